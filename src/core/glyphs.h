@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/picture.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace glintmark {
+
+constexpr int kSpecialCount = 24;
+constexpr int kLetterCount = 91;
+constexpr int kGlyphCount = kSpecialCount + kLetterCount; // 115
+
+using GlyphCodes = std::array<int, kGlyphCount>;
+
+// Palette position to character code: special glyph k is entry k, letters
+// glyph k is entry 24 + k.
+GlyphCodes make_glyph_codes();
+
+// What draws a stored code: a glyph picture, the blank cell (code 32), or
+// nothing at all (a code the glyph set has no picture for).
+struct CodePicture {
+    enum class Kind : std::uint8_t { Glyph, Blank, None };
+    Kind kind = Kind::None;
+    Picture picture;
+
+    static constexpr CodePicture glyph(Picture p) { return {Kind::Glyph, p}; }
+    static constexpr CodePicture blank() { return {Kind::Blank, {}}; }
+    static constexpr CodePicture none() { return {Kind::None, {}}; }
+    constexpr bool operator==(const CodePicture &) const = default;
+};
+
+CodePicture picture_for_code(std::int64_t code);
+// A decimal text is read as a number; a text that is not a whole number has no
+// picture.
+CodePicture picture_for_code(std::string_view code_text);
+
+// The character a glyph picture stands for, for tooltips and tests: "A",
+// "gold 3", "slot left". Empty for the empty picture.
+std::string_view glyph_name(Picture picture);
+
+} // namespace glintmark

@@ -1,0 +1,132 @@
+#include "core/field.h"
+
+#include <gtest/gtest.h>
+
+using namespace glintmark;
+
+namespace {
+
+struct FieldTest : ::testing::Test {
+    State state;
+    void SetUp() override { state_init(state); }
+
+    // Marks the scripts so a test can tell whether a rebuild happened.
+    void spoilScripts() { state.scripts.saysave = "stale"; }
+    bool rebuilt() const { return state.scripts.saysave != "stale"; }
+};
+
+} // namespace
+
+TEST_F(FieldTest, StartUpState)
+{
+    for (int k = 0; k < kFieldCells; ++k) {
+        EXPECT_EQ(state.logo_cells[k], "32");
+        EXPECT_EQ(state.field[k], blank_cell());
+    }
+    EXPECT_EQ(state.glyph_codes[0], 145);
+    EXPECT_EQ(state.glyph_codes[114], 57);
+    EXPECT_EQ(state.scripts, blank_scripts());
+    EXPECT_EQ(state.brush.mode, "pic");
+    EXPECT_EQ(state.brush.code, "32");
+    EXPECT_TRUE(state.brush.small.isEmpty());
+    EXPECT_EQ(state.brush.large, (CellLook{Picture::empty(), true, 405, 315}));
+    EXPECT_EQ(state.preview.width_text, "0");
+    EXPECT_EQ(state.selected, -1);
+}
+
+TEST_F(FieldTest, DefaultBrushPlacesABlankWithoutBorder)
+{
+    spoilScripts();
+    EXPECT_TRUE(field_click(state, 3));
+    EXPECT_EQ(state.logo_cells[3], "32");
+    EXPECT_EQ(state.field[3], (CellLook{Picture::empty(), false, 210, 210}));
+    EXPECT_TRUE(rebuilt());
+}
+
+TEST_F(FieldTest, PalettePicksSetTheBrushAndClicksPlaceIt)
+{
+    brush_set_special(state, 0);
+    EXPECT_EQ(state.brush.mode, "pic");
+    EXPECT_EQ(state.brush.code, "145");
+    EXPECT_EQ(state.brush.large, (CellLook{Picture::special(0), true, 360, 360}));
+    EXPECT_EQ(state.brush.small, Picture::smallSpecial(0));
+    field_click(state, 5);
+    EXPECT_EQ(state.logo_cells[5], "145");
+    EXPECT_EQ(state.field[5], (CellLook{Picture::smallSpecial(0), false, 210, 210}));
+    EXPECT_EQ(static_cast<unsigned char>(state.scripts.saysave[5 + 5]), 145);
+
+    brush_set_letter(state, 29);
+    EXPECT_EQ(state.brush.code, "65");
+    EXPECT_EQ(state.brush.small, Picture::letter(29));
+    EXPECT_EQ(state.brush.large.picture, Picture::letter(29));
+    field_click(state, 6);
+    EXPECT_EQ(state.field[6].picture, Picture::letter(29));
+    EXPECT_EQ(state.scripts.saysave[5 + 6], 'A');
+
+    // The bar along the top places code 95 like the underscore.
+    brush_set_letter(state, 28);
+    EXPECT_EQ(state.brush.code, "95");
+}
+
+TEST_F(FieldTest, EraserBlanksACellAndKeepsTheRestOfTheBrush)
+{
+    brush_set_special(state, 1); // a 16 px wide small picture
+    field_click(state, 0);
+    EXPECT_EQ(state.field[0].width, 16 * 15);
+    state.brush.predef[3] = CellLook{Picture::letter(3), true, 210, 210};
+
+    brush_set_eraser(state);
+    EXPECT_EQ(state.brush.mode, "clear");
+    EXPECT_EQ(state.brush.large, (CellLook{Picture::empty(), true, 360, 360}));
+    EXPECT_EQ(state.brush.code, "146");
+    EXPECT_EQ(state.brush.small, Picture::smallSpecial(1));
+    EXPECT_EQ(state.brush.predef[3].picture, Picture::letter(3));
+
+    spoilScripts();
+    field_click(state, 0);
+    EXPECT_EQ(state.logo_cells[0], "32");
+    EXPECT_EQ(state.field[0], blank_cell());
+    EXPECT_TRUE(rebuilt());
+}
+
+TEST_F(FieldTest, PalettePickClearsThePredefinedBrushPictures)
+{
+    state.brush.predef.fill(CellLook{Picture::letter(3), false, 90, 90});
+    brush_set_letter(state, 0);
+    for (const CellLook &cell : state.brush.predef)
+        EXPECT_EQ(cell, blank_cell());
+}
+
+TEST_F(FieldTest, EveryApplyingClickRebuildsUnknownModesDoNothing)
+{
+    brush_set_letter(state, 29);
+    field_click(state, 7);
+    spoilScripts();
+    field_click(state, 7); // same code again
+    EXPECT_TRUE(rebuilt());
+
+    const State before = [&] { State s = state; return s; }();
+    for (const char *mode : {"", "PIC", "pic ", "erase"}) {
+        state.brush.mode = mode;
+        EXPECT_FALSE(field_click(state, 9));
+        EXPECT_EQ(state.logo_cells, before.logo_cells);
+        EXPECT_EQ(state.field, before.field);
+        EXPECT_EQ(state.scripts, before.scripts);
+    }
+    EXPECT_FALSE(field_click(state, -1));
+    EXPECT_FALSE(field_click(state, 160));
+}
+
+TEST_F(FieldTest, ResetBlanksTheFieldAndRebuilds)
+{
+    brush_set_letter(state, 29);
+    for (int k = 0; k < kFieldCells; k += 7)
+        field_click(state, k);
+    field_reset(state);
+    EXPECT_EQ(state.scripts, blank_scripts());
+    for (int k = 0; k < kFieldCells; ++k) {
+        EXPECT_EQ(state.logo_cells[k], "32");
+        EXPECT_EQ(state.field[k], blank_cell());
+    }
+    EXPECT_EQ(state.brush.code, "65");
+}

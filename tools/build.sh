@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs what Glintmark needs (once), builds it, then starts it or runs the
+# tests.  Usage: tools/build.sh run | test
+set -euo pipefail
+
+mode=${1:-}
+case "$mode" in
+  run|test) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+          libgtest-dev libgmock-dev libbenchmark-dev)
+if [ "$mode" = test ]; then
+  # The fuzz targets replay their corpus with clang's libFuzzer.
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+build() { # folder, extra cmake arguments...
+  local dir=$1; shift
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$dir" -j "$jobs"
+}
+
+if [ "$mode" = run ]; then
+  build "$root/build" -DGLINTMARK_BUILD_TESTS=OFF -DGLINTMARK_BUILD_BENCH=OFF
+  # The predefs folder is read from the working directory: start here.
+  exec "$root/build/src/ui/glintmark"
+fi
+
+build "$root/build-test"
+(cd "$root/build-test" && ctest --output-on-failure -j "$jobs")
