@@ -96,7 +96,7 @@ bool field_stamp(State &state, int k)
     // The block must end in the row where it starts and not run below row 3.
     if (column + W > kFieldColumns || row + H > kFieldRows)
         return false;
-    const bool hasSlot = state.selected >= 0 && state.selected < kPredefSlots;
+    const bool hasSlot = state.selected >= 0 && state.selected < static_cast<int>(state.predef_list.size());
     if (W > 0 && H > 0 && !hasSlot)
         return false;
 

@@ -22,7 +22,11 @@ struct Brush {
     bool operator==(const Brush &) const = default;
 };
 
-constexpr int kPredefSlots = 101;
+// At most 101 characters are listed. The store has one slot more: the editor
+// always draws in a slot that no entry uses, also after the save that fills
+// the list.
+constexpr int kPredefEntries = 101;
+constexpr int kPredefSlots = kPredefEntries + 1;
 constexpr int kPredefValues = 42; // 40 cells, width, height
 constexpr int kPredefCells = 40;
 constexpr int kPredefWidthValue = 40;

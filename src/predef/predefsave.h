@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/atomicfile.h"
+#include "core/state.h"
+
+#include <string>
+
+namespace glintmark {
+
+// The outcome of one step of saving a predefined character, with the text of
+// the message box the user sees (empty while the confirmation window asks).
+struct SaveStep {
+    enum class Kind { Refused, Asking, Saved, Aborted, Failed };
+    Kind kind = Kind::Refused;
+    std::string message;
+};
+
+// "Save" in the editor: refuses an empty or unsafe name, asks before
+// replacing an existing file (filling the confirmation view), or writes.
+SaveStep save_predef(State &state, FileWriter &writer = default_file_writer());
+
+// Fills the confirmation window: "New" shows the editor's drawing,
+// "Original" what is stored under the name.
+void fill_compare_view(State &state);
+
+// "Yes": writes and ends the question.
+SaveStep confirm_overwrite(State &state, FileWriter &writer = default_file_writer());
+// "No", or the window closed some other way: nothing is written.
+SaveStep abort_overwrite(State &state);
+
+} // namespace glintmark
