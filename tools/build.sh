@@ -15,8 +15,8 @@ cd "$root"
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
-  # The fuzz targets replay their corpus with clang's libFuzzer.
-  packages+=(clang-14 libclang-rt-14-dev)
+  # Fuzz targets (clang's libFuzzer) and the install and package checks.
+  packages+=(clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev)
 fi
 
 missing=()
@@ -48,3 +48,12 @@ fi
 
 build "$root/build-test"
 (cd "$root/build-test" && ctest --output-on-failure -j "$jobs")
+
+# Once more under AddressSanitizer and UBSan, widget tests included. Leaks
+# inside the system's font and display libraries are not ours to fix.
+build "$root/build-asan" -DGLINTMARK_SANITIZE=ON -DGLINTMARK_FUZZ=OFF -DGLINTMARK_BUILD_BENCH=OFF
+(cd "$root/build-asan" &&
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+  LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --output-on-failure -j "$jobs")
