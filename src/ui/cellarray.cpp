@@ -1,0 +1,42 @@
+#include "ui/cellarray.h"
+
+#include "ui/controls.h"
+#include "ui/glyphcell.h"
+
+namespace glintmark::ui {
+
+CellArray::CellArray(QWidget *parent, const QString &name, int first, int count, const Place &place)
+    : first_(first)
+{
+    cells_.reserve(count);
+    for (int k = first; k < first + count; ++k) {
+        auto *cell = new GlyphCell(k, parent);
+        cell->setObjectName(QStringLiteral("%1_%2").arg(name).arg(k));
+        const QPoint at = place(k);
+        cell->move(px(at.x()), px(at.y()));
+        cells_.push_back(cell);
+    }
+}
+
+CellArray CellArray::blockGrid(QWidget *parent, const QString &name, int first)
+{
+    return CellArray(parent, name, first, 40, [first](int k) {
+        const int j = k - first;
+        return QPoint(120 + 240 * (j % 10), 240 + 240 * (j / 10));
+    });
+}
+
+void CellArray::show(std::span<const CellLook> looks)
+{
+    const std::size_t n = std::min(looks.size(), cells_.size());
+    for (std::size_t i = 0; i < n; ++i)
+        cells_[i]->setLook(looks[i]);
+}
+
+void CellArray::onClick(QObject *context, std::function<void(int)> handler)
+{
+    for (GlyphCell *cell : cells_)
+        QObject::connect(cell, &GlyphCell::clicked, context, handler);
+}
+
+} // namespace glintmark::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace glintmark::ui {
+
+// Every question and message the program puts to the user passes here, so
+// the windows can be driven without anyone at the keyboard.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // The file-save dialog for a logo script: opens in `folder` with `preset`
+    // as the name. Nothing when the user cancels.
+    virtual std::optional<QString> askSavePath(const QString &preset, const QString &folder) = 0;
+    // A message box titled "Glintmark" with only an OK button; returns when
+    // the user has closed it.
+    virtual void message(const QString &text) = 0;
+};
+
+// The platform's dialogs.
+class QtDialogs final : public Dialogs {
+public:
+    // The save dialog centres on `owner`; message boxes have no owner, so they
+    // are seen also while the main frame is minimised.
+    explicit QtDialogs(QWidget *owner = nullptr) : owner_(owner) {}
+    void setOwner(QWidget *owner) { owner_ = owner; }
+
+    std::optional<QString> askSavePath(const QString &preset, const QString &folder) override;
+    void message(const QString &text) override;
+
+private:
+    QWidget *owner_;
+};
+
+// Adds ".cfg" to a chosen name that has no extension; some native dialogs
+// ignore the default suffix.
+QString withScriptSuffix(const QString &path);
+
+} // namespace glintmark::ui

@@ -1,0 +1,67 @@
+#include "ui/glyphcell.h"
+
+#include "ui/controls.h"
+#include "ui/picturestore.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace glintmark::ui {
+
+GlyphCell::GlyphCell(int index, QWidget *parent)
+    : QWidget(parent), index_(index)
+{
+    // A blank cell: nothing drawn, border shown, 210 x 210 twips.
+    resize(px(look_.width), px(look_.height));
+}
+
+void GlyphCell::setLook(const CellLook &look)
+{
+    if (look == look_)
+        return;
+    look_ = look;
+    pixmap_ = PictureStore::pixmap(look.picture);
+    const QSize wanted(px(look.width), px(look.height));
+    if (size() != wanted)
+        resize(wanted);
+    update();
+}
+
+void GlyphCell::setImage(const QPixmap &image, bool border)
+{
+    pixmap_ = image;
+    look_.border = border;
+    update();
+}
+
+void GlyphCell::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // Pixel art stays crisp: no smoothing, never stretched.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (!pixmap_.isNull())
+        painter.drawPixmap(0, 0, pixmap_);
+    if (look_.border) {
+        painter.setPen(QPen(colour::grey, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+}
+
+void GlyphCell::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void GlyphCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked(index_);
+}
+
+} // namespace glintmark::ui

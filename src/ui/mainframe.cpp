@@ -1,0 +1,484 @@
+#include "ui/mainframe.h"
+
+#include "core/field.h"
+#include "predef/predefeditor.h"
+#include "predef/predeflist.h"
+#include "predef/predefsave.h"
+#include "script/scriptwriter.h"
+#include "ui/busycursor.h"
+#include "ui/captionframe.h"
+#include "ui/confirmwindow.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/editform.h"
+#include "ui/glyphcell.h"
+#include "ui/infoform.h"
+#include "ui/lettersform.h"
+#include "ui/logofieldform.h"
+#include "ui/outputview.h"
+#include "ui/predefform.h"
+#include "ui/specialcharform.h"
+#include "ui/voradlogo.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <initializer_list>
+
+namespace glintmark::ui {
+
+namespace {
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+void setLabelText(QLabel *label, const std::string &text)
+{
+    const QString shown = fromUtf8(text);
+    if (label->text() != shown)
+        label->setText(shown);
+}
+
+} // namespace
+
+MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget *parent)
+    : QWidget(parent), dialogs_(dialogs), workingDir_(std::move(workingDir))
+{
+    setObjectName(QStringLiteral("mdi_tesk"));
+    setWindowTitle(QStringLiteral("Glintmark v1.2"));
+    setBackground(this, colour::black);
+    setFont(compactFont());
+    // As designed: a client area of 10545 x 7365 at 390, 1005 on the screen.
+    setGeometry(twipsRect(390, 1005, 10545, 7365));
+
+    vorad_logo = new VoradLogo(this);
+    special_char_form = new SpecialCharForm(this);
+    letters_form = new LettersForm(this);
+    logo_field_form = new LogoFieldForm(this);
+    pre_def_form = new PreDefForm(this);
+    info_form = new InfoForm(this);
+    edit_form = new EditForm(this);
+    glintmark = new OutputView(this);
+    edit_form->hide();
+
+    connectControls();
+    MDIForm_Load();
+}
+
+MainFrame::~MainFrame()
+{
+    delete confirm_.data();
+}
+
+ConfirmWindow *MainFrame::confirmWindow() const
+{
+    return confirm_.data();
+}
+
+void MainFrame::connectControls()
+{
+    special_char_form->special.onClick(this, [this](int k) { special_Click(k); });
+    connect(special_char_form, &SpecialCharForm::noPicClicked, this, &MainFrame::Label3_Click);
+    letters_form->letters_normal.onClick(this, [this](int k) { letters_normal_Click(k); });
+    logo_field_form->select.onClick(this, [this](int k) { select_Click(k); });
+
+    connect(info_form->Command1, &QPushButton::clicked, this, &MainFrame::Command1_Click);
+    connect(info_form->Command2, &QPushButton::clicked, this, &MainFrame::Command2_Click);
+    connect(info_form->Command3, &QPushButton::clicked, this, &MainFrame::Command3_Click);
+
+    // The preview follows every change of the selected entry, by mouse,
+    // keyboard or code, and a click on the entry that is already selected.
+    connect(pre_def_form->predef_list, &QListWidget::currentRowChanged, this,
+            &MainFrame::predef_list_Click);
+    connect(pre_def_form, &PreDefForm::selectedEntryClicked, this, &MainFrame::predef_list_Click);
+    connect(pre_def_form->Command4, &QPushButton::clicked, this, &MainFrame::Command4_Click);
+    connect(pre_def_form->new_button, &QPushButton::clicked, this, &MainFrame::new_button_Click);
+    connect(pre_def_form->edit_button, &QPushButton::clicked, this, &MainFrame::edit_button_Click);
+
+    edit_form->predef.onClick(this, [this](int k) { predef_Click(k); });
+    connect(edit_form->predef_clear, &QPushButton::clicked, this, &MainFrame::predef_clear_Click);
+    connect(edit_form->predef_cancel, &QPushButton::clicked, this,
+            &MainFrame::predef_cancel_Click);
+    connect(edit_form->predef_save, &QPushButton::clicked, this, &MainFrame::predef_save_Click);
+    connect(edit_form->File_Name, &QLineEdit::textEdited, this,
+            [this](const QString &text) { state_.file_name = text.toStdString(); });
+}
+
+void MainFrame::MDIForm_Load()
+{
+    state_init(state_);
+    letters_form->widenCells();
+    special_char_form->widenCells();
+    loadReport_ = predef_load(state_, workingDir_);
+    syncFromModel();
+    show_compose_layout();
+}
+
+void MainFrame::reportSkippedFiles()
+{
+    if (skippedReported_)
+        return;
+    skippedReported_ = true;
+    const std::string text = skipped_files_message(loadReport_);
+    if (!text.empty())
+        dialogs_.message(fromUtf8(text));
+}
+
+// ---- Layouts --------------------------------------------------------------
+
+bool MainFrame::isNormalState() const
+{
+    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void MainFrame::setOuterSize(int widthTwips, int heightTwips)
+{
+    wantedOuterSize_ = QSize(px(widthTwips), px(heightTwips));
+    // The window manager's title bar and borders count towards the size.
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    resize(wantedOuterSize_ - decoration);
+}
+
+void MainFrame::showChild(QWidget *window, int leftTwips, int topTwips)
+{
+    window->show();
+    window->raise();
+    window->move(px(leftTwips), px(topTwips));
+}
+
+void MainFrame::show_compose_layout()
+{
+    if (isNormalState())
+        setOuterSize(10665, 7770);
+
+    edit_form->hide();
+    edit_form->setEnabled(false);
+    edit_form->move(px(120), px(4000));
+
+    const std::initializer_list<QWidget *> options = {info_form->Frame1, info_form->Command1,
+                                                      info_form->Command2, info_form->Command3};
+    for (QWidget *w : options)
+        w->setVisible(true);
+    for (QWidget *w : options)
+        w->setEnabled(true);
+
+    showChild(special_char_form, 120, 600);
+    showChild(letters_form, 120, 1920);
+    showChild(logo_field_form, 120, 4000);
+    showChild(pre_def_form, 7440, 600);
+    showChild(info_form, 120, 5880);
+    showChild(vorad_logo, 1200, 120);
+    showChild(glintmark, 0, 16000);
+
+    logo_field_form->setEnabled(true);
+    logo_field_form->setVisible(true);
+    pre_def_form->setEnabled(true);
+    pre_def_form->setVisible(true);
+
+    info_form->Frame6->setEnabled(true);
+    info_form->Frame6->setVisible(true);
+    shownLayout_ = Layout::Compose;
+}
+
+void MainFrame::show_edit_layout()
+{
+    logo_field_form->setEnabled(false);
+    logo_field_form->hide();
+    pre_def_form->setEnabled(false);
+    pre_def_form->hide();
+
+    const std::initializer_list<QWidget *> hidden = {info_form->Frame6, info_form->Frame1,
+                                                     info_form->Command1, info_form->Command2,
+                                                     info_form->Command3};
+    for (QWidget *w : hidden)
+        w->hide();
+    for (QWidget *w : hidden)
+        w->setEnabled(false);
+
+    edit_form->setEnabled(true);
+    showChild(edit_form, 120, 3650);
+    info_form->move(px(3000), px(3750));
+
+    if (isNormalState()) {
+        setOuterSize(7650, 6800);
+        vorad_logo->move(px(-460), vorad_logo->y());
+    }
+    shownLayout_ = Layout::Edit;
+}
+
+void MainFrame::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window manager's decoration is known only once the frame is up:
+    // the first show sets the outer size again with it.
+    if (!shownOnce_ && isNormalState() && wantedOuterSize_.isValid()) {
+        shownOnce_ = true;
+        const QSize decoration = frameGeometry().size() - geometry().size();
+        if (size() != wantedOuterSize_ - decoration)
+            resize(wantedOuterSize_ - decoration);
+    }
+}
+
+void MainFrame::closeEvent(QCloseEvent *event)
+{
+    // While the overwrite question is open the frame is disabled and stays.
+    if (confirm_) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// ---- Drawing the state ----------------------------------------------------
+
+void MainFrame::syncFromModel()
+{
+    logo_field_form->select.show(state_.field);
+
+    info_form->current->setLook(state_.brush.large);
+    info_form->predef.show(state_.brush.predef);
+
+    pre_def_form->predef.show(state_.preview.cells);
+    setLabelText(pre_def_form->predef_width, state_.preview.width_text);
+    setLabelText(pre_def_form->predef_height, state_.preview.height_text);
+    syncList();
+
+    edit_form->predef.show(state_.editor.cells);
+    setLabelText(edit_form->predef_width, state_.editor.width_text);
+    setLabelText(edit_form->predef_height, state_.editor.height_text);
+    const QString name = fromUtf8(state_.file_name);
+    if (edit_form->File_Name->text() != name)
+        edit_form->File_Name->setText(name);
+
+    glintmark->showScripts(state_.scripts);
+
+    if (state_.layout != shownLayout_) {
+        if (state_.layout == Layout::Edit)
+            show_edit_layout();
+        else
+            show_compose_layout();
+    }
+}
+
+void MainFrame::syncList()
+{
+    QListWidget *list = pre_def_form->predef_list;
+    // The model has already run the steps of a selection; drawing it must
+    // not run them again.
+    const QSignalBlocker blocker(list);
+    const int count = static_cast<int>(state_.predef_list.size());
+    for (int i = 0; i < count; ++i) {
+        const QString name = fromUtf8(state_.predef_list[i]);
+        if (i < list->count()) {
+            if (list->item(i)->text() != name)
+                list->item(i)->setText(name);
+        } else {
+            list->addItem(name);
+        }
+    }
+    while (list->count() > count)
+        delete list->takeItem(list->count() - 1);
+    if (list->currentRow() != state_.selected) {
+        if (state_.selected < 0) {
+            list->setCurrentRow(-1);
+            list->clearSelection();
+        } else {
+            list->setCurrentRow(state_.selected);
+        }
+    }
+}
+
+// ---- Palettes and logo field ----------------------------------------------
+
+void MainFrame::special_Click(int k)
+{
+    brush_set_special(state_, k);
+    syncFromModel();
+}
+
+void MainFrame::letters_normal_Click(int k)
+{
+    brush_set_letter(state_, k);
+    syncFromModel();
+}
+
+void MainFrame::Label3_Click()
+{
+    brush_set_eraser(state_);
+    syncFromModel();
+}
+
+void MainFrame::select_Click(int k)
+{
+    if (field_click(state_, k))
+        syncFromModel();
+}
+
+// ---- info_form ------------------------------------------------------------
+
+void MainFrame::Command1_Click()
+{
+    const auto chosen = dialogs_.askSavePath(QStringLiteral("Logo.cfg"),
+                                             QString::fromStdString(workingDir_.string()));
+    if (!chosen || chosen->isEmpty())
+        return; // cancelled: nothing is written and nothing is said
+    const QString path = withScriptSuffix(*chosen);
+    // The options are read now; they have no action of their own.
+    const Command command = info_form->Option1->isChecked() ? Command::Say : Command::SayTeam;
+    const NameChoice name =
+        info_form->ignorename->isChecked() ? NameChoice::WithoutName : NameChoice::WithName;
+
+    FileResult result;
+    {
+        const BusyCursor busy;
+        result = write_logo_script(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                                   state_.scripts, command, name);
+    }
+    if (result.ok)
+        dialogs_.message(fromUtf8(logo_saved_message(path.toStdString())));
+    else
+        dialogs_.message(path + QStringLiteral(" could not be saved.\r\n") + fromUtf8(result.error));
+}
+
+void MainFrame::Command2_Click()
+{
+    close();
+}
+
+void MainFrame::Command3_Click()
+{
+    field_reset(state_);
+    syncFromModel();
+}
+
+// ---- pre_def_form ---------------------------------------------------------
+
+void MainFrame::predef_list_Click()
+{
+    const int row = pre_def_form->predef_list->currentRow();
+    if (row < 0)
+        return;
+    predef_select(state_, row);
+    syncFromModel();
+}
+
+void MainFrame::Command4_Click()
+{
+    predef_use(state_);
+    syncFromModel();
+}
+
+void MainFrame::new_button_Click()
+{
+    const EditorStart start = start_new_predef(state_);
+    syncFromModel();
+    if (start == EditorStart::ListFull)
+        dialogs_.message(fromUtf8(list_full_message()));
+}
+
+void MainFrame::edit_button_Click()
+{
+    const EditorStart start = start_edit_predef(state_);
+    syncFromModel();
+    if (start == EditorStart::ListFull)
+        dialogs_.message(fromUtf8(list_full_message()));
+}
+
+// ---- edit_form ------------------------------------------------------------
+
+void MainFrame::predef_Click(int k)
+{
+    paint_editor_cell(state_, k);
+    syncFromModel();
+}
+
+void MainFrame::predef_clear_Click()
+{
+    clear_editor(state_);
+    syncFromModel();
+}
+
+void MainFrame::predef_cancel_Click()
+{
+    leave_editor(state_);
+    syncFromModel();
+}
+
+void MainFrame::predef_save_Click()
+{
+    SaveStep step;
+    {
+        const BusyCursor busy;
+        step = save_predef(state_);
+    }
+    syncFromModel();
+    if (step.kind == SaveStep::Kind::Asking)
+        openQuestion();
+    else
+        dialogs_.message(fromUtf8(step.message));
+}
+
+// ---- exist_edit_predef ----------------------------------------------------
+
+void MainFrame::openQuestion()
+{
+    // A question is no modal dialog: the frame goes down and is disabled
+    // until the answer.
+    showMinimized();
+    confirm_ = new ConfirmWindow(state_.compare);
+    connect(confirm_->yes_edit, &QPushButton::clicked, this, &MainFrame::yes_edit_Click);
+    connect(confirm_->no_edit, &QPushButton::clicked, this, &MainFrame::no_edit_Click);
+    connect(confirm_, &ConfirmWindow::closedUnanswered, this, &MainFrame::no_edit_Click);
+    confirm_->show();
+    setEnabled(false);
+}
+
+void MainFrame::closeQuestion()
+{
+    if (!confirm_)
+        return;
+    ConfirmWindow *window = confirm_;
+    confirm_ = nullptr;
+    window->markAnswered();
+    window->hide();
+    window->deleteLater();
+}
+
+void MainFrame::yes_edit_Click()
+{
+    if (!confirm_)
+        return;
+    SaveStep step;
+    {
+        const BusyCursor busy;
+        step = confirm_overwrite(state_);
+    }
+    syncFromModel();
+    dialogs_.message(fromUtf8(step.message));
+    showNormal();
+    setEnabled(true);
+    closeQuestion();
+}
+
+void MainFrame::no_edit_Click()
+{
+    if (!confirm_)
+        return;
+    const SaveStep step = abort_overwrite(state_);
+    syncFromModel();
+    dialogs_.message(fromUtf8(step.message));
+    setEnabled(true);
+    showNormal();
+    closeQuestion();
+}
+
+} // namespace glintmark::ui

@@ -1,0 +1,63 @@
+#include "ui/outputview.h"
+
+#include "ui/controls.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace glintmark::ui {
+
+namespace {
+
+QPlainTextEdit *makeScriptBox(QWidget *parent, const char *name, const QRect &place)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour::black);
+    palette.setColor(QPalette::Text, colour::grey);
+    box->setPalette(palette);
+    return box;
+}
+
+void showScript(QPlainTextEdit *box, std::string &shown, const std::string &script)
+{
+    if (shown == script)
+        return;
+    shown = script;
+    // Scripts are bytes; codes 128 to 255 are single Latin-1 characters.
+    box->setPlainText(QString::fromLatin1(script.data(), static_cast<qsizetype>(script.size())));
+}
+
+} // namespace
+
+OutputView::OutputView(QWidget *parent) : QWidget(parent)
+{
+    setUpChildWindow(this, "glintmark", QStringLiteral("Output View"), 8115, 4815);
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Say with Name"), colour::green,
+                       twipsRect(0, 0, 1215, 255));
+    saysave = makeScriptBox(this, "saysave", twipsRect(0, 240, 3975, 975));
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Say_Team with Name"), colour::green,
+                       twipsRect(4080, 0, 1935, 255));
+    sayteamsave = makeScriptBox(this, "sayteamsave", twipsRect(4080, 240, 3975, 1005));
+    Label7 = makeLabel(this, "Label7", QStringLiteral("Say without Name"), colour::green,
+                       twipsRect(0, 1320, 1575, 255));
+    say_noname_save = makeScriptBox(this, "say_noname_save", twipsRect(0, 1560, 3975, 1005));
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Say_Team without Name"), colour::green,
+                       twipsRect(4080, 1320, 2055, 255));
+    sayteam_noname_save =
+        makeScriptBox(this, "sayteam_noname_save", twipsRect(4080, 1560, 3975, 1005));
+}
+
+void OutputView::showScripts(const Scripts &scripts)
+{
+    showScript(saysave, shown_.saysave, scripts.saysave);
+    showScript(sayteamsave, shown_.sayteamsave, scripts.sayteamsave);
+    showScript(say_noname_save, shown_.say_noname_save, scripts.say_noname_save);
+    showScript(sayteam_noname_save, shown_.sayteam_noname_save, scripts.sayteam_noname_save);
+}
+
+} // namespace glintmark::ui

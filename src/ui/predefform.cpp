@@ -1,0 +1,69 @@
+#include "ui/predefform.h"
+
+#include "ui/captionframe.h"
+#include "ui/controls.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace glintmark::ui {
+
+PreDefForm::PreDefForm(QWidget *parent) : QWidget(parent)
+{
+    setUpChildWindow(this, "pre_def_form", QStringLiteral("Pre_Def_Form"), 2625, 3075);
+    Frame5 = new CaptionFrame("Frame5", QStringLiteral("Pre-Defined Characters"), colour::green,
+                              colour::black, this);
+    placeTwips(Frame5, 0, 0, 2535, 3015);
+
+    predef = CellArray::blockGrid(Frame5, QStringLiteral("predef"), 0);
+
+    Label1 = makeLabel(Frame5, "Label1", QStringLiteral("Width"), colour::red,
+                       twipsRect(120, 1200, 495, 255));
+    predef_width = makeLabel(Frame5, "predef_width", QStringLiteral("0"), colour::yellow,
+                             twipsRect(720, 1200, 255, 255));
+    Label8 = makeLabel(Frame5, "Label8", QStringLiteral("Height"), colour::red,
+                       twipsRect(1560, 1200, 495, 255));
+    predef_height = makeLabel(Frame5, "predef_height", QStringLiteral("0"), colour::yellow,
+                              twipsRect(2160, 1200, 255, 255));
+
+    predef_list = new QListWidget(Frame5);
+    predef_list->setObjectName(QStringLiteral("predef_list"));
+    predef_list->setGeometry(twipsRect(120, 1440, 2295, 1230));
+    predef_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    predef_list->setToolTip(QStringLiteral("Click a character to see it above"));
+    predef_list->viewport()->installEventFilter(this);
+
+    edit_button = makeButton(Frame5, "edit_button", QStringLiteral("Edit"),
+                             QStringLiteral("Change the selected character in the editor"),
+                             twipsRect(120, 2640, 495, 255));
+    new_button = makeButton(Frame5, "new_button", QStringLiteral("New"),
+                            QStringLiteral("Draw a new character in the editor"),
+                            twipsRect(960, 2640, 615, 255));
+    Command4 = makeButton(Frame5, "Command4", QStringLiteral("Use"),
+                          QStringLiteral("Stamp the selected character with the next click on the logo field"),
+                          twipsRect(1920, 2640, 495, 255));
+}
+
+bool PreDefForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == predef_list->viewport()) {
+        // The row is noted before the press changes the selection, so that
+        // the release can tell a click on the selected entry from one that
+        // selected another (which the row change already handled).
+        if (event->type() == QEvent::MouseButtonPress) {
+            rowAtPress_ = predef_list->currentRow();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            const QModelIndex at = predef_list->indexAt(mouse->position().toPoint());
+            if (mouse->button() == Qt::LeftButton && at.isValid() && at.row() == rowAtPress_
+                && at.row() == predef_list->currentRow())
+                emit selectedEntryClicked();
+            rowAtPress_ = -1;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace glintmark::ui

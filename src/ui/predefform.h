@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/cellarray.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace glintmark::ui {
+
+class CaptionFrame;
+
+// `pre_def_form`: the list of predefined characters with the preview of the
+// selected one, "Edit", "New" and "Use".
+class PreDefForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreDefForm(QWidget *parent);
+
+    CaptionFrame *Frame5;
+    CellArray predef; // the preview, 0 to 39
+    QLabel *Label1;
+    QLabel *predef_width;
+    QLabel *Label8;
+    QLabel *predef_height;
+    QListWidget *predef_list;
+    QPushButton *edit_button;
+    QPushButton *new_button;
+    QPushButton *Command4;
+
+signals:
+    // A click on the entry that is already selected: the selection does not
+    // change, but the preview is drawn again all the same.
+    void selectedEntryClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int rowAtPress_ = -1;
+};
+
+} // namespace glintmark::ui
