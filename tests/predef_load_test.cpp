@@ -1,0 +1,202 @@
+#include "predef/pdfile.h"
+#include "predef/pdformat.h"
+#include "predef/predefstore.h"
+
+#include "predef_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+using namespace glintmark;
+using namespace glintmark::testing;
+
+namespace {
+
+struct PredefLoadTest : ::testing::Test {
+    TempDir dir;
+    State state;
+    void SetUp() override { state_init(state); }
+
+    fs::path folder() const { return dir.path() / "predefs"; }
+    void put(const std::string &fileName, std::string_view bytes) { write_file(folder() / fileName, bytes); }
+    void put(const std::string &fileName, const PredefSlot &slot) { put(fileName, pd_bytes(slot)); }
+
+    // A character that tells the files apart: its top-left code.
+    static PredefSlot marked(int code) { return make_slot({{0, code}}, 1, 1); }
+
+    // Entry i and slot i are the same character: slot i holds what the file
+    // named after entry i holds.
+    void expectEntriesMatchFiles(const std::vector<std::pair<std::string, PredefSlot>> &expected)
+    {
+        ASSERT_EQ(state.predef_list.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(state.predef_list[i], expected[i].first) << i;
+            EXPECT_EQ(state.predef_store[i], expected[i].second) << i;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(PredefLoadTest, MissingFolderGivesAnEmptyListAndTheFolderPath)
+{
+    const LoadReport report = predef_load(state, dir.path());
+    EXPECT_TRUE(state.predef_list.empty());
+    EXPECT_TRUE(report.skipped.empty());
+    EXPECT_EQ(skipped_files_message(report), "");
+    EXPECT_EQ(state.predefs_folder.string(), (dir.path() / "predefs").string() + "/");
+    EXPECT_EQ(state.selected, -1);
+}
+
+TEST_F(PredefLoadTest, FolderThatIsAFileGivesAnEmptyList)
+{
+    write_file(dir.path() / "predefs", "not a folder");
+    const LoadReport report = predef_load(state, dir.path());
+    EXPECT_TRUE(state.predef_list.empty());
+    EXPECT_TRUE(report.skipped.empty());
+}
+
+TEST_F(PredefLoadTest, EntriesAreSortedByNameIgnoringCaseThenByBytes)
+{
+    put("b.pd", marked(66));
+    put("C.pd", marked(67));
+    put("a.pd", marked(97));
+    put("big_A.pd", marked(145));
+    put("A.pd", marked(65));
+    put("x.txt", marked(120)); // any extension: the last three characters go
+    put("B_.pd", marked(95));
+
+    const LoadReport report = predef_load(state, dir.path());
+    EXPECT_TRUE(report.skipped.empty());
+    expectEntriesMatchFiles({{"A", marked(65)},
+                             {"a", marked(97)},
+                             {"b", marked(66)},
+                             {"B_", marked(95)},
+                             {"big_A", marked(145)},
+                             {"C", marked(67)},
+                             {"x.", marked(120)}});
+    EXPECT_EQ(state.selected, -1);
+}
+
+TEST_F(PredefLoadTest, NameIsTheFileNameWithoutItsLastThreeCharacters)
+{
+    struct Case {
+        std::string file;
+        std::string entry;
+    };
+    const std::vector<Case> cases{
+        {"big_A.pd", "big_A"},
+        {"Big_a.PD", "Big_a"},
+        {"x.pd.pd", "x.pd"},
+        {"abcd", "a"},
+        {"gr\xC3\xBCn.pd", "gr\xC3\xBCn"},       // a UTF-8 letter stays whole
+        {"x\xC3\xA4\xE2\x82\xAC" "b", "x"},      // three characters, not three bytes
+    };
+    for (const Case &c : cases)
+        put(c.file, marked(65));
+    predef_load(state, dir.path());
+    for (const Case &c : cases) {
+        EXPECT_NE(std::find(state.predef_list.begin(), state.predef_list.end(), c.entry), state.predef_list.end())
+            << c.file;
+    }
+    EXPECT_EQ(state.predef_list.size(), cases.size());
+}
+
+TEST_F(PredefLoadTest, UnfitFilesAreSkippedAndReportedWhileEntriesKeepTheirSlots)
+{
+    const fs::path outside = dir.path() / "elsewhere.pd";
+    write_file(outside, pd_bytes(marked(154)));
+
+    put("a.pd", marked(65));
+    put("b.pd", make_slot({}, 12, 0)); // written as it is, refused when read
+    put("c.pd", marked(67));
+    put(".pd", marked(1));  // nothing before the last three characters
+    put("ab", marked(2));   // fewer than three characters
+    fs::create_directories(folder() / "d.pd"); // a folder: not listed at all
+    ASSERT_EQ(::mkfifo((folder() / "e.pd").c_str(), 0600), 0);
+    fs::create_symlink(dir.path() / "gone.pd", folder() / "f.pd");
+    fs::create_symlink(outside, folder() / "g.pd");
+    put("h.pd", "");
+
+    const LoadReport report = predef_load(state, dir.path());
+
+    expectEntriesMatchFiles({{"a", marked(65)}, {"c", marked(67)}, {"g", marked(154)}});
+    const std::vector<SkippedFile> expected{
+        {".pd", "the name is too short: a character's name comes before the last three characters of its file name"},
+        {"ab", "the name is too short: a character's name comes before the last three characters of its file name"},
+        {"b.pd", "width 12 is outside 0 to 10"},
+        {"e.pd", "not a regular file"},
+        {"f.pd", "not a regular file"},
+        {"h.pd", "the file is empty"},
+    };
+    EXPECT_EQ(report.skipped, expected);
+    const std::string message = skipped_files_message(report);
+    EXPECT_EQ(message.substr(0, message.find('\n')), "These predefined characters were not loaded:");
+    EXPECT_NE(message.find("\nb.pd: width 12 is outside 0 to 10"), std::string::npos);
+    EXPECT_NE(message.find("\ne.pd: not a regular file"), std::string::npos);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), static_cast<long>(expected.size()));
+}
+
+TEST_F(PredefLoadTest, PastOneHundredAndOneCharactersTheRestAreSkipped)
+{
+    // 104 files: 103 sound ones and a damaged one among them.
+    std::vector<std::pair<std::string, PredefSlot>> expected;
+    for (int i = 0; i < 104; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "c%03d", i);
+        if (i == 50) {
+            put(std::string(name) + ".pd", "65\r\n");
+            continue;
+        }
+        put(std::string(name) + ".pd", marked(i + 100));
+        if (expected.size() < static_cast<std::size_t>(kPredefEntries))
+            expected.push_back({name, marked(i + 100)});
+    }
+    const LoadReport report = predef_load(state, dir.path());
+    expectEntriesMatchFiles(expected);
+    ASSERT_EQ(report.skipped.size(), 3u);
+    EXPECT_EQ(report.skipped[0].file_name, "c050.pd");
+    EXPECT_EQ(report.skipped[1], (SkippedFile{"c102.pd", "the list is full"}));
+    EXPECT_EQ(report.skipped[2], (SkippedFile{"c103.pd", "the list is full"}));
+}
+
+TEST_F(PredefLoadTest, OnlyTheStartOfALongFileIsRead)
+{
+    // A sound character followed by a long tail loads; a file whose first 42
+    // lines do not fit the read limit is refused.
+    put("long_tail.pd", pd_bytes(marked(65)) + std::string(100000, 'x'));
+    put("wide_lines.pd", std::string(kPdReadLimit, ' ') + pd_bytes(marked(66)));
+    const LoadReport report = predef_load(state, dir.path());
+    expectEntriesMatchFiles({{"long_tail", marked(65)}});
+    ASSERT_EQ(report.skipped.size(), 1u);
+    EXPECT_EQ(report.skipped[0].file_name, "wide_lines.pd");
+    EXPECT_EQ(report.skipped[0].reason.rfind("its first 4096 bytes do not hold 42 values (", 0), 0u)
+        << report.skipped[0].reason;
+}
+
+TEST_F(PredefLoadTest, ReadingAPipeOrAMissingFileReturnsAtOnce)
+{
+    fs::create_directories(folder());
+    const fs::path fifo = folder() / "pipe.pd";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A blocking open would wait here for a writer forever.
+    EXPECT_EQ(read_pd_file(fifo).error, "not a regular file");
+    EXPECT_EQ(read_pd_file(folder() / "none.pd").error, "it is gone");
+    EXPECT_EQ(read_pd_file(folder()).error, "not a regular file");
+}
+
+TEST_F(PredefLoadTest, LoadingAgainStartsAFreshListWithNothingSelected)
+{
+    put("a.pd", marked(65));
+    predef_load(state, dir.path());
+    state.selected = 0;
+    put("b.pd", marked(66));
+    predef_load(state, dir.path());
+    expectEntriesMatchFiles({{"a", marked(65)}, {"b", marked(66)}});
+    EXPECT_EQ(state.selected, -1);
+}

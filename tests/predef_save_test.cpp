@@ -1,0 +1,513 @@
+#include "core/field.h"
+#include "predef/pdformat.h"
+#include "predef/predefeditor.h"
+#include "predef/predeflist.h"
+#include "predef/predefsave.h"
+#include "predef/predefstore.h"
+
+#include "predef_support.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace glintmark;
+using namespace glintmark::testing;
+
+namespace {
+
+using Kind = SaveStep::Kind;
+
+struct PredefSaveTest : ::testing::Test {
+    TempDir dir;
+    State state;
+    void SetUp() override { state_init(state); }
+
+    fs::path folder() const { return dir.path() / "predefs"; }
+    void put(const std::string &fileName, const PredefSlot &slot) { write_file(folder() / fileName, pd_bytes(slot)); }
+    void load() { predef_load(state, dir.path()); }
+
+    const PredefSlot &work() const { return state.predef_store[state.work_slot]; }
+
+    // Paints letters glyph `letter` into the editor cells.
+    void draw(int letter, std::initializer_list<int> cells)
+    {
+        brush_set_letter(state, letter);
+        for (const int k : cells)
+            paint_editor_cell(state, k);
+    }
+
+    void startNew(const std::string &name)
+    {
+        ASSERT_EQ(start_new_predef(state), EditorStart::Started);
+        state.file_name = name;
+    }
+
+    void startEdit(int entry)
+    {
+        predef_select(state, entry);
+        ASSERT_EQ(start_edit_predef(state), EditorStart::Started);
+    }
+
+    // The state that a refused or failed save must leave alone.
+    struct Snapshot {
+        std::array<PredefSlot, kPredefSlots> store;
+        std::vector<std::string> list;
+        int selected;
+        int work_slot;
+        GridView preview;
+        bool operator==(const Snapshot &) const = default;
+    };
+    Snapshot snapshot() const
+    {
+        return {state.predef_store, state.predef_list, state.selected, state.work_slot, state.preview};
+    }
+};
+
+// "A" (letter 29) top left, "B" (letter 30) beside it: 2 x 1.
+const PredefSlot kAB = make_slot({{0, 65}, {1, 66}}, 2, 1);
+const PredefSlot kC = make_slot({{0, 67}}, 1, 1);
+
+} // namespace
+
+TEST_F(PredefSaveTest, EmptyNameIsRefused)
+{
+    load();
+    startNew("");
+    draw(29, {0});
+    CountingWriter writer;
+    const SaveStep step = save_predef(state, writer);
+    EXPECT_EQ(step.kind, Kind::Refused);
+    EXPECT_EQ(step.message, "No File Name Entered!");
+    EXPECT_EQ(writer.calls, 0);
+    EXPECT_FALSE(state.confirming);
+    EXPECT_FALSE(fs::exists(folder()));
+}
+
+TEST_F(PredefSaveTest, NamesThatLeaveTheFolderAreRefused)
+{
+    load();
+    put("x.pd", kC); // so that "." and ".." cannot hide behind an existing file
+    const std::vector<std::string> names{"a/b", "../up", "a\\b", ".", "..", "/", std::string("a\0b", 3)};
+    for (const std::string &name : names) {
+        startNew(name);
+        CountingWriter writer;
+        const Snapshot before = snapshot();
+        const SaveStep step = save_predef(state, writer);
+        EXPECT_EQ(step.kind, Kind::Refused) << name;
+        EXPECT_NE(step.message.find("cannot hold / or \\"), std::string::npos) << name;
+        EXPECT_EQ(writer.calls, 0) << name;
+        EXPECT_FALSE(state.confirming) << name;
+        EXPECT_EQ(snapshot(), before) << name;
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "up.pd"));
+}
+
+TEST_F(PredefSaveTest, NewCharacterIsWrittenAtOnceAndAppended)
+{
+    load(); // no folder yet: the save makes it
+    startNew("big_A");
+    draw(29, {0});
+    draw(30, {1});
+    ASSERT_EQ(work(), kAB);
+
+    const SaveStep step = save_predef(state);
+    EXPECT_EQ(step.kind, Kind::Saved);
+    EXPECT_EQ(step.message, "big_A has been saved successfully.");
+    EXPECT_EQ(read_file(folder() / "big_A.pd"), pd_bytes(kAB));
+    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"big_A"}));
+    EXPECT_EQ(state.predef_store[0], kAB);
+    EXPECT_FALSE(state.editing_existing);
+    EXPECT_EQ(state.selected, -1);
+
+    // The editor has moved on: further drawing leaves the entry as saved.
+    EXPECT_EQ(state.work_slot, 1);
+    EXPECT_EQ(work(), kAB);
+    draw(31, {2});
+    EXPECT_EQ(state.predef_store[0], kAB);
+}
+
+TEST_F(PredefSaveTest, WithFiveEntriesANewCharacterBecomesEntryFive)
+{
+    const std::vector<std::string> names{"a", "b", "c", "d", "e"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        put(names[i] + ".pd", make_slot({{0, 65 + static_cast<int>(i)}}, 1, 1));
+    load();
+    predef_select(state, 2);
+    const GridView preview = state.preview;
+    const auto store = state.predef_store;
+
+    startNew("f");
+    ASSERT_EQ(state.work_slot, 5);
+    draw(29, {13});
+    const PredefSlot drawn = work();
+    EXPECT_EQ(save_predef(state).kind, Kind::Saved);
+
+    EXPECT_EQ(state.predef_list.size(), 6u);
+    EXPECT_EQ(state.predef_list[5], "f");
+    EXPECT_EQ(state.predef_store[5], drawn);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(state.predef_list[i], names[i]);
+        EXPECT_EQ(state.predef_store[i], store[i]);
+    }
+    EXPECT_EQ(state.selected, 2);
+    EXPECT_EQ(state.preview, preview);
+}
+
+TEST_F(PredefSaveTest, SecondSaveOfANewCharacterAsksAndUpdatesItsEntry)
+{
+    load();
+    startNew("A");
+    draw(29, {0, 1});
+    ASSERT_EQ(save_predef(state).kind, Kind::Saved);
+    draw(30, {1});
+    draw(31, {10});
+
+    // The first save made the file, so the second one asks.
+    const SaveStep asking = save_predef(state);
+    EXPECT_EQ(asking.kind, Kind::Asking);
+    EXPECT_EQ(asking.message, "");
+    EXPECT_TRUE(state.confirming);
+    EXPECT_EQ(state.selected, 0);
+    EXPECT_EQ(state.compare[0].picture, Picture::letter(29)); // "Original": as stored
+    EXPECT_EQ(state.compare[1].picture, Picture::letter(29));
+    EXPECT_EQ(state.compare[10].picture, Picture::empty());
+    EXPECT_EQ(state.compare[41].picture, Picture::letter(30)); // "New": the drawing
+    EXPECT_EQ(state.compare[50].picture, Picture::letter(31));
+
+    const SaveStep saved = confirm_overwrite(state);
+    EXPECT_EQ(saved.kind, Kind::Saved);
+    EXPECT_EQ(saved.message, "A has been saved successfully.");
+    EXPECT_FALSE(state.confirming);
+    const PredefSlot expected = make_slot({{0, 65}, {1, 66}, {10, 67}}, 2, 2);
+    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(state.predef_store[0], expected);
+    EXPECT_EQ(state.work_slot, 1);
+    EXPECT_EQ(read_file(folder() / "A.pd"), pd_bytes(expected));
+    // The preview shows the entry as it is stored now.
+    EXPECT_EQ(state.preview.cells[10].picture, Picture::letter(31));
+    EXPECT_EQ(state.preview.width_text, "2");
+    EXPECT_EQ(state.preview.height_text, "2");
+}
+
+TEST_F(PredefSaveTest, EditedEntryUnderItsOwnNameAsksThenUpdatesInPlace)
+{
+    put("a.pd", kC);
+    put("b.pd", kAB);
+    load();
+    startEdit(1);
+    draw(31, {20});
+    const PredefSlot drawn = work();
+
+    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
+    EXPECT_EQ(state.compare[0], (CellLook{Picture::letter(29), true, 210, 210}));
+    EXPECT_EQ(state.compare[20], blank_cell());
+    EXPECT_EQ(state.compare[60], (CellLook{Picture::letter(31), true, 210, 210}));
+
+    ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved);
+    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(state.predef_store[1], drawn);
+    EXPECT_EQ(state.predef_store[0], kC);
+    EXPECT_EQ(state.work_slot, 2);
+    EXPECT_TRUE(state.editing_existing);
+    EXPECT_EQ(state.edit_slot, 1);
+    EXPECT_EQ(state.preview.cells[20].picture, Picture::letter(31));
+    EXPECT_EQ(state.preview.height_text, "3");
+    EXPECT_EQ(read_file(folder() / "b.pd"), pd_bytes(drawn));
+}
+
+TEST_F(PredefSaveTest, EditedEntryUnderANewNameGetsAnEntryOfItsOwn)
+{
+    put("a.pd", kAB);
+    load();
+    startEdit(0);
+    draw(31, {2});
+    state.file_name = "a2";
+    const PredefSlot drawn = work();
+
+    ASSERT_EQ(save_predef(state).kind, Kind::Saved);
+    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "a2"}));
+    EXPECT_EQ(state.predef_store[0], kAB);
+    EXPECT_EQ(state.predef_store[1], drawn);
+    EXPECT_EQ(state.work_slot, 2);
+    EXPECT_EQ(read_file(folder() / "a.pd"), pd_bytes(kAB));
+    EXPECT_EQ(read_file(folder() / "a2.pd"), pd_bytes(drawn));
+    // The preview still shows the edited entry, unchanged.
+    EXPECT_EQ(state.selected, 0);
+    EXPECT_EQ(state.preview.cells[2], blank_cell());
+}
+
+TEST_F(PredefSaveTest, SavingUnderANameTheListHoldsUpdatesThatEntry)
+{
+    // Editing "a" but saving as "b", and drawing a new character named "b":
+    // either way the entry "b" takes the drawing, and nothing is appended.
+    struct Case {
+        const char *what;
+        bool editing;
+    };
+    for (const Case c : {Case{"edit a, save as b", true}, Case{"new, save as b", false}}) {
+        TempDir scratch;
+        state = State{};
+        state_init(state);
+        write_file(scratch.path() / "predefs" / "a.pd", pd_bytes(kAB));
+        write_file(scratch.path() / "predefs" / "b.pd", pd_bytes(kC));
+        predef_load(state, scratch.path());
+        if (c.editing)
+            startEdit(0);
+        else
+            ASSERT_EQ(start_new_predef(state), EditorStart::Started);
+        state.file_name = "b";
+        draw(33, {39});
+        const PredefSlot drawn = work();
+
+        ASSERT_EQ(save_predef(state).kind, Kind::Asking) << c.what;
+        EXPECT_EQ(state.selected, 1) << c.what;
+        EXPECT_EQ(state.compare[0].picture, Picture::letter(31)) << c.what; // b as stored
+        ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved) << c.what;
+        EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "b"})) << c.what;
+        EXPECT_EQ(state.predef_store[0], kAB) << c.what;
+        EXPECT_EQ(state.predef_store[1], drawn) << c.what;
+        EXPECT_EQ(state.work_slot, 2) << c.what;
+        EXPECT_EQ(read_file(scratch.path() / "predefs" / "b.pd"), pd_bytes(drawn)) << c.what;
+    }
+}
+
+TEST_F(PredefSaveTest, WithTwoEntriesOfOneNameTheLaterIsShownAndUpdated)
+{
+    load();
+    add_entry(state, "twin", kAB);
+    add_entry(state, "other", kAB);
+    add_entry(state, "twin", kC);
+    put("twin.pd", kC);
+    startNew("twin");
+    draw(33, {5});
+
+    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
+    EXPECT_EQ(state.selected, 2);
+    EXPECT_EQ(state.compare[0].picture, Picture::letter(31));
+    ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved);
+    EXPECT_EQ(state.predef_store[0], kAB);
+    EXPECT_EQ(state.predef_store[2], make_slot({{5, 69}}, 6, 1)); // "E"
+    EXPECT_EQ(state.predef_list.size(), 3u);
+}
+
+TEST_F(PredefSaveTest, NoLeavesFileStoreAndEntriesAndSelectsTheNamedEntry)
+{
+    put("a.pd", kAB);
+    put("b.pd", kC);
+    load();
+    predef_select(state, 0);
+    startNew("b");
+    draw(29, {30});
+    const std::string fileBefore = read_file(folder() / "b.pd");
+    const auto store = state.predef_store;
+
+    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
+    const SaveStep step = abort_overwrite(state);
+    EXPECT_EQ(step.kind, Kind::Aborted);
+    EXPECT_EQ(step.message, "File Save Aborted");
+    EXPECT_FALSE(state.confirming);
+    EXPECT_EQ(read_file(folder() / "b.pd"), fileBefore);
+    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(state.predef_store, store);
+    EXPECT_EQ(state.selected, 1);
+    EXPECT_EQ(state.preview.cells[0].picture, Picture::letter(31));
+    EXPECT_EQ(state.layout, Layout::Edit);
+    EXPECT_EQ(state.file_name, "b");
+}
+
+TEST_F(PredefSaveTest, NameDifferingOnlyInCaseIsAnotherFile)
+{
+    put("a.pd", kC);
+    load();
+    startNew("A");
+    draw(29, {0});
+    EXPECT_EQ(save_predef(state).kind, Kind::Saved);
+    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "A"}));
+    EXPECT_EQ(read_file(folder() / "a.pd"), pd_bytes(kC));
+}
+
+TEST_F(PredefSaveTest, NameEndingInPdGetsTheExtensionAgain)
+{
+    load();
+    startNew("x.pd");
+    draw(29, {0});
+    EXPECT_EQ(save_predef(state).kind, Kind::Saved);
+    EXPECT_TRUE(fs::exists(folder() / "x.pd.pd"));
+    EXPECT_FALSE(fs::exists(folder() / "x.pd"));
+    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"x.pd"}));
+}
+
+TEST_F(PredefSaveTest, FileWithoutEntryShowsItsOwnPicturesAsOriginal)
+{
+    put("a.pd", kC);
+    load();
+    predef_select(state, 0);
+    // Put into the folder from outside during the run: no entry bears it.
+    put("stray.pd", make_slot({{0, 145}, {1, 96}, {2, 44}}, 3, 1));
+    startNew("stray");
+    draw(30, {4});
+
+    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
+    EXPECT_EQ(state.selected, 0); // the selection stays where it was
+    EXPECT_EQ(state.compare[0], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
+    EXPECT_EQ(state.compare[1], blank_cell());
+    EXPECT_EQ(state.compare[2], (CellLook{Picture::letter(7), true, 210, 210})); // a comma keeps 210 wide
+    EXPECT_EQ(state.compare[44].picture, Picture::letter(30));
+
+    ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved);
+    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "stray"}));
+}
+
+TEST_F(PredefSaveTest, DamagedFileOrFolderInTheWayLeavesOriginalBlank)
+{
+    load();
+    write_file(folder() / "bad.pd", "65\r\nnot a number\r\n");
+    fs::create_directories(folder() / "dir.pd");
+    for (const char *name : {"bad", "dir"}) {
+        startNew(name);
+        draw(29, {0});
+        state.compare.fill(CellLook{Picture::letter(1), false, 1, 1}); // left from an earlier question
+        ASSERT_EQ(save_predef(state).kind, Kind::Asking) << name;
+        for (int k = 0; k < 40; ++k)
+            EXPECT_EQ(state.compare[k], blank_cell()) << name << " " << k;
+        EXPECT_EQ(state.compare[40].picture, Picture::letter(29)) << name;
+        abort_overwrite(state);
+    }
+}
+
+TEST_F(PredefSaveTest, FailedWriteChangesNothingAndSaysSo)
+{
+    put("a.pd", kAB);
+    load();
+    predef_select(state, 0);
+
+    struct Case {
+        const char *what;
+        bool editing;
+        std::string name;
+    };
+    const std::vector<Case> cases{
+        {"new character", false, "fresh"},
+        {"edited entry under its own name", true, "a"},
+        {"edited entry under a new name", true, "a2"},
+    };
+    for (const Case &c : cases) {
+        if (c.editing)
+            startEdit(0);
+        else
+            ASSERT_EQ(start_new_predef(state), EditorStart::Started);
+        state.file_name = c.name;
+        draw(31, {7});
+        const Snapshot before = snapshot();
+        FailingWriter writer;
+
+        SaveStep step = save_predef(state, writer);
+        if (step.kind == Kind::Asking)
+            step = confirm_overwrite(state, writer);
+        EXPECT_EQ(writer.calls, 1) << c.what;
+        EXPECT_EQ(step.kind, Kind::Failed) << c.what;
+        const std::string path = (folder() / (c.name + ".pd")).string();
+        EXPECT_EQ(step.message, path + " could not be saved.\nThe disk is full.") << c.what;
+        EXPECT_EQ(step.message.find("successfully"), std::string::npos) << c.what;
+        EXPECT_FALSE(state.confirming) << c.what;
+        Snapshot after = snapshot();
+        after.selected = before.selected; // the question may select the entry it shows
+        after.preview = before.preview;
+        EXPECT_EQ(after, before) << c.what;
+        EXPECT_EQ(read_file(folder() / "a.pd"), pd_bytes(kAB)) << c.what;
+    }
+}
+
+TEST_F(PredefSaveTest, FileInTheWayOfTheFolderIsAFailedWrite)
+{
+    load();
+    write_file(dir.path() / "predefs", "a file, not a folder");
+    startNew("x");
+    draw(29, {0});
+    const Snapshot before = snapshot();
+
+    const SaveStep step = save_predef(state);
+    EXPECT_EQ(step.kind, Kind::Failed);
+    EXPECT_EQ(step.message, state.predefs_folder.string() + "x.pd could not be saved.\n"
+                            "A file named predefs is in the way of the folder.");
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(PredefSaveTest, FullListTakesNoNewNameButUpdatesItsEntries)
+{
+    load();
+    for (int i = 0; i < kPredefEntries - 1; ++i)
+        add_entry(state, "c" + std::to_string(i), kC);
+    startNew("last");
+    ASSERT_EQ(state.work_slot, 100);
+    draw(29, {0});
+    ASSERT_EQ(save_predef(state).kind, Kind::Saved);
+    EXPECT_EQ(state.predef_list.size(), 101u);
+    EXPECT_EQ(state.predef_list[100], "last");
+    EXPECT_EQ(state.work_slot, 101); // the spare slot
+
+    draw(30, {1});
+    state.file_name = "one_more";
+    const Snapshot before = snapshot();
+    CountingWriter writer;
+    const SaveStep full = save_predef(state, writer);
+    EXPECT_EQ(full.kind, Kind::Failed);
+    EXPECT_NE(full.message.find("The list of predefined characters is full"), std::string::npos);
+    EXPECT_EQ(writer.calls, 0);
+    EXPECT_FALSE(fs::exists(folder() / "one_more.pd"));
+    EXPECT_EQ(snapshot(), before);
+
+    state.file_name = "last";
+    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
+    ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved);
+    EXPECT_EQ(state.predef_store[100], kAB);
+    EXPECT_EQ(state.work_slot, 101);
+    EXPECT_EQ(start_new_predef(state), EditorStart::ListFull);
+}
+
+TEST_F(PredefSaveTest, YesWithoutAQuestionWritesNothing)
+{
+    load();
+    startNew("x");
+    CountingWriter writer;
+    EXPECT_EQ(confirm_overwrite(state, writer).kind, Kind::Refused);
+    EXPECT_EQ(writer.calls, 0);
+    EXPECT_TRUE(state.predef_list.empty());
+}
+
+TEST_F(PredefSaveTest, FileExistsOnlyForThatExactName)
+{
+    put("a.pd", kC);
+    fs::create_directories(folder() / "dir.pd");
+    fs::create_symlink(dir.path() / "nowhere", folder() / "link.pd");
+    load();
+    struct Case {
+        std::string name;
+        bool exists;
+    };
+    const std::vector<Case> cases{
+        {"a.pd", true}, {"A.pd", false}, {"a", false}, {"a.pd ", false},
+        {"dir.pd", true}, {"link.pd", true}, {"none.pd", false}, {"", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(predef_file_exists(state, c.name), c.exists) << c.name;
+}
+
+TEST_F(PredefSaveTest, WrittenFileLoadsBackIntoTheSameSlot)
+{
+    put("a.pd", kC);
+    put("c.pd", kC);
+    load();
+    startNew("b");
+    draw(29, {0, 19});
+    draw(33, {39});
+    const PredefSlot drawn = work();
+    ASSERT_EQ(save_predef(state).kind, Kind::Saved);
+
+    State fresh;
+    state_init(fresh);
+    predef_load(fresh, dir.path());
+    ASSERT_EQ(fresh.predef_list, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(fresh.predef_store[1], drawn);
+}

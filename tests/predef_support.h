@@ -1,0 +1,115 @@
+#pragma once
+
+// Helpers shared by the predefined-character tests: a scratch working
+// directory, file writers that fail on purpose, and small slot builders.
+
+#include "core/atomicfile.h"
+#include "core/state.h"
+#include "predef/pdformat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace glintmark::testing {
+
+namespace fs = std::filesystem;
+
+// A fresh directory under the system's temporary folder, removed with
+// everything in it at the end of the test.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "glintmark-predef-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary directory");
+        path_ = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+
+    const fs::path &path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+inline void write_file(const fs::path &path, std::string_view bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+inline std::string read_file(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A blank character: 40 spaces, 0 x 0.
+inline PredefSlot blank_slot()
+{
+    PredefSlot slot{};
+    for (int k = 0; k < kPredefCells; ++k)
+        slot[k] = 32;
+    return slot;
+}
+
+// A character with the given codes at the given cells and the given extent.
+inline PredefSlot make_slot(std::initializer_list<std::pair<int, int>> cells, int width, int height)
+{
+    PredefSlot slot = blank_slot();
+    for (const auto &[k, code] : cells)
+        slot[k] = code;
+    slot[kPredefWidthValue] = width;
+    slot[kPredefHeightValue] = height;
+    return slot;
+}
+
+// Puts an entry at the end of the list, its slot filled, as loading does.
+inline void add_entry(State &state, const std::string &name, const PredefSlot &slot)
+{
+    state.predef_store[state.predef_list.size()] = slot;
+    state.predef_list.push_back(name);
+}
+
+// A writer that refuses every write and counts the attempts.
+class FailingWriter final : public FileWriter {
+public:
+    FileResult write(const fs::path &path, std::string_view) override
+    {
+        ++calls;
+        last_path = path;
+        return FileResult::failure("The disk is full.");
+    }
+    int calls = 0;
+    fs::path last_path;
+};
+
+// The real writer, counting how often it is asked to write.
+class CountingWriter final : public FileWriter {
+public:
+    FileResult write(const fs::path &path, std::string_view bytes) override
+    {
+        ++calls;
+        return real.write(path, bytes);
+    }
+    int calls = 0;
+    AtomicFileWriter real;
+};
+
+} // namespace glintmark::testing
