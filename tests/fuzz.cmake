@@ -1,0 +1,31 @@
+# libFuzzer targets for the readers of outside input: the .pd reader and the
+# number reader of the cell texts. They are built with clang beside the main
+# build, and every test run replays their seed corpus once.
+option(GLINTMARK_FUZZ "Build the fuzz targets with clang and replay their corpus" ON)
+find_program(GLINTMARK_CLANGXX NAMES clang++-14 clang++)
+if(NOT GLINTMARK_FUZZ)
+  return()
+endif()
+if(NOT GLINTMARK_CLANGXX)
+  message(WARNING "clang++ not found: the fuzz targets are not built")
+  return()
+endif()
+
+set(fuzz_dir ${CMAKE_CURRENT_SOURCE_DIR}/fuzz)
+set(src ${PROJECT_SOURCE_DIR}/src)
+set(fuzz_flags -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I${src})
+
+function(glintmark_fuzzer name)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(sources ${fuzz_dir}/${name}.cpp ${ARGN})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${GLINTMARK_CLANGXX} ${fuzz_flags} ${sources} -o ${out}
+    DEPENDS ${sources} ${src}/core/cellnumber.h ${src}/predef/pdformat.h ${src}/script/script.h
+    COMMENT "Building fuzz target ${name}" VERBATIM)
+  add_custom_target(${name}_bin ALL DEPENDS ${out})
+  string(REPLACE "_fuzz" "" corpus ${name})
+  add_test(NAME ${name}_corpus COMMAND ${out} -runs=0 ${fuzz_dir}/corpus/${corpus})
+endfunction()
+
+glintmark_fuzzer(pd_fuzz ${src}/predef/pdformat.cpp ${src}/core/cellnumber.cpp)
+glintmark_fuzzer(cellnumber_fuzz ${src}/core/cellnumber.cpp ${src}/core/glyphs.cpp ${src}/script/script.cpp)

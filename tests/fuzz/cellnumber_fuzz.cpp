@@ -1,0 +1,41 @@
+// Feeds arbitrary cell texts to the number reader of the script generator.
+// The reader must stay within its bounds, agree with the whole-number reader,
+// and every script built from such cells must stay well formed.
+#include "core/cellnumber.h"
+#include "core/glyphs.h"
+#include "script/script.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using namespace glintmark;
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+
+    const std::int64_t value = read_cell_number(text);
+    constexpr std::int64_t limit = 1'000'000'000'000'000;
+    if (value > limit || value < -limit)
+        std::abort();
+    if (const auto whole = read_whole_number(text); whole && *whole != value)
+        std::abort();
+    const int byte = cell_byte(text);
+    if (byte != -1 && (byte < 1 || byte > 255 || byte != value))
+        std::abort();
+    (void)picture_for_code(text);
+
+    LogoCells cells;
+    cells.fill("32");
+    cells[0] = std::string(text);
+    cells[159] = std::string(text);
+    Scripts scripts;
+    rebuild_scripts(cells, scripts);
+    for (const std::string *s : {&scripts.saysave, &scripts.sayteamsave, &scripts.say_noname_save,
+                                 &scripts.sayteam_noname_save}) {
+        if (s->find('\0') != std::string::npos || s->size() < 4 * 40 || s->substr(s->size() - 3) != "\"\r\n")
+            std::abort();
+    }
+    return 0;
+}
