@@ -130,3 +130,122 @@ TEST_F(FieldTest, ResetBlanksTheFieldAndRebuilds)
     }
     EXPECT_EQ(state.brush.code, "65");
 }
+
+namespace {
+
+// A selected predefined character of W x H glyphs, each cell its own code,
+// already made the brush.
+struct StampTest : FieldTest {
+    void prepare(int width, int height)
+    {
+        state.predef_list = {"block"};
+        state.selected = 0;
+        PredefSlot &slot = state.predef_store[0];
+        for (int v = 0; v < 40; ++v)
+            slot[v] = 65 + v; // "A" onwards, so every cell is told apart
+        slot[40] = width;
+        slot[41] = height;
+        state.preview.width_text = std::to_string(width);
+        state.preview.height_text = std::to_string(height);
+        for (int v = 0; v < 40; ++v)
+            state.brush.predef[v] = CellLook{Picture::letter(v % kLetterCount), true, 210, 210};
+        state.brush.mode = "predef";
+    }
+
+    std::vector<int> changedCells() const
+    {
+        std::vector<int> changed;
+        for (int k = 0; k < kFieldCells; ++k) {
+            if (state.logo_cells[k] != "32")
+                changed.push_back(k);
+        }
+        return changed;
+    }
+};
+
+} // namespace
+
+TEST_F(StampTest, FitTestKeepsABlockInsideItsRowAndTheField)
+{
+    const struct {
+        int width, height, k;
+        std::vector<int> stamped; // empty: refused
+    } cases[] = {
+        {3, 2, 37, {37, 38, 39, 77, 78, 79}},
+        {3, 2, 38, {}},
+        {3, 2, 117, {117, 118, 119, 157, 158, 159}},
+        {3, 2, 120, {}},
+        {10, 4, 30, {}}, // checked whole below
+        {10, 4, 31, {}},
+        {10, 4, 40, {}},
+        {1, 1, 159, {159}},
+        {1, 1, 0, {0}},
+        {2, 4, 40, {}},
+        {2, 3, 40, {40, 41, 80, 81, 120, 121}},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        prepare(c.width, c.height);
+        spoilScripts();
+        const bool applied = field_click(state, c.k);
+        if (c.width == 10 && c.k == 30) {
+            EXPECT_TRUE(applied);
+            EXPECT_EQ(changedCells().size(), 40u);
+            continue;
+        }
+        EXPECT_EQ(applied, !c.stamped.empty()) << c.width << "x" << c.height << " at " << c.k;
+        EXPECT_EQ(rebuilt(), applied);
+        EXPECT_EQ(changedCells(), c.stamped) << c.width << "x" << c.height << " at " << c.k;
+    }
+}
+
+TEST_F(StampTest, StampCopiesCodesAndWholeLooksAndRebuildsOnce)
+{
+    prepare(3, 2);
+    brush_set_letter(state, 29);
+    state.brush.mode = "predef"; // a palette pick cleared the brush pictures
+    state.brush.predef[11] = CellLook{Picture::smallSpecial(1), true, 240, 210};
+    field_click(state, 41);
+    EXPECT_EQ(state.logo_cells[41], "65");
+    EXPECT_EQ(state.logo_cells[83], "77"); // block row 1, column 2 is value 12
+    EXPECT_EQ(state.field[82], (CellLook{Picture::smallSpecial(1), true, 240, 210}));
+    EXPECT_EQ(state.field[41], blank_cell());
+    EXPECT_EQ(state.scripts.saysave.substr(48 + 5 + 1, 3), "ABC");
+}
+
+TEST_F(StampTest, StampReplacesGlyphsAlsoWhereTheBlockHoldsSpaces)
+{
+    brush_set_letter(state, 29);
+    for (int k = 0; k < 4; ++k)
+        field_click(state, k);
+    prepare(4, 1);
+    state.predef_store[0][1] = 32;
+    field_click(state, 0);
+    EXPECT_EQ(state.logo_cells[1], "32");
+    EXPECT_EQ(state.logo_cells[2], "67");
+}
+
+TEST_F(StampTest, EmptyBlockStampsNothingButRebuilds)
+{
+    prepare(0, 0);
+    state.selected = -1; // "Use" before any entry was picked: the labels read "0"
+    spoilScripts();
+    EXPECT_TRUE(field_click(state, 159));
+    EXPECT_TRUE(rebuilt());
+    EXPECT_TRUE(changedCells().empty());
+}
+
+TEST_F(StampTest, DamagedExtentsAreRefused)
+{
+    for (const auto &[w, h] : std::vector<std::pair<std::string, std::string>>{
+             {"11", "1"}, {"1", "5"}, {"-1", "1"}, {"2.5", "1"}, {"x", "1"}, {"", "1"}, {"1", "9999999999999"}}) {
+        SetUp();
+        prepare(1, 1);
+        state.preview.width_text = w;
+        state.preview.height_text = h;
+        spoilScripts();
+        EXPECT_FALSE(field_click(state, 0)) << w << " x " << h;
+        EXPECT_FALSE(rebuilt());
+        EXPECT_TRUE(changedCells().empty());
+    }
+}
