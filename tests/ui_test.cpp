@@ -1,0 +1,915 @@
+// The windows driven through their controls, as a user would, with a fake
+// for the dialogs. Each test starts the main frame in a folder of its own.
+
+#include "ui/captionframe.h"
+#include "ui/confirmwindow.h"
+#include "ui/dialogs.h"
+#include "ui/glyphcell.h"
+#include "ui/mainframe.h"
+#include "ui/picturestore.h"
+#include "ui/predefform.h"
+#include "predef/predefeditor.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+// Readable failures for texts.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace glintmark;
+using namespace glintmark::ui;
+
+namespace {
+
+// Answers the save dialog from a queue and records every message.
+struct FakeDialogs : Dialogs {
+    std::deque<std::optional<QString>> savePaths;
+    QStringList presets;
+    QStringList folders;
+    QStringList messages;
+    std::function<void(const QString &)> onMessage;
+
+    std::optional<QString> askSavePath(const QString &preset, const QString &folder) override
+    {
+        presets << preset;
+        folders << folder;
+        if (savePaths.empty())
+            return std::nullopt;
+        auto answer = savePaths.front();
+        savePaths.pop_front();
+        return answer;
+    }
+    void message(const QString &text) override
+    {
+        messages << text;
+        if (onMessage)
+            onMessage(text);
+    }
+};
+
+// Places are designed in twips, 15 to the pixel.
+int tw(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect twRect(int left, int top, int width, int height)
+{
+    return {tw(left), tw(top), tw(width), tw(height)};
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The value lines of a .pd file.
+QList<QByteArray> pdValues(const QString &path)
+{
+    return readFile(path).split('\n').mid(0, 42);
+}
+
+class UiTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    std::unique_ptr<MainFrame> frame;
+
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    void TearDown() override
+    {
+        frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // A .pd file: the given cells (all others blank), width, height.
+    void writePd(const QString &name, const std::map<int, int> &cells, int width, int height)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("predefs"));
+        QByteArray bytes;
+        for (int k = 0; k < 40; ++k) {
+            const auto found = cells.find(k);
+            bytes += QByteArray::number(found == cells.end() ? 32 : found->second) + "\r\n";
+        }
+        bytes += QByteArray::number(width) + "\r\n" + QByteArray::number(height) + "\r\n\r\n\r\n";
+        QFile file(path(QStringLiteral("predefs/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void start()
+    {
+        frame = std::make_unique<MainFrame>(dialogs, std::filesystem::path(dir.path().toStdString()));
+        frame->show();
+    }
+
+    QWidget *window(const char *name) const
+    {
+        auto *found = frame->findChild<QWidget *>(QString::fromLatin1(name),
+                                                  Qt::FindDirectChildrenOnly);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    template <typename T = QWidget>
+    T *control(const char *windowName, const char *name) const
+    {
+        QWidget *in = window(windowName);
+        T *found = in ? in->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << windowName << " " << name;
+        return found;
+    }
+
+    GlyphCell *cell(const char *windowName, const char *array, int k) const
+    {
+        const QByteArray name = QByteArray(array) + '_' + QByteArray::number(k);
+        return control<GlyphCell>(windowName, name.constData());
+    }
+
+    static void click(QWidget *widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+
+    void clickListEntry(int row)
+    {
+        auto *list = control<QListWidget>("pre_def_form", "predef_list");
+        const QRect place = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    QString scriptBox(const char *name) const
+    {
+        return control<QPlainTextEdit>("glintmark", name)->toPlainText();
+    }
+};
+
+// A script as the output boxes show it: one paragraph per line.
+QString asShown(const std::string &script)
+{
+    QString text = QString::fromLatin1(script.data(), static_cast<qsizetype>(script.size()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+const CellLook kBlank{};
+
+} // namespace
+
+// ---- Start-up ---------------------------------------------------------------
+
+TEST_F(UiTest, StartsBlankWithTheComposingLayout)
+{
+    start();
+    EXPECT_EQ(frame->objectName(), "mdi_tesk");
+    EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2");
+    EXPECT_EQ(frame->frameGeometry().size(), QSize(711, 518));
+
+    for (int k = 0; k < 160; ++k) {
+        GlyphCell *c = cell("logo_field_form", "select", k);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->look(), kBlank) << k;
+        EXPECT_EQ(c->size(), QSize(14, 14)) << k;
+    }
+    for (int k = 0; k < 40; ++k) {
+        EXPECT_EQ(cell("pre_def_form", "predef", k)->look(), kBlank) << k;
+        EXPECT_EQ(cell("info_form", "predef", 40 + k)->look(), kBlank) << k;
+    }
+    auto *current = control<GlyphCell>("info_form", "current");
+    EXPECT_EQ(current->look(), (CellLook{Picture::empty(), true, 405, 315}));
+    EXPECT_EQ(current->size(), QSize(27, 21));
+
+    EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "0");
+    EXPECT_EQ(control<QLabel>("pre_def_form", "predef_height")->text(), "0");
+    EXPECT_EQ(control<QLineEdit>("edit_form", "File_Name")->text(), "testing");
+    EXPECT_TRUE(control<QRadioButton>("info_form", "Option1")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("info_form", "Option2")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("info_form", "ignorename")->isChecked());
+    EXPECT_EQ(control<QListWidget>("pre_def_form", "predef_list")->count(), 0);
+    EXPECT_EQ(frame->state().selected, -1);
+
+    // The output window holds the scripts of an all-blank field.
+    const QString blankLine = QStringLiteral("say \"") + QString(40, QLatin1Char(' ')) + "\"";
+    EXPECT_EQ(scriptBox("saysave"), QStringList(4, blankLine).join('\n') + '\n');
+    EXPECT_EQ(scriptBox("sayteam_noname_save"), asShown(frame->state().scripts.sayteam_noname_save));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // Shown and hidden windows of the composing layout.
+    for (const char *name : {"vorad_logo", "special_char_form", "letters_form", "logo_field_form",
+                             "pre_def_form", "info_form", "glintmark"})
+        EXPECT_TRUE(window(name)->isVisible()) << name;
+    EXPECT_FALSE(window("edit_form")->isVisible());
+    EXPECT_FALSE(window("edit_form")->isEnabled());
+}
+
+TEST_F(UiTest, PaletteCellsAreWidenedAtStartUp)
+{
+    start();
+    struct Row {
+        const char *window;
+        const char *array;
+        int k;
+        CellLook look;
+    };
+    const Row rows[] = {
+        {"special_char_form", "special", 0, {Picture::special(0), false, 405, 360}},  // 24 x 24
+        {"special_char_form", "special", 2, {Picture::special(2), false, 405, 315}},  // 18 x 21
+        {"special_char_form", "special", 12, {Picture::special(12), false, 405, 315}}, // 27 x 21
+        {"special_char_form", "special", 23, {Picture::special(23), false, 405, 360}}, // 18 x 24
+        {"letters_form", "letters_normal", 0, {Picture::letter(0), true, 270, 270}},
+        {"letters_form", "letters_normal", 29, {Picture::letter(29), true, 270, 270}},
+        {"letters_form", "letters_normal", 90, {Picture::letter(90), true, 270, 270}},
+    };
+    for (const Row &row : rows) {
+        GlyphCell *c = cell(row.window, row.array, row.k);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->look(), row.look) << row.array << row.k;
+        EXPECT_EQ(c->size(), QSize(tw(row.look.width), tw(row.look.height))) << row.array << row.k;
+    }
+}
+
+TEST_F(UiTest, WindowsAndControlsStandWhereDesigned)
+{
+    start();
+    struct Row {
+        const char *window; // nullptr: a child window of the frame
+        const char *name;
+        QRect place;
+    };
+    const Row rows[] = {
+        {nullptr, "vorad_logo", twRect(1200, 120, 9195, 480)},
+        {nullptr, "special_char_form", twRect(120, 600, 6555, 1275)},
+        {nullptr, "letters_form", twRect(120, 1920, 7290, 1725)},
+        {nullptr, "logo_field_form", twRect(120, 4000, 9900, 1275)},
+        {nullptr, "pre_def_form", twRect(7440, 600, 2625, 3075)},
+        {nullptr, "info_form", twRect(120, 5880, 8385, 1320)},
+        {nullptr, "edit_form", twRect(120, 4000, 2895, 2655)},
+        {nullptr, "glintmark", twRect(0, 16000, 8115, 4815)},
+        {"vorad_logo", "Image67", twRect(960, 0, 6750, 450)},
+        {"special_char_form", "Frame2", twRect(0, 0, 6495, 1215)},
+        {"special_char_form", "special_1", twRect(600, 240, 405, 360)},
+        {"special_char_form", "special_13", twRect(120, 720, 405, 315)},
+        {"special_char_form", "special_22", twRect(4440, 720, 405, 360)},
+        {"special_char_form", "Label3", twRect(5880, 720, 375, 375)},
+        {"letters_form", "Letters", twRect(0, 0, 7215, 1695)},
+        {"letters_form", "letters_normal_28", twRect(6840, 240, 270, 270)},
+        {"letters_form", "letters_normal_30", twRect(360, 600, 270, 270)},
+        {"letters_form", "letters_normal_80", twRect(6120, 960, 270, 270)},
+        {"letters_form", "letters_normal_81", twRect(120, 1320, 270, 270)},
+        {"logo_field_form", "Frame3", twRect(0, 0, 9855, 1215)},
+        {"logo_field_form", "select_39", twRect(9480, 240, 210, 210)},
+        {"logo_field_form", "select_41", twRect(360, 480, 210, 210)},
+        {"logo_field_form", "select_159", twRect(9480, 960, 210, 210)},
+        {"pre_def_form", "Frame5", twRect(0, 0, 2535, 3015)},
+        {"pre_def_form", "predef_19", twRect(2280, 480, 210, 210)},
+        {"pre_def_form", "Label1", twRect(120, 1200, 495, 255)},
+        {"pre_def_form", "predef_width", twRect(720, 1200, 255, 255)},
+        {"pre_def_form", "Label8", twRect(1560, 1200, 495, 255)},
+        {"pre_def_form", "predef_height", twRect(2160, 1200, 255, 255)},
+        {"pre_def_form", "predef_list", twRect(120, 1440, 2295, 1230)},
+        {"pre_def_form", "edit_button", twRect(120, 2640, 495, 255)},
+        {"pre_def_form", "new_button", twRect(960, 2640, 615, 255)},
+        {"pre_def_form", "Command4", twRect(1920, 2640, 495, 255)},
+        {"info_form", "Frame4", twRect(0, 0, 1575, 1215)},
+        {"info_form", "Label2", twRect(360, 240, 735, 375)},
+        {"info_form", "current", twRect(480, 720, 405, 315)},
+        {"info_form", "Frame1", twRect(1680, 0, 2775, 1215)},
+        {"info_form", "Option1", twRect(120, 360, 1095, 255)},
+        {"info_form", "Option2", twRect(120, 720, 1095, 195)},
+        {"info_form", "ignorename", twRect(1440, 480, 1215, 255)},
+        {"info_form", "Frame6", twRect(4560, 0, 2535, 1215)},
+        {"info_form", "predef_40", twRect(120, 240, 210, 210)},
+        {"info_form", "predef_75", twRect(1320, 960, 210, 210)},
+        {"info_form", "Command2", twRect(7440, 120, 855, 255)},
+        {"info_form", "Command3", twRect(7440, 480, 855, 255)},
+        {"info_form", "Command1", twRect(7440, 960, 855, 255)},
+        {"edit_form", "Frame1", twRect(120, 120, 2655, 2415)},
+        {"edit_form", "predef_39", twRect(2280, 960, 210, 210)},
+        {"edit_form", "Label1_0", twRect(120, 1320, 975, 255)},
+        {"edit_form", "File_Name", twRect(960, 1320, 855, 285)},
+        {"edit_form", "Label1_2", twRect(120, 1680, 975, 255)},
+        {"edit_form", "predef_width", twRect(840, 1680, 255, 255)},
+        {"edit_form", "Label1_1", twRect(1320, 1680, 975, 255)},
+        {"edit_form", "predef_height", twRect(1920, 1680, 255, 255)},
+        {"edit_form", "predef_save", twRect(120, 2040, 615, 255)},
+        {"edit_form", "predef_clear", twRect(960, 2040, 735, 255)},
+        {"edit_form", "predef_cancel", twRect(1920, 2040, 615, 255)},
+        {"glintmark", "Label4", twRect(0, 0, 1215, 255)},
+        {"glintmark", "saysave", twRect(0, 240, 3975, 975)},
+        {"glintmark", "Label6", twRect(4080, 0, 1935, 255)},
+        {"glintmark", "sayteamsave", twRect(4080, 240, 3975, 1005)},
+        {"glintmark", "Label7", twRect(0, 1320, 1575, 255)},
+        {"glintmark", "say_noname_save", twRect(0, 1560, 3975, 1005)},
+        {"glintmark", "Label5", twRect(4080, 1320, 2055, 255)},
+        {"glintmark", "sayteam_noname_save", twRect(4080, 1560, 3975, 1005)},
+    };
+    for (const Row &row : rows) {
+        QWidget *w = row.window ? control(row.window, row.name) : window(row.name);
+        ASSERT_NE(w, nullptr) << row.name;
+        EXPECT_EQ(w->geometry(), row.place) << (row.window ? row.window : "mdi_tesk") << " "
+                                            << row.name;
+    }
+}
+
+TEST_F(UiTest, CaptionsColoursAndFit)
+{
+    start();
+    struct Caption {
+        const char *window;
+        const char *name;
+        const char *text;
+        QColor colour;
+    };
+    const Caption frames[] = {
+        {"special_char_form", "Frame2", "Special Chars", QColor(0, 255, 0)},
+        {"logo_field_form", "Frame3", "Logo Field", QColor(0, 255, 0)},
+        {"info_form", "Frame1", "Other Options", QColor(192, 0, 0)},
+        {"info_form", "Frame6", "Currently Selected Pre-Defined", QColor(0, 255, 0)},
+        {"edit_form", "Frame1", "Edit Pre-Defined Character", QColor(255, 0, 0)},
+    };
+    for (const Caption &f : frames) {
+        auto *captioned = control<CaptionFrame>(f.window, f.name);
+        ASSERT_NE(captioned, nullptr);
+        EXPECT_EQ(captioned->caption(), f.text);
+        EXPECT_EQ(captioned->captionColour(), f.colour) << f.name;
+    }
+    const Caption labels[] = {
+        {"special_char_form", "Label3", "NO PIC", QColor(255, 0, 0)},
+        {"pre_def_form", "predef_width", "0", QColor(255, 255, 0)},
+        {"pre_def_form", "Label8", "Height", QColor(255, 0, 0)},
+        {"info_form", "Label2", "Currently Selected:", QColor(128, 128, 255)},
+        {"edit_form", "Label1_0", "File Name", QColor(255, 0, 0)},
+        {"glintmark", "Label5", "Say_Team without Name", QColor(0, 255, 0)},
+    };
+    for (const Caption &l : labels) {
+        auto *label = control<QLabel>(l.window, l.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), l.text);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), l.colour) << l.name;
+    }
+    EXPECT_EQ(control<QRadioButton>("info_form", "Option2")->text(), "Say_Team");
+    EXPECT_EQ(control<QRadioButton>("info_form", "Option2")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
+    EXPECT_EQ(control<QLineEdit>("edit_form", "File_Name")->palette().color(QPalette::Text),
+              QColor(0, 0, 255));
+    EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(0, 0, 0));
+
+    // Every caption fits the place it was given.
+    for (QLabel *label : frame->findChildren<QLabel *>()) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            label->contentsRect(), Qt::TextWordWrap | int(label->alignment()), label->text());
+        EXPECT_TRUE(label->contentsRect().contains(needed))
+            << label->objectName().toStdString() << " needs " << needed.width() << "x"
+            << needed.height();
+    }
+    for (QAbstractButton *button : frame->findChildren<QAbstractButton *>()) {
+        if (button->parent() && button->parent()->inherits("QAbstractScrollArea"))
+            continue;
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text())
+                                       + (qobject_cast<QPushButton *>(button) ? 4 : 16))
+            << button->objectName().toStdString();
+        EXPECT_GE(button->height(), button->fontMetrics().ascent())
+            << button->objectName().toStdString();
+    }
+    for (CaptionFrame *f : frame->findChildren<CaptionFrame *>())
+        EXPECT_LT(f->fontMetrics().horizontalAdvance(f->caption()) + 12, f->width())
+            << f->objectName().toStdString();
+}
+
+TEST_F(UiTest, GlyphCellPaintsItsPictureUnscaledInsideAThinBorder)
+{
+    start();
+    const QImage art = PictureStore::pixmap(Picture::letter(29)).toImage();
+    ASSERT_EQ(art.size(), QSize(14, 14)) << "artwork of A";
+
+    GlyphCell c(0);
+    c.setLook({Picture::letter(29), true, 270, 270});
+    const QImage shown = c.grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(18, 18));
+    const QRgb grey = qRgb(128, 128, 128);
+    for (int i = 0; i < 18; ++i) {
+        EXPECT_EQ(shown.pixel(i, 0), grey);
+        EXPECT_EQ(shown.pixel(17, i), grey);
+        EXPECT_EQ(shown.pixel(i, 17), grey);
+        EXPECT_EQ(shown.pixel(0, i), grey);
+    }
+    // Inside the line, pixel for pixel the picture from the top left.
+    for (int y = 1; y < 14; ++y)
+        for (int x = 1; x < 14; ++x)
+            ASSERT_EQ(shown.pixel(x, y), art.pixel(x, y)) << x << "," << y;
+
+    c.setLook({Picture::letter(29), false, 210, 210});
+    EXPECT_EQ(c.grab().toImage().pixel(0, 0), art.pixel(0, 0));
+}
+
+// ---- Brushes and the logo field ---------------------------------------------
+
+TEST_F(UiTest, PaletteAndFieldClicksChangeTheModelAndTheCells)
+{
+    start();
+    EXPECT_EQ(cell("letters_form", "letters_normal", 29)->toolTip(), "A  65");
+    EXPECT_EQ(cell("special_char_form", "special", 4)->toolTip(), "gold 3  149");
+
+    struct Step {
+        const char *window; // the palette clicked, or nullptr for "NO PIC"
+        const char *array;
+        int k;
+        int fieldCell;
+        const char *code;
+        CellLook large; // what "Currently Selected:" shows
+        CellLook placed;
+    };
+    const Step steps[] = {
+        {"special_char_form", "special", 0, 5, "145", {Picture::special(0), true, 360, 360},
+         {Picture::smallSpecial(0), false, 210, 210}},
+        {"special_char_form", "special", 1, 6, "146", {Picture::special(1), true, 405, 360},
+         {Picture::smallSpecial(1), false, 240, 210}},
+        {"letters_form", "letters_normal", 29, 40, "65", {Picture::letter(29), true, 210, 210},
+         {Picture::letter(29), false, 210, 210}},
+        {"letters_form", "letters_normal", 83, 159, "50", {Picture::letter(83), true, 210, 210},
+         {Picture::letter(83), false, 210, 210}},
+        // The eraser blanks the cell again at 210 x 210.
+        {nullptr, nullptr, 0, 6, "32", {Picture::empty(), true, 360, 360}, kBlank},
+    };
+    for (const Step &s : steps) {
+        if (s.window)
+            click(cell(s.window, s.array, s.k));
+        else
+            click(control("special_char_form", "Label3"));
+        auto *current = control<GlyphCell>("info_form", "current");
+        EXPECT_EQ(current->look(), s.large) << s.code;
+        EXPECT_EQ(current->size(), QSize(tw(s.large.width), tw(s.large.height)));
+
+        GlyphCell *target = cell("logo_field_form", "select", s.fieldCell);
+        click(target);
+        EXPECT_EQ(frame->state().logo_cells[s.fieldCell], s.code);
+        EXPECT_EQ(target->look(), s.placed) << s.code;
+        EXPECT_EQ(target->size(), QSize(tw(s.placed.width), tw(s.placed.height)));
+        EXPECT_EQ(target->hasBorder(), s.placed.border);
+        EXPECT_EQ(scriptBox("saysave"), asShown(frame->state().scripts.saysave));
+        EXPECT_EQ(scriptBox("sayteam_noname_save"),
+                  asShown(frame->state().scripts.sayteam_noname_save));
+    }
+    // Row 0 holds 145 at column 5; row 1 starts with A; row 3 ends in "2".
+    const QStringList lines = scriptBox("saysave").split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0].at(5 + 5).unicode(), 145);
+    EXPECT_EQ(lines[0].at(5 + 6), QLatin1Char(' '));
+    EXPECT_EQ(lines[1].at(5), QLatin1Char('A'));
+    EXPECT_EQ(lines[3].at(44), QLatin1Char('2'));
+}
+
+TEST_F(UiTest, ResetBlanksTheFieldAndQuitClosesTheFrame)
+{
+    start();
+    click(cell("letters_form", "letters_normal", 29));
+    for (int k : {0, 77, 159})
+        click(cell("logo_field_form", "select", k));
+    ASSERT_EQ(frame->state().logo_cells[77], "65");
+
+    click(control("info_form", "Command3"));
+    for (int k = 0; k < 160; ++k) {
+        EXPECT_EQ(frame->state().logo_cells[k], "32");
+        EXPECT_EQ(cell("logo_field_form", "select", k)->look(), kBlank);
+    }
+    EXPECT_EQ(scriptBox("saysave"), asShown(blank_scripts().saysave));
+
+    click(control("info_form", "Command2"));
+    EXPECT_FALSE(frame->isVisible());
+}
+
+// ---- Saving the logo script --------------------------------------------------
+
+TEST_F(UiTest, SaveWritesTheChosenScript)
+{
+    start();
+    click(cell("letters_form", "letters_normal", 29));
+    click(cell("logo_field_form", "select", 0));
+
+    struct Row {
+        bool sayTeam;
+        bool ignoreName;
+        const char *name;  // as the dialog returns it
+        const char *file;  // as written
+        int bytes;
+        QByteArray start;
+    };
+    const Row rows[] = {
+        {false, false, "one.cfg", "one.cfg", 194, "say \"A "},
+        {true, false, "two.cfg", "two.cfg", 214, "say_team \"A "},
+        {false, true, "three", "three.cfg", 198, "say \"\rA "},
+        {true, true, "four.txt", "four.txt", 218, "say_team \"\rA "},
+    };
+    for (const Row &row : rows) {
+        control<QAbstractButton>("info_form", row.sayTeam ? "Option2" : "Option1")->click();
+        control<QCheckBox>("info_form", "ignorename")->setChecked(row.ignoreName);
+        dialogs.savePaths.push_back(path(QString::fromLatin1(row.name)));
+        dialogs.onMessage = [](const QString &) {
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "busy pointer left on";
+        };
+        click(control("info_form", "Command1"));
+
+        const QString written = path(QString::fromLatin1(row.file));
+        const QByteArray bytes = readFile(written);
+        EXPECT_EQ(bytes.size(), row.bytes) << row.file;
+        EXPECT_TRUE(bytes.startsWith(row.start)) << row.file;
+        EXPECT_TRUE(bytes.endsWith("\"\r\n\r\n")) << row.file;
+        ASSERT_FALSE(dialogs.messages.isEmpty());
+        EXPECT_EQ(dialogs.messages.last(),
+                  written + " was saved.\r\nTo use the logo, bind a key to exec " + written);
+    }
+    EXPECT_EQ(dialogs.presets, QStringList(4, QStringLiteral("Logo.cfg")));
+    EXPECT_EQ(dialogs.folders, QStringList(4, dir.path()));
+    EXPECT_EQ(dialogs.messages.size(), 4);
+}
+
+TEST_F(UiTest, CancelledSaveWritesAndSaysNothing)
+{
+    start();
+    dialogs.savePaths.push_back(std::nullopt);
+    click(control("info_form", "Command1"));
+    EXPECT_EQ(dialogs.presets.size(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("Logo.cfg")));
+}
+
+TEST_F(UiTest, FailedSaveNamesThePathAndTheReason)
+{
+    start();
+    const QString target = path(QStringLiteral("missing/folder/Logo.cfg"));
+    dialogs.savePaths.push_back(target);
+    click(control("info_form", "Command1"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QStringList lines = dialogs.messages.first().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], target + " could not be saved.");
+    EXPECT_FALSE(lines[1].trimmed().isEmpty());
+    EXPECT_FALSE(dialogs.messages.first().contains(QStringLiteral("was saved")));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// ---- Layouts -------------------------------------------------------------------
+
+TEST_F(UiTest, NewAndReturnSwitchTheLayouts)
+{
+    start();
+    click(control("pre_def_form", "new_button"));
+    ASSERT_EQ(frame->state().layout, Layout::Edit);
+    EXPECT_EQ(frame->frameGeometry().size(), QSize(510, 453));
+    EXPECT_EQ(window("edit_form")->geometry().topLeft(), QPoint(tw(120), tw(3650)));
+    EXPECT_TRUE(window("edit_form")->isVisible());
+    EXPECT_TRUE(window("edit_form")->isEnabled());
+    EXPECT_EQ(window("info_form")->pos(), QPoint(tw(3000), tw(3750)));
+    EXPECT_EQ(window("vorad_logo")->pos(), QPoint(tw(-460), tw(120)));
+    for (const char *name : {"logo_field_form", "pre_def_form"}) {
+        EXPECT_FALSE(window(name)->isVisible()) << name;
+        EXPECT_FALSE(window(name)->isEnabled()) << name;
+    }
+    for (const char *name : {"Frame1", "Frame6", "Command1", "Command2", "Command3"}) {
+        QWidget *w = control("info_form", name);
+        EXPECT_FALSE(w->isVisible()) << name;
+        EXPECT_FALSE(w->isEnabled()) << name;
+    }
+    EXPECT_TRUE(control("info_form", "Frame4")->isVisible());
+    EXPECT_TRUE(window("special_char_form")->isVisible());
+    EXPECT_TRUE(window("letters_form")->isVisible());
+    EXPECT_EQ(control<QLineEdit>("edit_form", "File_Name")->text(), "");
+    EXPECT_EQ(control<QLabel>("edit_form", "predef_width")->text(), "0");
+
+    click(control("edit_form", "predef_cancel"));
+    ASSERT_EQ(frame->state().layout, Layout::Compose);
+    EXPECT_EQ(frame->frameGeometry().size(), QSize(711, 518));
+    EXPECT_EQ(window("vorad_logo")->pos(), QPoint(tw(1200), tw(120)));
+    EXPECT_EQ(window("info_form")->pos(), QPoint(tw(120), tw(5880)));
+    EXPECT_EQ(window("edit_form")->pos(), QPoint(tw(120), tw(4000)));
+    EXPECT_FALSE(window("edit_form")->isVisible());
+    for (const char *name : {"logo_field_form", "pre_def_form"})
+        EXPECT_TRUE(window(name)->isVisible() && window(name)->isEnabled()) << name;
+    for (const char *name : {"Frame1", "Frame6", "Command1", "Command2", "Command3"})
+        EXPECT_TRUE(control("info_form", name)->isVisible()) << name;
+}
+
+TEST_F(UiTest, AMaximisedFrameKeepsItsSizeAndTheTitleItsPlace)
+{
+    start();
+    frame->showMaximized();
+    const QSize maximised = frame->size();
+    click(control("pre_def_form", "new_button"));
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->size(), maximised);
+    EXPECT_EQ(window("vorad_logo")->pos(), QPoint(tw(1200), tw(120)));
+    EXPECT_TRUE(window("edit_form")->isVisible());
+
+    click(control("edit_form", "predef_cancel"));
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->size(), maximised);
+    EXPECT_TRUE(window("logo_field_form")->isVisible());
+}
+
+// ---- Predefined characters -------------------------------------------------------
+
+class PredefUiTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        writePd(QStringLiteral("AB.pd"), {{0, 65}, {1, 66}}, 2, 1);
+        writePd(QStringLiteral("bar.pd"), {{0, 157}, {1, 158}, {2, 159}, {10, 96}}, 3, 2);
+        start();
+    }
+    QListWidget *list() const { return control<QListWidget>("pre_def_form", "predef_list"); }
+};
+
+TEST_F(PredefUiTest, ListSelectionShowsThePreview)
+{
+    ASSERT_EQ(list()->count(), 2);
+    EXPECT_EQ(list()->item(0)->text(), "AB");
+    EXPECT_EQ(list()->item(1)->text(), "bar");
+
+    struct Way {
+        const char *how;
+        std::function<void()> select;
+        int row;
+    };
+    const Way ways[] = {
+        {"click", [this] { clickListEntry(1); }, 1},
+        {"keyboard", [this] { QTest::keyClick(list(), Qt::Key_Up); }, 0},
+        {"code", [this] { list()->setCurrentRow(1); }, 1},
+    };
+    for (const Way &way : ways) {
+        way.select();
+        EXPECT_EQ(frame->state().selected, way.row) << way.how;
+        const bool ab = way.row == 0;
+        EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), ab ? "2" : "3") << way.how;
+        EXPECT_EQ(control<QLabel>("pre_def_form", "predef_height")->text(), ab ? "1" : "2");
+        EXPECT_EQ(cell("pre_def_form", "predef", 0)->look(),
+                  ab ? (CellLook{Picture::letter(29), false, 210, 210})
+                     : (CellLook{Picture::smallSpecial(12), false, 240, 195}))
+            << way.how;
+        // Blank cells keep the border; a code without a picture shows none.
+        EXPECT_EQ(cell("pre_def_form", "predef", 5)->look(), kBlank);
+        EXPECT_EQ(cell("pre_def_form", "predef", 10)->look(),
+                  (CellLook{Picture::empty(), ab, 210, 210}))
+            << way.how;
+    }
+}
+
+TEST_F(PredefUiTest, AClickOnTheSelectedEntryDrawsItAgain)
+{
+    auto *form = qobject_cast<PreDefForm *>(window("pre_def_form"));
+    ASSERT_NE(form, nullptr);
+    QSignalSpy again(form, &PreDefForm::selectedEntryClicked);
+    QSignalSpy changed(list(), &QListWidget::currentRowChanged);
+
+    clickListEntry(0); // a new selection: drawn once, through the row change
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(again.count(), 0);
+    clickListEntry(0); // the same entry: drawn again
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(again.count(), 1);
+    clickListEntry(1);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(again.count(), 1);
+    EXPECT_EQ(frame->state().selected, 1);
+    EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "3");
+}
+
+TEST_F(PredefUiTest, UseThenAFieldClickStampsTheBlock)
+{
+    clickListEntry(0);
+    click(control("pre_def_form", "Command4"));
+    EXPECT_EQ(frame->state().brush.mode, "predef");
+    EXPECT_EQ(control<GlyphCell>("info_form", "current")->look(),
+              (CellLook{Picture::empty(), true, 360, 360}));
+    EXPECT_EQ(cell("info_form", "predef", 40)->look(), (CellLook{Picture::letter(29), true, 210, 210}));
+    EXPECT_EQ(cell("info_form", "predef", 41)->look(), (CellLook{Picture::letter(30), true, 210, 210}));
+    EXPECT_EQ(cell("info_form", "predef", 42)->look(), kBlank);
+
+    click(cell("logo_field_form", "select", 39)); // 39 + 2 > 40: refused
+    EXPECT_EQ(frame->state().logo_cells[39], "32");
+    EXPECT_EQ(cell("logo_field_form", "select", 39)->look(), kBlank);
+
+    click(cell("logo_field_form", "select", 120));
+    EXPECT_EQ(frame->state().logo_cells[120], "65");
+    EXPECT_EQ(frame->state().logo_cells[121], "66");
+    EXPECT_EQ(cell("logo_field_form", "select", 120)->look(),
+              (CellLook{Picture::letter(29), true, 210, 210}));
+    EXPECT_EQ(cell("logo_field_form", "select", 121)->look(),
+              (CellLook{Picture::letter(30), true, 210, 210}));
+    EXPECT_TRUE(scriptBox("saysave").split('\n').value(3).startsWith(QStringLiteral("say \"AB ")));
+}
+
+TEST_F(PredefUiTest, EditCopiesTheEntryAndReturnGoesBack)
+{
+    click(control("pre_def_form", "edit_button")); // nothing selected: nothing happens
+    EXPECT_EQ(frame->state().layout, Layout::Compose);
+    EXPECT_TRUE(window("pre_def_form")->isVisible());
+    EXPECT_FALSE(window("edit_form")->isVisible());
+
+    clickListEntry(1);
+    click(control("pre_def_form", "edit_button"));
+    ASSERT_EQ(frame->state().layout, Layout::Edit);
+    EXPECT_TRUE(window("edit_form")->isVisible());
+    EXPECT_FALSE(window("pre_def_form")->isVisible());
+    EXPECT_EQ(control<QLineEdit>("edit_form", "File_Name")->text(), "bar");
+    EXPECT_EQ(control<QLabel>("edit_form", "predef_width")->text(), "3");
+    EXPECT_EQ(control<QLabel>("edit_form", "predef_height")->text(), "2");
+    // Pictures only: every editor cell keeps its border and blank size.
+    EXPECT_EQ(cell("edit_form", "predef", 2)->look(),
+              (CellLook{Picture::smallSpecial(14), true, 210, 210}));
+
+    click(control("edit_form", "predef_clear"));
+    EXPECT_EQ(cell("edit_form", "predef", 2)->look(), kBlank);
+    EXPECT_EQ(control<QLabel>("edit_form", "predef_width")->text(), "0");
+    EXPECT_EQ(control<QLineEdit>("edit_form", "File_Name")->text(), "bar");
+
+    click(control("edit_form", "predef_cancel"));
+    EXPECT_EQ(frame->state().layout, Layout::Compose);
+    EXPECT_TRUE(window("pre_def_form")->isVisible());
+    EXPECT_FALSE(window("edit_form")->isVisible());
+    EXPECT_EQ(list()->count(), 2);
+}
+
+TEST_F(PredefUiTest, NewDrawSaveAddsAnEntry)
+{
+    click(control("pre_def_form", "new_button"));
+    click(control("edit_form", "predef_save"));
+    EXPECT_EQ(dialogs.messages.value(0), "No File Name Entered!");
+
+    click(cell("letters_form", "letters_normal", 29));
+    click(cell("edit_form", "predef", 12));
+    EXPECT_EQ(cell("edit_form", "predef", 12)->look(), (CellLook{Picture::letter(29), false, 210, 210}));
+    EXPECT_EQ(control<QLabel>("edit_form", "predef_width")->text(), "3");
+    EXPECT_EQ(control<QLabel>("edit_form", "predef_height")->text(), "2");
+
+    QTest::keyClicks(control("edit_form", "File_Name"), QStringLiteral("Zed"));
+    EXPECT_EQ(frame->state().file_name, "Zed");
+    click(control("edit_form", "predef_save"));
+    EXPECT_EQ(dialogs.messages.value(1), "Zed has been saved successfully.");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    const QList<QByteArray> values = pdValues(path(QStringLiteral("predefs/Zed.pd")));
+    EXPECT_EQ(values.value(12), "65\r");
+    EXPECT_EQ(values.value(40), "3\r");
+    EXPECT_EQ(values.value(41), "2\r");
+    EXPECT_EQ(frame->confirmWindow(), nullptr);
+
+    click(control("edit_form", "predef_cancel"));
+    ASSERT_EQ(list()->count(), 3);
+    EXPECT_EQ(list()->item(2)->text(), "Zed");
+    EXPECT_EQ(list()->currentRow(), -1);
+    EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "0");
+}
+
+// How the overwrite question is answered.
+enum class Answer { Yes, No, CloseWindow };
+
+class OverwriteTest : public PredefUiTest, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(OverwriteTest, SavingAnExistingNameAsksFirst)
+{
+    // A new drawing under the name of the stored "AB".
+    click(control("pre_def_form", "new_button"));
+    click(cell("special_char_form", "special", 21));
+    click(cell("edit_form", "predef", 0));
+    QTest::keyClicks(control("edit_form", "File_Name"), QStringLiteral("AB"));
+    const QByteArray before = readFile(path(QStringLiteral("predefs/AB.pd")));
+
+    click(control("edit_form", "predef_save"));
+    ASSERT_TRUE(dialogs.messages.isEmpty());
+    QPointer<ConfirmWindow> asking = frame->confirmWindow();
+    ASSERT_FALSE(asking.isNull());
+    EXPECT_EQ(asking->objectName(), "exist_edit_predef");
+    EXPECT_EQ(asking->windowTitle(), "File Already Exists");
+    EXPECT_TRUE(asking->isWindow());
+    EXPECT_TRUE(asking->isVisible());
+    EXPECT_TRUE(asking->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(asking->geometry(), twRect(4365, 2490, 2955, 3795));
+    EXPECT_EQ(asking->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_TRUE(frame->isMinimized());
+    EXPECT_FALSE(frame->isEnabled());
+    // "Original" shows what is stored, "New" the drawing; borders as loaded.
+    EXPECT_EQ(asking->original.at(0)->look(), (CellLook{Picture::letter(29), true, 210, 210}));
+    EXPECT_EQ(asking->original.at(1)->look(), (CellLook{Picture::letter(30), true, 210, 210}));
+    EXPECT_EQ(asking->replacement.at(40)->look(), (CellLook{Picture::smallSpecial(21), true, 210, 210}));
+    EXPECT_EQ(asking->replacement.at(41)->look(), kBlank);
+    EXPECT_EQ(asking->findChild<QWidget *>(QStringLiteral("predef_79")), asking->replacement.at(79));
+    // The main frame cannot be closed meanwhile.
+    frame->close();
+    EXPECT_TRUE(frame->isVisible());
+
+    // The message is seen while the frame is still down.
+    bool frameDownDuringMessage = false;
+    dialogs.onMessage = [&](const QString &) {
+        frameDownDuringMessage = frame->isMinimized() && !frame->isEnabled();
+    };
+    switch (GetParam()) {
+    case Answer::Yes:
+        click(asking->yes_edit);
+        break;
+    case Answer::No:
+        click(asking->no_edit);
+        break;
+    case Answer::CloseWindow:
+        asking->close();
+        break;
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(frameDownDuringMessage);
+    const QByteArray after = readFile(path(QStringLiteral("predefs/AB.pd")));
+    if (GetParam() == Answer::Yes) {
+        EXPECT_EQ(dialogs.messages.first(), "AB has been saved successfully.");
+        EXPECT_EQ(pdValues(path(QStringLiteral("predefs/AB.pd"))).value(0), "139\r");
+    } else {
+        EXPECT_EQ(dialogs.messages.first(), "File Save Aborted");
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_EQ(frame->confirmWindow(), nullptr);
+    EXPECT_FALSE(asking && asking->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(asking.isNull());
+    // The editor stays open with its drawing; the list rests on "AB".
+    EXPECT_EQ(frame->state().layout, Layout::Edit);
+    EXPECT_EQ(control<QLineEdit>("edit_form", "File_Name")->text(), "AB");
+    EXPECT_EQ(list()->currentRow(), 0);
+
+    click(control("edit_form", "predef_cancel"));
+    EXPECT_EQ(cell("pre_def_form", "predef", 0)->look().picture,
+              GetParam() == Answer::Yes ? Picture::smallSpecial(21) : Picture::letter(29));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest,
+                         ::testing::Values(Answer::Yes, Answer::No, Answer::CloseWindow));
+
+TEST_F(UiTest, DamagedFilesAreReportedOnceAfterStartUp)
+{
+    writePd(QStringLiteral("good.pd"), {{0, 65}}, 1, 1);
+    QDir(dir.path()).mkpath(QStringLiteral("predefs"));
+    QFile broken(path(QStringLiteral("predefs/broken.pd")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a number\r\n");
+    broken.close();
+
+    start();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "nothing is said before the frame is up";
+    frame->reportSkippedFiles();
+    frame->reportSkippedFiles();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("broken.pd")));
+    EXPECT_EQ(control<QListWidget>("pre_def_form", "predef_list")->count(), 1);
+}
+
+TEST_F(UiTest, AFullListRefusesNewAndEdit)
+{
+    for (int i = 0; i < 101; ++i)
+        writePd(QStringLiteral("c%1.pd").arg(i, 3, 10, QLatin1Char('0')), {{0, 65}}, 1, 1);
+    start();
+    ASSERT_EQ(control<QListWidget>("pre_def_form", "predef_list")->count(), 101);
+    click(control("pre_def_form", "new_button"));
+    control<QListWidget>("pre_def_form", "predef_list")->setCurrentRow(3);
+    click(control("pre_def_form", "edit_button"));
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[0], QString::fromStdString(list_full_message()));
+    EXPECT_EQ(dialogs.messages[1], dialogs.messages[0]);
+    EXPECT_EQ(frame->state().layout, Layout::Compose);
+    EXPECT_TRUE(window("pre_def_form")->isVisible());
+    EXPECT_FALSE(window("edit_form")->isVisible());
+}
