@@ -144,8 +144,24 @@ void MainFrame::setOuterSize(int widthTwips, int heightTwips)
 {
     wantedOuterSize_ = QSize(px(widthTwips), px(heightTwips));
     // The window manager's title bar and borders count towards the size.
-    const QSize decoration = frameGeometry().size() - geometry().size();
-    resize(wantedOuterSize_ - decoration);
+    // Before the frame is up they are not known yet: the size is set again
+    // once they are (see event).
+    outerSizePending_ = !isVisible();
+    resize(wantedOuterSize_ - decorationSize());
+}
+
+QSize MainFrame::decorationSize() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+void MainFrame::fitOuterSize()
+{
+    if (!isVisible() || !isNormalState() || !wantedOuterSize_.isValid())
+        return;
+    const QSize inner = wantedOuterSize_ - decorationSize();
+    if (size() != inner)
+        resize(inner);
 }
 
 void MainFrame::showChild(QWidget *window, int leftTwips, int topTwips)
@@ -215,17 +231,18 @@ void MainFrame::show_edit_layout()
     shownLayout_ = Layout::Edit;
 }
 
-void MainFrame::showEvent(QShowEvent *event)
+bool MainFrame::event(QEvent *event)
 {
-    QWidget::showEvent(event);
-    // The window manager's decoration is known only once the frame is up:
-    // the first show sets the outer size again with it.
-    if (!shownOnce_ && isNormalState() && wantedOuterSize_.isValid()) {
-        shownOnce_ = true;
-        const QSize decoration = frameGeometry().size() - geometry().size();
-        if (size() != wantedOuterSize_ - decoration)
-            resize(wantedOuterSize_ - decoration);
+    // The window manager's decoration is known once the frame is shown on
+    // some platforms, only by its first paint on others (X11): the outer
+    // size is set again with it.
+    if (event->type() == QEvent::Show && outerSizePending_)
+        fitOuterSize();
+    if (event->type() == QEvent::Paint && outerSizePending_) {
+        outerSizePending_ = false;
+        QMetaObject::invokeMethod(this, &MainFrame::fitOuterSize, Qt::QueuedConnection);
     }
+    return QWidget::event(event);
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)
@@ -463,7 +480,8 @@ void MainFrame::yes_edit_Click()
         step = confirm_overwrite(state_);
     }
     syncFromModel();
-    dialogs_.message(fromUtf8(step.message));
+    if (!step.message.empty())
+        dialogs_.message(fromUtf8(step.message));
     showNormal();
     setEnabled(true);
     closeQuestion();

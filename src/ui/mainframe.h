@@ -56,7 +56,7 @@ public:
     OutputView *glintmark;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -94,6 +94,8 @@ private:
     bool isNormalState() const;
     // Sets the size of the whole frame, title bar and borders included.
     void setOuterSize(int widthTwips, int heightTwips);
+    QSize decorationSize() const;
+    void fitOuterSize();
     void showChild(QWidget *window, int leftTwips, int topTwips);
 
     State state_;
@@ -102,7 +104,7 @@ private:
     LoadReport loadReport_;
     Layout shownLayout_ = Layout::Compose;
     QSize wantedOuterSize_;
-    bool shownOnce_ = false;
+    bool outerSizePending_ = false;
     bool skippedReported_ = false;
     QPointer<ConfirmWindow> confirm_;
 };
