@@ -186,6 +186,30 @@ QString asShown(const std::string &script)
     return text;
 }
 
+// Every label, button and frame caption under `root` fits the place it was
+// given, in the font the windows use.
+void expectCaptionsFit(const QWidget *root)
+{
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            label->contentsRect(), Qt::TextWordWrap | int(label->alignment()), label->text());
+        EXPECT_TRUE(label->contentsRect().contains(needed))
+            << label->objectName().toStdString() << " needs " << needed.width() << "x"
+            << needed.height();
+    }
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        // A radio button or check box needs room for its indicator too.
+        const int extra = qobject_cast<QPushButton *>(button) ? 4 : 16;
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + extra)
+            << button->objectName().toStdString();
+        EXPECT_GE(button->height(), button->fontMetrics().ascent())
+            << button->objectName().toStdString();
+    }
+    for (CaptionFrame *f : root->findChildren<CaptionFrame *>())
+        EXPECT_LT(f->fontMetrics().horizontalAdvance(f->caption()) + 12, f->width())
+            << f->objectName().toStdString();
+}
+
 const CellLook kBlank{};
 
 } // namespace
@@ -388,26 +412,7 @@ TEST_F(UiTest, CaptionsColoursAndFit)
               QColor(0, 0, 255));
     EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(0, 0, 0));
 
-    // Every caption fits the place it was given.
-    for (QLabel *label : frame->findChildren<QLabel *>()) {
-        const QRect needed = label->fontMetrics().boundingRect(
-            label->contentsRect(), Qt::TextWordWrap | int(label->alignment()), label->text());
-        EXPECT_TRUE(label->contentsRect().contains(needed))
-            << label->objectName().toStdString() << " needs " << needed.width() << "x"
-            << needed.height();
-    }
-    for (QAbstractButton *button : frame->findChildren<QAbstractButton *>()) {
-        if (button->parent() && button->parent()->inherits("QAbstractScrollArea"))
-            continue;
-        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text())
-                                       + (qobject_cast<QPushButton *>(button) ? 4 : 16))
-            << button->objectName().toStdString();
-        EXPECT_GE(button->height(), button->fontMetrics().ascent())
-            << button->objectName().toStdString();
-    }
-    for (CaptionFrame *f : frame->findChildren<CaptionFrame *>())
-        EXPECT_LT(f->fontMetrics().horizontalAdvance(f->caption()) + 12, f->width())
-            << f->objectName().toStdString();
+    expectCaptionsFit(frame.get());
 }
 
 TEST_F(UiTest, GlyphCellPaintsItsPictureUnscaledInsideAThinBorder)
@@ -829,6 +834,7 @@ TEST_P(OverwriteTest, SavingAnExistingNameAsksFirst)
     EXPECT_EQ(asking->replacement.at(40)->look(), (CellLook{Picture::smallSpecial(21), true, 210, 210}));
     EXPECT_EQ(asking->replacement.at(41)->look(), kBlank);
     EXPECT_EQ(asking->findChild<QWidget *>(QStringLiteral("predef_79")), asking->replacement.at(79));
+    expectCaptionsFit(asking);
     // The main frame cannot be closed meanwhile.
     frame->close();
     EXPECT_TRUE(frame->isVisible());
