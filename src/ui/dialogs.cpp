@@ -27,7 +27,7 @@ std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QStri
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
-    return withScriptSuffix(chosen.first());
+    return chosen.first();
 }
 
 void QtDialogs::message(const QString &text)

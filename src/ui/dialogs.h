@@ -36,8 +36,8 @@ private:
     QWidget *owner_;
 };
 
-// Adds ".cfg" to a chosen name that has no extension; some native dialogs
-// ignore the default suffix.
+// Adds ".cfg" to a chosen name that has no extension: some native dialogs
+// ignore the default suffix, so a save applies it once more.
 QString withScriptSuffix(const QString &path);
 
 } // namespace glintmark::ui

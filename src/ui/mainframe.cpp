@@ -68,7 +68,6 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
     info_form = new InfoForm(this);
     edit_form = new EditForm(this);
     glintmark = new OutputView(this);
-    edit_form->hide();
 
     connectControls();
     MDIForm_Load();
