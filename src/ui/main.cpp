@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glintmark"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("glintmark"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
     glintmark::ui::PictureStore::registerArtwork();
     QIcon icon;
     for (int size : {16, 32, 48, 128, 256})
