@@ -695,6 +695,16 @@ TEST_F(PredefUiTest, ListSelectionShowsThePreview)
     }
 }
 
+TEST_F(PredefUiTest, FocusOnTheListSelectsNothing)
+{
+    // Keyboard focus makes the first row current; only a selection previews.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(list(), &focusIn);
+    EXPECT_EQ(frame->state().selected, -1);
+    EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "0");
+    EXPECT_EQ(cell("pre_def_form", "predef", 0)->look(), kBlank);
+}
+
 TEST_F(PredefUiTest, AClickOnTheSelectedEntryDrawsItAgain)
 {
     auto *form = qobject_cast<PreDefForm *>(window("pre_def_form"));

@@ -96,7 +96,9 @@ void MainFrame::connectControls()
 
     // The preview follows every change of the selected entry, by mouse,
     // keyboard or code, and a click on the entry that is already selected.
-    connect(pre_def_form->predef_list, &QListWidget::currentRowChanged, this,
+    // Selection, not the current row: a list that merely gets the focus
+    // makes its first row current without selecting anything.
+    connect(pre_def_form->predef_list, &QListWidget::itemSelectionChanged, this,
             &MainFrame::predef_list_Click);
     connect(pre_def_form, &PreDefForm::selectedEntryClicked, this, &MainFrame::predef_list_Click);
     connect(pre_def_form->Command4, &QPushButton::clicked, this, &MainFrame::Command4_Click);
@@ -380,9 +382,10 @@ void MainFrame::Command3_Click()
 
 void MainFrame::predef_list_Click()
 {
-    const int row = pre_def_form->predef_list->currentRow();
-    if (row < 0)
+    const QList<QListWidgetItem *> chosen = pre_def_form->predef_list->selectedItems();
+    if (chosen.isEmpty())
         return;
+    const int row = pre_def_form->predef_list->row(chosen.first());
     predef_select(state_, row);
     syncFromModel();
 }
