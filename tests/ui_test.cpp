@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -576,17 +577,31 @@ TEST_F(UiTest, CancelledSaveWritesAndSaysNothing)
 TEST_F(UiTest, FailedSaveNamesThePathAndTheReason)
 {
     start();
-    const QString target = path(QStringLiteral("missing/folder/Logo.cfg"));
-    dialogs.savePaths.push_back(target);
-    click(control("info_form", "Command1"));
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    const QStringList lines = dialogs.messages.first().split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], target + " could not be saved.");
-    EXPECT_FALSE(lines[1].trimmed().isEmpty());
-    EXPECT_FALSE(dialogs.messages.first().contains(QStringLiteral("was saved")));
-    EXPECT_FALSE(QFile::exists(target));
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QDir(dir.path()).mkpath(QStringLiteral("folder.cfg"));
+    const struct {
+        const char *what;
+        QString target;
+    } cases[] = {
+        {"missing folder", path(QStringLiteral("missing/folder/Logo.cfg"))},
+        {"folder in the way", path(QStringLiteral("folder.cfg"))},
+        {"name the file system refuses", path(QString(300, QLatin1Char('n')) + QStringLiteral(".cfg"))},
+    };
+    for (const auto &c : cases) {
+        dialogs.messages.clear();
+        dialogs.savePaths.push_back(c.target);
+        click(control("info_form", "Command1"));
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.what;
+        const QStringList lines = dialogs.messages.first().split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 2) << c.what;
+        EXPECT_EQ(lines[0], c.target + " could not be saved.") << c.what;
+        EXPECT_FALSE(lines[1].trimmed().isEmpty()) << c.what;
+        EXPECT_FALSE(dialogs.messages.first().contains(QStringLiteral("was saved"))) << c.what;
+        EXPECT_FALSE(QFileInfo(c.target).isFile()) << c.what;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.what;
+        // Still responsive: the next click works as ever.
+        click(cell("letters_form", "letters_normal", 29 + (&c - cases)));
+        EXPECT_EQ(frame->state().brush.code, std::to_string(65 + (&c - cases))) << c.what;
+    }
 }
 
 // ---- Layouts -------------------------------------------------------------------
@@ -809,6 +824,44 @@ TEST_F(PredefUiTest, NewDrawSaveAddsAnEntry)
     EXPECT_EQ(list()->item(2)->text(), "Zed");
     EXPECT_EQ(list()->currentRow(), -1);
     EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "0");
+}
+
+TEST_F(PredefUiTest, FailedCharacterWritesChangeNothingAndSaySo)
+{
+    click(control("pre_def_form", "new_button"));
+    click(cell("letters_form", "letters_normal", 29));
+    click(cell("edit_form", "predef", 0));
+
+    // A name the file system refuses: the save is written at once and fails.
+    const QString longName(300, QLatin1Char('z'));
+    QTest::keyClicks(control("edit_form", "File_Name"), longName);
+    click(control("edit_form", "predef_save"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral(" could not be saved.")));
+    EXPECT_FALSE(dialogs.messages.first().contains(QStringLiteral("successfully")));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(frame->state().predef_list.size(), 2u);
+
+    // A folder in the way of the file: the question comes, "Yes" fails, and
+    // the frame still comes back.
+    QDir(dir.path()).mkpath(QStringLiteral("predefs/Zed.pd"));
+    QLineEdit *name = control<QLineEdit>("edit_form", "File_Name");
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Zed"));
+    click(control("edit_form", "predef_save"));
+    ASSERT_NE(frame->confirmWindow(), nullptr);
+    EXPECT_FALSE(frame->isEnabled());
+    click(frame->confirmWindow()->findChild<QPushButton *>(QStringLiteral("yes_edit")));
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[1].contains(QStringLiteral("Zed.pd could not be saved.")));
+    EXPECT_TRUE(dialogs.messages[1].contains(QStringLiteral("folder")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame->confirmWindow(), nullptr);
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(frame->state().predef_list, (std::vector<std::string>{"AB", "bar"}));
+    EXPECT_EQ(frame->state().layout, Layout::Edit);
 }
 
 // How the overwrite question is answered.
