@@ -23,8 +23,8 @@ namespace {
 
 QString resource_path(Picture p)
 {
-    const char *stem = p.set == PictureSet::Special        ? "special"
-                       : p.set == PictureSet::SmallSpecial ? "small_special"
+    const char *stem = p.set == PictureSet::Special        ? "graphic"
+                       : p.set == PictureSet::SmallSpecial ? "graphic_small"
                                                            : "letters_normal";
     return QString(":/glyphs/%1_%2.png").arg(stem).arg(p.index, 2, 10, QChar('0'));
 }

@@ -17,7 +17,7 @@
 #include "ui/logofieldform.h"
 #include "ui/outputview.h"
 #include "ui/predefform.h"
-#include "ui/specialcharform.h"
+#include "ui/graphicsform.h"
 #include "ui/voradlogo.h"
 
 #include <QCheckBox>
@@ -61,7 +61,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
     setGeometry(twipsRect(390, 1005, 10545, 7365));
 
     vorad_logo = new VoradLogo(this);
-    special_char_form = new SpecialCharForm(this);
+    special_char_form = new GraphicsForm(this);
     letters_form = new LettersForm(this);
     logo_field_form = new LogoFieldForm(this);
     pre_def_form = new PreDefForm(this);
@@ -86,7 +86,7 @@ ConfirmWindow *MainFrame::confirmWindow() const
 void MainFrame::connectControls()
 {
     special_char_form->special.onClick(this, [this](int k) { special_Click(k); });
-    connect(special_char_form, &SpecialCharForm::noPicClicked, this, &MainFrame::Label3_Click);
+    connect(special_char_form, &GraphicsForm::noPicClicked, this, &MainFrame::Label3_Click);
     letters_form->letters_normal.onClick(this, [this](int k) { letters_normal_Click(k); });
     logo_field_form->select.onClick(this, [this](int k) { select_Click(k); });
 

@@ -18,7 +18,7 @@ class LettersForm;
 class LogoFieldForm;
 class OutputView;
 class PreDefForm;
-class SpecialCharForm;
+class GraphicsForm;
 class VoradLogo;
 
 // `mdi_tesk`, the main frame: it owns the program state and every child
@@ -47,7 +47,7 @@ public:
     void show_edit_layout();
 
     VoradLogo *vorad_logo;
-    SpecialCharForm *special_char_form;
+    GraphicsForm *special_char_form;
     LettersForm *letters_form;
     LogoFieldForm *logo_field_form;
     PreDefForm *pre_def_form;

@@ -23,10 +23,10 @@ QString PictureStore::resourceName(Picture picture)
     const char *stem = "";
     switch (picture.set) {
     case PictureSet::Special:
-        stem = "special";
+        stem = "graphic";
         break;
     case PictureSet::SmallSpecial:
-        stem = "small_special";
+        stem = "graphic_small";
         break;
     case PictureSet::Letters:
         stem = "letters_normal";

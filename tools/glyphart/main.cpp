@@ -67,8 +67,8 @@ std::vector<NamedImage> draw_everything()
     if (static_cast<int>(specials.size()) != picture_count(PictureSet::Special))
         throw ArtError("wrong number of special glyphs");
     for (int k = 0; k < static_cast<int>(specials.size()); ++k) {
-        const QString large_file = numbered("special", k);
-        const QString small_file = numbered("small_special", k);
+        const QString large_file = numbered("graphic", k);
+        const QString small_file = numbered("graphic_small", k);
         QImage large = render_named(specials[k].large, large_file);
         QImage small = render_named(specials[k].small, small_file);
         expect_fit(large, Picture::special(k), specials[k].name);

@@ -1,4 +1,4 @@
-#include "ui/specialcharform.h"
+#include "ui/graphicsform.h"
 
 #include "core/glyphs.h"
 #include "ui/captionframe.h"
@@ -10,7 +10,7 @@
 
 namespace glintmark::ui {
 
-SpecialCharForm::SpecialCharForm(QWidget *parent) : QWidget(parent)
+GraphicsForm::GraphicsForm(QWidget *parent) : QWidget(parent)
 {
     setUpChildWindow(this, "special_char_form", QStringLiteral("Special Chars"), 6555, 1275);
     Frame2 = new CaptionFrame("Frame2", QStringLiteral("Special Chars"), colour::green,
@@ -38,7 +38,7 @@ SpecialCharForm::SpecialCharForm(QWidget *parent) : QWidget(parent)
     Label3->installEventFilter(this);
 }
 
-void SpecialCharForm::widenCells()
+void GraphicsForm::widenCells()
 {
     for (int k = 0; k < special.size(); ++k) {
         CellLook look = special.at(k)->look();
@@ -47,7 +47,7 @@ void SpecialCharForm::widenCells()
     }
 }
 
-bool SpecialCharForm::eventFilter(QObject *watched, QEvent *event)
+bool GraphicsForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);

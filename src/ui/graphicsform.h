@@ -12,10 +12,10 @@ class CaptionFrame;
 
 // `special_char_form`: the palette of the 24 special glyphs and the eraser
 // "NO PIC".
-class SpecialCharForm : public QWidget {
+class GraphicsForm : public QWidget {
     Q_OBJECT
 public:
-    explicit SpecialCharForm(QWidget *parent);
+    explicit GraphicsForm(QWidget *parent);
 
     // Start-up makes every cell equally wide; heights stay as designed.
     void widenCells();
