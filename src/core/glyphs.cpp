@@ -81,6 +81,8 @@ int picture_count(PictureSet set)
         return kSpecialCount;
     case PictureSet::Letters:
         return kLetterCount;
+    case PictureSet::Placeholder:
+        return 1;
     case PictureSet::None:
         break;
     }
@@ -98,6 +100,8 @@ PixelSize picture_size(Picture p)
         return kSpecials[p.index].small;
     case PictureSet::Letters:
         return {letter_width(p.index), 14};
+    case PictureSet::Placeholder:
+        return {14, 14};
     case PictureSet::None:
         break;
     }
@@ -174,6 +178,8 @@ std::string_view glyph_name(Picture p)
 {
     if (p.isEmpty() || p.index < 0 || p.index >= picture_count(p.set))
         return {};
+    if (p.set == PictureSet::Placeholder)
+        return "no picture";
     if (p.set != PictureSet::Letters)
         return kSpecials[p.index].name;
     const int k = p.index;

@@ -5,8 +5,9 @@
 namespace glintmark {
 
 // The three sets of glyph pictures. None stands for the empty picture that a
-// blank cell shows.
-enum class PictureSet : std::uint8_t { None, Special, SmallSpecial, Letters };
+// blank cell shows; Placeholder is the plain picture of a code that no glyph
+// picture shows (a code read from a file).
+enum class PictureSet : std::uint8_t { None, Special, SmallSpecial, Letters, Placeholder };
 
 // A reference to one glyph picture: its set and its index in the set.
 struct Picture {
@@ -17,6 +18,7 @@ struct Picture {
     static constexpr Picture special(int i) { return {PictureSet::Special, i}; }
     static constexpr Picture smallSpecial(int i) { return {PictureSet::SmallSpecial, i}; }
     static constexpr Picture letter(int i) { return {PictureSet::Letters, i}; }
+    static constexpr Picture placeholder() { return {PictureSet::Placeholder, 0}; }
 
     constexpr bool isEmpty() const { return set == PictureSet::None; }
     constexpr bool operator==(const Picture &o) const

@@ -31,6 +31,7 @@ QString PictureStore::resourceName(Picture picture)
     case PictureSet::Letters:
         stem = "letters_normal";
         break;
+    case PictureSet::Placeholder:
     case PictureSet::None:
         return {};
     }

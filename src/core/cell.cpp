@@ -1,0 +1,42 @@
+#include "core/cell.h"
+
+#include "core/glyphs.h"
+
+namespace glintmark {
+
+FieldCells blank_field()
+{
+    FieldCells cells;
+    cells.fill(Cell{});
+    return cells;
+}
+
+FieldCodes codes_of(const FieldCells &cells)
+{
+    FieldCodes codes{};
+    for (int k = 0; k < kFieldCells; ++k)
+        codes[k] = cells[k].code;
+    return codes;
+}
+
+Cell cell_for_code(Code code)
+{
+    Cell cell;
+    cell.code = code;
+    const CodePicture drawn = picture_for_code(static_cast<std::int64_t>(code));
+    switch (drawn.kind) {
+    case CodePicture::Kind::Blank:
+        break;
+    case CodePicture::Kind::Glyph:
+        show_picture(cell.look, drawn.picture);
+        cell.look.border = false;
+        break;
+    case CodePicture::Kind::None:
+        show_picture(cell.look, Picture::placeholder());
+        cell.look.border = false;
+        break;
+    }
+    return cell;
+}
+
+} // namespace glintmark

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/geometry.h"
+
+#include <string>
+
+namespace glintmark {
+
+// A predefined character as a value: its name, its block of codes (4 rows of
+// 10, row by row) and the width and height of the part that counts.
+struct Predef {
+    std::string name;
+    BlockCodes codes = blank_block_codes();
+    int width = 0;  // 0 to 10
+    int height = 0; // 0 to 4
+
+    static constexpr BlockCodes blank_block_codes()
+    {
+        BlockCodes c{};
+        c.fill(kBlankCode);
+        return c;
+    }
+    Code at(int row, int column) const { return codes[row * kBlockColumns + column]; }
+    bool operator==(const Predef &) const = default;
+};
+
+} // namespace glintmark
