@@ -1,4 +1,8 @@
+// The brush and the logo field: palette picks, clicks, the eraser, stamps.
+
 #include "core/field.h"
+#include "document/session.h"
+#include "predef/predef.h"
 
 #include <gtest/gtest.h>
 
@@ -6,246 +10,217 @@ using namespace glintmark;
 
 namespace {
 
-struct FieldTest : ::testing::Test {
-    State state;
-    void SetUp() override { state_init(state); }
+// A press and a release on one cell: a click.
+Changes click(Session &session, int k)
+{
+    Changes changes = session.pressField(k);
+    changes |= session.releaseField();
+    return changes;
+}
 
-    // Marks the scripts so a test can tell whether a rebuild happened.
-    void spoilScripts() { state.scripts.saysave = "stale"; }
-    bool rebuilt() const { return state.scripts.saysave != "stale"; }
-};
+const Cell &cell(const Session &s, int k) { return s.document().cell(k); }
 
 } // namespace
 
-TEST_F(FieldTest, StartUpState)
+TEST(FieldTest, StartUpState)
 {
-    for (int k = 0; k < kFieldCells; ++k) {
-        EXPECT_EQ(state.logo_cells[k], "32");
-        EXPECT_EQ(state.field[k], blank_cell());
-    }
-    EXPECT_EQ(state.glyph_codes[0], 145);
-    EXPECT_EQ(state.glyph_codes[114], 57);
-    EXPECT_EQ(state.scripts, blank_scripts());
-    EXPECT_EQ(state.brush.mode, "pic");
-    EXPECT_EQ(state.brush.code, "32");
-    EXPECT_TRUE(state.brush.small.isEmpty());
-    EXPECT_EQ(state.brush.large, (CellLook{Picture::empty(), true, 405, 315}));
-    EXPECT_EQ(state.preview.width_text, "0");
-    EXPECT_EQ(state.selected, -1);
+    const Session session;
+    for (int k = 0; k < kFieldCells; ++k)
+        EXPECT_EQ(cell(session, k), Cell{}) << k;
+    EXPECT_EQ(session.glyphCodes()[0], 145);
+    EXPECT_EQ(session.glyphCodes()[114], 57);
+    EXPECT_EQ(session.document().scripts(), blank_scripts());
+    EXPECT_EQ(session.brush().brush, Brush{GlyphBrush{}});
+    EXPECT_EQ(session.brush().view.large, (CellLook{Picture::empty(), true, 405, 315}));
+    EXPECT_EQ(session.state().preview.width_text, "0");
+    EXPECT_EQ(session.state().selected, -1);
+    EXPECT_FALSE(session.document().isModified());
 }
 
-TEST_F(FieldTest, DefaultBrushPlacesABlankWithoutBorder)
+TEST(FieldTest, DefaultBrushPlacesABlankWithoutBorder)
 {
-    spoilScripts();
-    EXPECT_TRUE(field_click(state, 3));
-    EXPECT_EQ(state.logo_cells[3], "32");
-    EXPECT_EQ(state.field[3], (CellLook{Picture::empty(), false, 210, 210}));
-    EXPECT_TRUE(rebuilt());
+    Session session;
+    const Changes changes = click(session, 3);
+    EXPECT_EQ(cell(session, 3), (Cell{32, CellLook{Picture::empty(), false, 210, 210}}));
+    EXPECT_TRUE(changes.scripts);
+    EXPECT_TRUE(changes.cells.test(3));
+    EXPECT_EQ(changes.cells.count(), 1u);
 }
 
-TEST_F(FieldTest, PalettePicksSetTheBrushAndClicksPlaceIt)
+TEST(FieldTest, PalettePicksSetTheBrushAndClicksPlaceIt)
 {
-    brush_set_special(state, 0);
-    EXPECT_EQ(state.brush.mode, "pic");
-    EXPECT_EQ(state.brush.code, "145");
-    EXPECT_EQ(state.brush.large, (CellLook{Picture::special(0), true, 360, 360}));
-    EXPECT_EQ(state.brush.small, Picture::smallSpecial(0));
-    field_click(state, 5);
-    EXPECT_EQ(state.logo_cells[5], "145");
-    EXPECT_EQ(state.field[5], (CellLook{Picture::smallSpecial(0), false, 210, 210}));
-    EXPECT_EQ(static_cast<unsigned char>(state.scripts.saysave[5 + 5]), 145);
+    Session session;
+    session.pickSpecial(0);
+    EXPECT_EQ(session.brush().brush, Brush{(GlyphBrush{145, Picture::smallSpecial(0)})});
+    EXPECT_EQ(session.brush().view.large, (CellLook{Picture::special(0), true, 360, 360}));
+    click(session, 5);
+    EXPECT_EQ(cell(session, 5), (Cell{145, CellLook{Picture::smallSpecial(0), false, 210, 210}}));
+    EXPECT_EQ(static_cast<unsigned char>(session.document().scripts().saysave[5 + 5]), 145);
 
-    brush_set_letter(state, 29);
-    EXPECT_EQ(state.brush.code, "65");
-    EXPECT_EQ(state.brush.small, Picture::letter(29));
-    EXPECT_EQ(state.brush.large.picture, Picture::letter(29));
-    field_click(state, 6);
-    EXPECT_EQ(state.field[6].picture, Picture::letter(29));
-    EXPECT_EQ(state.scripts.saysave[5 + 6], 'A');
+    session.pickLetter(29);
+    EXPECT_EQ(session.brush().brush, Brush{(GlyphBrush{65, Picture::letter(29)})});
+    EXPECT_EQ(session.brush().view.large.picture, Picture::letter(29));
+    click(session, 6);
+    EXPECT_EQ(cell(session, 6).look.picture, Picture::letter(29));
+    EXPECT_EQ(session.document().scripts().saysave[5 + 6], 'A');
 
     // The bar along the top places code 95 like the underscore.
-    brush_set_letter(state, 28);
-    EXPECT_EQ(state.brush.code, "95");
+    session.pickLetter(28);
+    EXPECT_EQ(std::get<GlyphBrush>(session.brush().brush).code, 95);
 }
 
-TEST_F(FieldTest, EraserBlanksACellAndKeepsTheRestOfTheBrush)
+TEST(FieldTest, EraserBlanksACellAndKeepsThePredefinedBrushPictures)
 {
-    brush_set_special(state, 1); // a 16 px wide small picture
-    field_click(state, 0);
-    EXPECT_EQ(state.field[0].width, 16 * 15);
-    state.brush.predef[3] = CellLook{Picture::letter(3), true, 210, 210};
+    BrushState brush;
+    brush_set_stamp(brush, stamp_block(BlockCodes{'A', 'B'}, 2, 1));
+    brush_set_eraser(brush);
+    EXPECT_EQ(brush.brush, Brush{EraserBrush{}});
+    EXPECT_EQ(brush.view.large, (CellLook{Picture::empty(), true, 360, 360}));
+    EXPECT_EQ(brush.view.predef[1].picture, Picture::letter(30));
 
-    brush_set_eraser(state);
-    EXPECT_EQ(state.brush.mode, "clear");
-    EXPECT_EQ(state.brush.large, (CellLook{Picture::empty(), true, 360, 360}));
-    EXPECT_EQ(state.brush.code, "146");
-    EXPECT_EQ(state.brush.small, Picture::smallSpecial(1));
-    EXPECT_EQ(state.brush.predef[3].picture, Picture::letter(3));
-
-    spoilScripts();
-    field_click(state, 0);
-    EXPECT_EQ(state.logo_cells[0], "32");
-    EXPECT_EQ(state.field[0], blank_cell());
-    EXPECT_TRUE(rebuilt());
+    Session session;
+    session.pickSpecial(1); // a 16 px wide small picture
+    click(session, 0);
+    EXPECT_EQ(cell(session, 0).look.width, 16 * 15);
+    session.pickEraser();
+    const Changes changes = click(session, 0);
+    EXPECT_EQ(cell(session, 0), Cell{});
+    EXPECT_TRUE(changes.scripts);
 }
 
-TEST_F(FieldTest, PalettePickClearsThePredefinedBrushPictures)
+TEST(FieldTest, PalettePickClearsThePredefinedBrushPictures)
 {
-    state.brush.predef.fill(CellLook{Picture::letter(3), false, 90, 90});
-    brush_set_letter(state, 0);
-    for (const CellLook &cell : state.brush.predef)
-        EXPECT_EQ(cell, blank_cell());
+    BrushState brush;
+    brush_set_stamp(brush, stamp_block(BlockCodes{'A', 'B'}, 2, 1));
+    brush_set_letter(brush, make_glyph_codes(), 0);
+    for (const CellLook &look : brush.view.predef)
+        EXPECT_EQ(look, blank_cell());
 }
 
-TEST_F(FieldTest, EveryApplyingClickRebuildsUnknownModesDoNothing)
+TEST(FieldTest, EveryApplyingClickRebuildsOutsideTheFieldNothingHappens)
 {
-    brush_set_letter(state, 29);
-    field_click(state, 7);
-    spoilScripts();
-    field_click(state, 7); // same code again
-    EXPECT_TRUE(rebuilt());
+    Session session;
+    session.pickLetter(29);
+    click(session, 7);
+    const Changes again = click(session, 7); // same code again
+    EXPECT_TRUE(again.scripts);
+    EXPECT_FALSE(again.cells.any());
+    EXPECT_EQ(session.document().history().size(), 1u); // nothing changed: no step
 
-    const State before = [&] { State s = state; return s; }();
-    for (const char *mode : {"", "PIC", "pic ", "erase"}) {
-        state.brush.mode = mode;
-        EXPECT_FALSE(field_click(state, 9));
-        EXPECT_EQ(state.logo_cells, before.logo_cells);
-        EXPECT_EQ(state.field, before.field);
-        EXPECT_EQ(state.scripts, before.scripts);
+    const FieldCells before = session.document().cells();
+    for (int k : {-1, 160}) {
+        EXPECT_FALSE(session.pressField(k).any());
+        EXPECT_EQ(session.document().cells(), before);
     }
-    EXPECT_FALSE(field_click(state, -1));
-    EXPECT_FALSE(field_click(state, 160));
 }
 
-TEST_F(FieldTest, ResetBlanksTheFieldAndRebuilds)
+TEST(FieldTest, ResetBlanksTheFieldAndKeepsTheBrush)
 {
-    brush_set_letter(state, 29);
+    Session session;
+    session.pickLetter(29);
     for (int k = 0; k < kFieldCells; k += 7)
-        field_click(state, k);
-    field_reset(state);
-    EXPECT_EQ(state.scripts, blank_scripts());
-    for (int k = 0; k < kFieldCells; ++k) {
-        EXPECT_EQ(state.logo_cells[k], "32");
-        EXPECT_EQ(state.field[k], blank_cell());
-    }
-    EXPECT_EQ(state.brush.code, "65");
+        click(session, k);
+    session.resetField();
+    EXPECT_EQ(session.document().scripts(), blank_scripts());
+    EXPECT_EQ(session.document().cells(), blank_field());
+    EXPECT_EQ(std::get<GlyphBrush>(session.brush().brush).code, 65);
 }
 
 namespace {
 
-// A selected predefined character of W x H glyphs, each cell its own code,
-// already made the brush.
-struct StampTest : FieldTest {
-    void prepare(int width, int height)
-    {
-        state.predef_list = {"block"};
-        state.selected = 0;
-        PredefSlot &slot = state.predef_store[0];
-        for (int v = 0; v < 40; ++v)
-            slot[v] = 65 + v; // "A" onwards, so every cell is told apart
-        slot[40] = width;
-        slot[41] = height;
-        state.preview.width_text = std::to_string(width);
-        state.preview.height_text = std::to_string(height);
-        for (int v = 0; v < 40; ++v)
-            state.brush.predef[v] = CellLook{Picture::letter(v % kLetterCount), true, 210, 210};
-        state.brush.mode = "predef";
-    }
+// A block of W x H glyphs, each cell its own code ("A" onwards).
+StampBlock block(int width, int height)
+{
+    BlockCodes codes{};
+    for (int v = 0; v < kBlockCells; ++v)
+        codes[v] = static_cast<Code>(65 + v);
+    return stamp_block(codes, width, height);
+}
 
-    std::vector<int> changedCells() const
-    {
-        std::vector<int> changed;
-        for (int k = 0; k < kFieldCells; ++k) {
-            if (state.logo_cells[k] != "32")
-                changed.push_back(k);
-        }
-        return changed;
-    }
-};
+std::vector<int> written(const std::vector<CellWrite> &writes)
+{
+    std::vector<int> cells;
+    for (const CellWrite &w : writes)
+        cells.push_back(w.index);
+    return cells;
+}
 
 } // namespace
 
-TEST_F(StampTest, FitTestKeepsABlockInsideItsRowAndTheField)
+TEST(StampTest, FitTestKeepsABlockInsideItsRowAndTheField)
 {
     const struct {
         int width, height, k;
         std::vector<int> stamped; // empty: refused
+        StampFit fit;
     } cases[] = {
-        {3, 2, 37, {37, 38, 39, 77, 78, 79}},
-        {3, 2, 38, {}},
-        {3, 2, 117, {117, 118, 119, 157, 158, 159}},
-        {3, 2, 120, {}},
-        {10, 4, 30, {}}, // checked whole below
-        {10, 4, 31, {}},
-        {10, 4, 40, {}},
-        {1, 1, 159, {159}},
-        {1, 1, 0, {0}},
-        {2, 4, 40, {}},
-        {2, 3, 40, {40, 41, 80, 81, 120, 121}},
+        {3, 2, 37, {37, 38, 39, 77, 78, 79}, StampFit::Fits},
+        {3, 2, 38, {}, StampFit::PastRowEnd},
+        {3, 2, 117, {117, 118, 119, 157, 158, 159}, StampFit::Fits},
+        {3, 2, 120, {}, StampFit::BelowLastRow},
+        {10, 4, 31, {}, StampFit::PastRowEnd},
+        {10, 4, 40, {}, StampFit::BelowLastRow},
+        {1, 1, 159, {159}, StampFit::Fits},
+        {1, 1, 0, {0}, StampFit::Fits},
+        {2, 4, 40, {}, StampFit::BelowLastRow},
+        {2, 3, 40, {40, 41, 80, 81, 120, 121}, StampFit::Fits},
     };
     for (const auto &c : cases) {
-        SetUp();
-        prepare(c.width, c.height);
-        spoilScripts();
-        const bool applied = field_click(state, c.k);
-        if (c.width == 10 && c.k == 30) {
-            EXPECT_TRUE(applied);
-            EXPECT_EQ(changedCells().size(), 40u);
-            continue;
-        }
-        EXPECT_EQ(applied, !c.stamped.empty()) << c.width << "x" << c.height << " at " << c.k;
-        EXPECT_EQ(rebuilt(), applied);
-        EXPECT_EQ(changedCells(), c.stamped) << c.width << "x" << c.height << " at " << c.k;
+        const StampBlock b = block(c.width, c.height);
+        EXPECT_EQ(stamp_fit(b, c.k), c.fit) << c.width << "x" << c.height << " at " << c.k;
+        EXPECT_EQ(written(brush_writes(blank_field(), StampBrush{b}, c.k)), c.stamped)
+            << c.width << "x" << c.height << " at " << c.k;
     }
+    // 10 x 4 fits only in row 0, up to column 30.
+    EXPECT_EQ(brush_writes(blank_field(), StampBrush{block(10, 4)}, 30).size(), 40u);
 }
 
-TEST_F(StampTest, StampCopiesCodesAndWholeLooksAndRebuildsOnce)
+TEST(StampTest, StampCopiesCodesAndWholeLooks)
 {
-    prepare(3, 2);
-    brush_set_letter(state, 29);
-    state.brush.mode = "predef"; // a palette pick cleared the brush pictures
-    state.brush.predef[11] = CellLook{Picture::smallSpecial(1), true, 240, 210};
-    field_click(state, 41);
-    EXPECT_EQ(state.logo_cells[41], "65");
-    EXPECT_EQ(state.logo_cells[83], "77"); // block row 1, column 2 is value 12
-    EXPECT_EQ(state.field[82], (CellLook{Picture::smallSpecial(1), true, 240, 210}));
-    EXPECT_EQ(state.field[41], blank_cell());
-    EXPECT_EQ(state.scripts.saysave.substr(48 + 5 + 1, 3), "ABC");
+    const StampBlock b = block(3, 2);
+    const std::vector<CellWrite> writes = brush_writes(blank_field(), StampBrush{b}, 41);
+    ASSERT_EQ(writes.size(), 6u);
+    EXPECT_EQ(writes[0], (CellWrite{41, Cell{'A', b.looks[0]}}));
+    // Block row 1, column 2 is value 12.
+    EXPECT_EQ(writes[5], (CellWrite{83, Cell{65 + 12, b.looks[12]}}));
+    // A stamped glyph keeps its border, sized by its picture.
+    EXPECT_EQ(b.looks[0], (CellLook{Picture::letter(29), true, 210, 210}));
 }
 
-TEST_F(StampTest, StampReplacesGlyphsAlsoWhereTheBlockHoldsSpaces)
+TEST(StampTest, StampReplacesGlyphsAlsoWhereTheBlockHoldsSpaces)
 {
-    brush_set_letter(state, 29);
-    for (int k = 0; k < 4; ++k)
-        field_click(state, k);
-    prepare(4, 1);
-    state.predef_store[0][1] = 32;
-    field_click(state, 0);
-    EXPECT_EQ(state.logo_cells[1], "32");
-    EXPECT_EQ(state.logo_cells[2], "67");
+    Session session;
+    session.pickLetter(29);
+    session.pressField(0);
+    session.moveField(3);
+    session.releaseField();
+    BlockCodes codes = Predef::blank_block_codes();
+    codes[0] = 'B';
+    codes[2] = 'C';
+    const std::vector<CellWrite> writes =
+        brush_writes(session.document().cells(), StampBrush{stamp_block(codes, 4, 1)}, 0);
+    FieldCells cells = session.document().cells();
+    for (const CellWrite &w : writes)
+        cells[w.index] = w.cell;
+    EXPECT_EQ(cells[1], Cell{});
+    EXPECT_EQ(cells[2].code, 'C');
+    EXPECT_EQ(cells[3], Cell{});
 }
 
-TEST_F(StampTest, EmptyBlockStampsNothingButRebuilds)
+TEST(StampTest, EmptyBlockStampsNothingAndDamagedExtentsAreBounded)
 {
-    prepare(0, 0);
-    state.selected = -1; // "Use" before any entry was picked: the labels read "0"
-    spoilScripts();
-    EXPECT_TRUE(field_click(state, 159));
-    EXPECT_TRUE(rebuilt());
-    EXPECT_TRUE(changedCells().empty());
+    EXPECT_TRUE(brush_writes(blank_field(), StampBrush{StampBlock{}}, 159).empty());
+    EXPECT_EQ(stamp_fit(StampBlock{}, 159), StampFit::Fits);
+    // An extent beyond 10 x 4 (a damaged file) is bounded to the block.
+    const StampBlock wide = block(11, 9);
+    EXPECT_EQ(wide.width, 10);
+    EXPECT_EQ(wide.height, 4);
+    EXPECT_TRUE(brush_writes(blank_field(), StampBrush{block(-1, 2)}, 0).empty());
 }
 
-TEST_F(StampTest, DamagedExtentsAreRefused)
+TEST(StampTest, ACodeWithoutAPictureStampsThePlaceholder)
 {
-    for (const auto &[w, h] : std::vector<std::pair<std::string, std::string>>{
-             {"11", "1"}, {"1", "5"}, {"-1", "1"}, {"2.5", "1"}, {"x", "1"}, {"", "1"}, {"1", "9999999999999"}}) {
-        SetUp();
-        prepare(1, 1);
-        state.preview.width_text = w;
-        state.preview.height_text = h;
-        spoilScripts();
-        EXPECT_FALSE(field_click(state, 0)) << w << " x " << h;
-        EXPECT_FALSE(rebuilt());
-        EXPECT_TRUE(changedCells().empty());
-    }
+    EXPECT_EQ(stamp_look(200).picture, Picture::placeholder());
+    EXPECT_TRUE(stamp_look(200).border);
+    EXPECT_EQ(stamp_look(32), blank_cell());
 }

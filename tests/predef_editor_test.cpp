@@ -16,6 +16,7 @@ namespace {
 
 struct PredefEditorTest : ::testing::Test {
     State state;
+    Brush brush;
     void SetUp() override { state_init(state); }
 
     const PredefSlot &work() const { return state.predef_store[state.work_slot]; }
@@ -72,13 +73,13 @@ TEST_F(PredefEditorTest, PaintedCellsGiveTheExtent)
         {{2, 14, 31}, 5, 4},
         {{0}, 1, 1},
     };
-    brush_set_letter(state, 29); // "A"
+    brush = letter_brush(29); // "A"
     for (const Case &c : cases) {
         // Each case starts anew: nothing of the case before may carry over.
         start_new_predef(state);
         std::string context = "cells";
         for (const int k : c.cells) {
-            paint_editor_cell(state, k);
+            paint_editor_cell(state, k, brush);
             context += " " + std::to_string(k);
         }
         expectExtent(c.width, c.height, context);
@@ -96,13 +97,13 @@ TEST_F(PredefEditorTest, MeasureCountsEveryCodeButThirtyTwo)
 TEST_F(PredefEditorTest, PaintingAGlyphSetsPictureBorderAndCodeButNotTheSize)
 {
     start_new_predef(state);
-    brush_set_letter(state, 7); // ",", 5 pixels wide
-    paint_editor_cell(state, 12);
+    brush = letter_brush(7); // ",", 5 pixels wide
+    paint_editor_cell(state, 12, brush);
     EXPECT_EQ(state.editor.cells[12], (CellLook{Picture::letter(7), false, 210, 210}));
     EXPECT_EQ(work()[12], 44);
 
-    brush_set_special(state, 0);
-    paint_editor_cell(state, 12);
+    brush = special_brush(0);
+    paint_editor_cell(state, 12, brush);
     EXPECT_EQ(state.editor.cells[12], (CellLook{Picture::smallSpecial(0), false, 210, 210}));
     EXPECT_EQ(work()[12], 145);
     expectExtent(3, 2);
@@ -111,7 +112,7 @@ TEST_F(PredefEditorTest, PaintingAGlyphSetsPictureBorderAndCodeButNotTheSize)
 TEST_F(PredefEditorTest, StartUpBrushPaintsAnEmptyPictureThatCountsAsSpace)
 {
     start_new_predef(state);
-    paint_editor_cell(state, 5);
+    paint_editor_cell(state, 5, brush);
     EXPECT_EQ(state.editor.cells[5], (CellLook{Picture::empty(), false, 210, 210}));
     EXPECT_EQ(work()[5], 32);
     expectExtent(0, 0);
@@ -120,19 +121,19 @@ TEST_F(PredefEditorTest, StartUpBrushPaintsAnEmptyPictureThatCountsAsSpace)
 TEST_F(PredefEditorTest, ErasingTheLowestGlyphLowersTheHeight)
 {
     start_new_predef(state);
-    brush_set_letter(state, 29);
+    brush = letter_brush(29);
     for (const int k : {3, 25, 27})
-        paint_editor_cell(state, k);
+        paint_editor_cell(state, k, brush);
     expectExtent(8, 3);
 
-    brush_set_eraser(state);
-    paint_editor_cell(state, 25);
+    brush = EraserBrush{};
+    paint_editor_cell(state, 25, brush);
     expectExtent(8, 3);
     EXPECT_EQ(state.editor.cells[25], kBlank);
     EXPECT_EQ(work()[25], 32);
-    paint_editor_cell(state, 27);
+    paint_editor_cell(state, 27, brush);
     expectExtent(4, 1); // down to the next row above that holds a glyph
-    paint_editor_cell(state, 3);
+    paint_editor_cell(state, 3, brush);
     expectExtent(0, 0);
 }
 
@@ -144,13 +145,14 @@ TEST_F(PredefEditorTest, ClickWithoutAGlyphBrushPaintsNothingButMeasuresAgain)
     ASSERT_EQ(start_edit_predef(state), EditorStart::Started);
     expectExtent(5, 4);
 
-    for (const char *mode : {"predef", "PIC", ""}) {
-        state.brush.mode = mode;
+    {
+        // A block stamp paints nothing in the editor, but the extent is
+        // measured all the same.
         const auto cellsBefore = state.editor.cells;
-        paint_editor_cell(state, 3);
-        EXPECT_EQ(state.editor.cells, cellsBefore) << mode;
-        EXPECT_EQ(work()[3], 32) << mode;
-        expectExtent(1, 1, mode);
+        paint_editor_cell(state, 3, StampBrush{stamp_block(BlockCodes{65}, 1, 1)});
+        EXPECT_EQ(state.editor.cells, cellsBefore);
+        EXPECT_EQ(work()[3], 32);
+        expectExtent(1, 1, "stamp");
     }
     EXPECT_EQ(state.predef_store[0], make_slot({{0, 65}}, 5, 4)); // the entry waits for a save
 }
@@ -194,8 +196,8 @@ TEST_F(PredefEditorTest, EditCopiesTheEntryIntoTheFirstFreeSlot)
     EXPECT_EQ(state.editor.cells[23], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
 
     // Drawing changes the work slot, never the edited entry.
-    brush_set_letter(state, 30);
-    paint_editor_cell(state, 39);
+    brush = letter_brush(30);
+    paint_editor_cell(state, 39, brush);
     EXPECT_EQ(state.predef_store[1], big);
     EXPECT_EQ(work()[39], 66);
 }
@@ -205,8 +207,8 @@ TEST_F(PredefEditorTest, NewAfterEditStartsEmpty)
     add_entry(state, "a", make_slot({{0, 65}, {1, 65}}, 2, 1));
     predef_select(state, 0);
     start_edit_predef(state);
-    brush_set_letter(state, 29);
-    paint_editor_cell(state, 20);
+    brush = letter_brush(29);
+    paint_editor_cell(state, 20, brush);
 
     ASSERT_EQ(start_new_predef(state), EditorStart::Started);
     EXPECT_EQ(state.file_name, "");
@@ -239,8 +241,8 @@ TEST_F(PredefEditorTest, ReturnKeepsTheDrawingAndEditOfAnotherEntryReplacesIt)
     add_entry(state, "b", make_slot({{10, 66}}, 1, 2));
     predef_select(state, 0);
     start_edit_predef(state);
-    brush_set_special(state, 5);
-    paint_editor_cell(state, 9);
+    brush = special_brush(5);
+    paint_editor_cell(state, 9, brush);
     const GridView drawing = state.editor;
     const PredefSlot drawn = work();
 

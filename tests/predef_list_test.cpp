@@ -1,4 +1,6 @@
 #include "core/field.h"
+#include "core/field.h"
+#include "document/session.h"
 #include "predef/predeflist.h"
 
 #include "predef_support.h"
@@ -107,68 +109,54 @@ TEST_F(PredefListTest, NoSelectionOrAnIndexOutsideTheListChangesNothing)
 
 TEST_F(PredefListTest, UseRightAfterStartUpGivesABlankBrushThatStampsNothing)
 {
-    predef_use(state);
-    for (const CellLook &cell : state.brush.predef)
+    EXPECT_FALSE(predef_use(state));
+    Session session;
+    session.useSelected();
+    for (const CellLook &cell : session.brush().view.predef)
         EXPECT_EQ(cell, kBlank);
-    EXPECT_EQ(state.brush.mode, "predef");
-    EXPECT_EQ(state.brush.large, (CellLook{Picture::empty(), true, 360, 360}));
+    EXPECT_TRUE(is_stamp(session.brush().brush));
+    EXPECT_EQ(session.brush().view.large, (CellLook{Picture::empty(), true, 360, 360}));
 
-    const LogoCells before = state.logo_cells;
-    state.scripts.saysave = "stale";
-    EXPECT_TRUE(field_click(state, 0));
-    EXPECT_EQ(state.logo_cells, before);
-    EXPECT_NE(state.scripts.saysave, "stale"); // the scripts were rebuilt
+    session.pressField(0);
+    session.releaseField();
+    EXPECT_EQ(session.document().cells(), blank_field());
+    EXPECT_FALSE(session.document().canUndo());
 }
 
-TEST_F(PredefListTest, UseCopiesThePicturesWithEveryBorderShown)
+TEST_F(PredefListTest, UseTakesTheLooksWithEveryBorderShown)
 {
-    brush_set_special(state, 3);
     add_entry(state, "mix", make_slot({{0, 65}, {11, 44}, {12, 96}}, 3, 2));
     predef_select(state, 0);
-    predef_use(state);
+    const std::optional<StampBlock> block = predef_use(state);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->width, 3);
+    EXPECT_EQ(block->height, 2);
+    EXPECT_EQ(block->codes[11], 44);
+    EXPECT_EQ(block->looks[0], (CellLook{Picture::letter(29), true, 210, 210}));
+    EXPECT_EQ(block->looks[11], (CellLook{Picture::letter(7), true, 75, 210}));
+    // A code without a glyph picture shows the placeholder on the field.
+    EXPECT_EQ(block->looks[12], (CellLook{Picture::placeholder(), true, 210, 210}));
+    EXPECT_EQ(block->looks[1], kBlank);
 
-    EXPECT_EQ(state.brush.predef[0], (CellLook{Picture::letter(29), true, 210, 210}));
-    EXPECT_EQ(state.brush.predef[11], (CellLook{Picture::letter(7), true, 75, 210}));
-    EXPECT_EQ(state.brush.predef[12], kBlank); // the preview hides this border
-    EXPECT_EQ(state.brush.predef[1], kBlank);
-    EXPECT_EQ(state.brush.mode, "predef");
-    EXPECT_EQ(state.brush.large, (CellLook{Picture::empty(), true, 360, 360}));
-    // The glyph brush's code and small picture wait for the next palette pick.
-    EXPECT_EQ(state.brush.code, "148");
-    EXPECT_EQ(state.brush.small, Picture::smallSpecial(3));
+    BrushState brush;
+    brush_set_special(brush, make_glyph_codes(), 3);
+    brush_set_stamp(brush, *block);
+    EXPECT_EQ(brush.view.predef, block->looks);
+    EXPECT_EQ(brush.view.large, (CellLook{Picture::empty(), true, 360, 360}));
 }
 
-TEST_F(PredefListTest, UseAfterAnotherUseStartsFromABlankBrush)
+TEST_F(PredefListTest, StampTakesCodesSizeAndLooksFromTheEntryThatWasUsed)
 {
-    add_entry(state, "full", make_slot({{0, 65}, {1, 66}}, 2, 1));
-    add_entry(state, "half", make_slot({{0, 67}}, 1, 1));
-    predef_select(state, 0);
-    predef_use(state);
-    predef_select(state, 1);
-    predef_use(state);
-    EXPECT_EQ(state.brush.predef[0].picture, Picture::letter(31));
-    EXPECT_EQ(state.brush.predef[1], kBlank);
-}
-
-TEST_F(PredefListTest, StampAfterSelectingAnotherEntryMixesPicturesAndCodes)
-{
-    // "Use" on A, then a click on B: the stamp shows A's pictures with B's
-    // codes and B's size.
+    // "Use" on A, then a click on B in the list: the stamp is still A, whole.
     add_entry(state, "A", make_slot({{0, 65}, {1, 66}}, 2, 1));
     add_entry(state, "B", make_slot({{0, 145}, {1, 146}, {2, 147}, {10, 148}, {11, 149}, {12, 150}}, 3, 2));
     predef_select(state, 0);
-    predef_use(state);
+    const std::optional<StampBlock> used = predef_use(state);
     predef_select(state, 1);
+    ASSERT_TRUE(used);
 
-    ASSERT_TRUE(field_click(state, 41));
-    const std::vector<std::pair<int, std::string>> codes{
-        {41, "145"}, {42, "146"}, {43, "147"}, {81, "148"}, {82, "149"}, {83, "150"}};
-    for (const auto &[cell, code] : codes)
-        EXPECT_EQ(state.logo_cells[cell], code) << cell;
-    EXPECT_EQ(state.logo_cells[44], "32");
-    EXPECT_EQ(state.logo_cells[121], "32");
-    EXPECT_EQ(state.field[41], (CellLook{Picture::letter(29), true, 210, 210}));
-    EXPECT_EQ(state.field[42], (CellLook{Picture::letter(30), true, 210, 210}));
-    EXPECT_EQ(state.field[43], kBlank);
-    EXPECT_EQ(state.field[81], kBlank);
+    const std::vector<CellWrite> writes = brush_writes(blank_field(), StampBrush{*used}, 41);
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0], (CellWrite{41, Cell{65, CellLook{Picture::letter(29), true, 210, 210}}}));
+    EXPECT_EQ(writes[1], (CellWrite{42, Cell{66, CellLook{Picture::letter(30), true, 210, 210}}}));
 }

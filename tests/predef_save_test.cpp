@@ -21,6 +21,7 @@ using Kind = SaveStep::Kind;
 struct PredefSaveTest : ::testing::Test {
     TempDir dir;
     State state;
+    Brush brush;
     void SetUp() override { state_init(state); }
 
     fs::path folder() const { return dir.path() / "predefs"; }
@@ -32,9 +33,9 @@ struct PredefSaveTest : ::testing::Test {
     // Paints letters glyph `letter` into the editor cells.
     void draw(int letter, std::initializer_list<int> cells)
     {
-        brush_set_letter(state, letter);
+        brush = letter_brush(letter);
         for (const int k : cells)
-            paint_editor_cell(state, k);
+            paint_editor_cell(state, k, brush);
     }
 
     void startNew(const std::string &name)

@@ -4,6 +4,7 @@
 // directory, file writers that fail on purpose, and small slot builders.
 
 #include "core/atomicfile.h"
+#include "core/brush.h"
 #include "core/state.h"
 #include "predef/pdformat.h"
 
@@ -45,6 +46,16 @@ public:
 private:
     fs::path path_;
 };
+
+// The brush a palette pick of letters glyph k (or special glyph k) gives.
+inline Brush letter_brush(int k)
+{
+    return GlyphBrush{static_cast<Code>(make_glyph_codes()[kSpecialCount + k]), Picture::letter(k)};
+}
+inline Brush special_brush(int k)
+{
+    return GlyphBrush{static_cast<Code>(make_glyph_codes()[k]), Picture::smallSpecial(k)};
+}
 
 inline void write_file(const fs::path &path, std::string_view bytes)
 {

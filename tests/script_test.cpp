@@ -6,11 +6,9 @@ using namespace glintmark;
 
 namespace {
 
-LogoCells blankCells()
+FieldCodes blankCells()
 {
-    LogoCells cells;
-    cells.fill("32");
-    return cells;
+    return blank_field_codes();
 }
 
 std::string line(const std::string &word, bool withoutName, const std::string &body)
@@ -51,8 +49,8 @@ TEST(Script, BlankFieldGivesFourLinesOfFortyBlanksInEveryVariant)
 
 TEST(Script, CodeInRowOneStartsTheSecondLineInAllVariants)
 {
-    LogoCells cells = blankCells();
-    cells[40] = "65";
+    FieldCodes cells = blankCells();
+    cells[40] = 65;
     for (const Variant &v : kVariants) {
         const bool without = v.name == NameChoice::WithoutName;
         const std::string blankRow = line(v.word, without, std::string(40, ' '));
@@ -63,40 +61,36 @@ TEST(Script, CodeInRowOneStartsTheSecondLineInAllVariants)
 
 TEST(Script, HighBytesStaySingleBytesBeforeTheClosingQuote)
 {
-    LogoCells cells = blankCells();
-    cells[39] = "145";
+    FieldCodes cells = blankCells();
+    cells[39] = 145;
     const std::string script = build_script(cells, Command::Say, NameChoice::WithName);
     ASSERT_EQ(script.size(), 192u);
     EXPECT_EQ(static_cast<unsigned char>(script[5 + 39]), 145);
     EXPECT_EQ(script.substr(5 + 40, 3), "\"\r\n");
 }
 
-TEST(Script, CellTextsAreReadAsRoundedNumbers)
+TEST(Script, CodeZeroAddsNothingAndEveryOtherCodeIsOneByte)
 {
     const struct {
-        const char *text;
+        Code code;
         const char *bytes; // what the cell adds to its line
-    } cases[] = {
-        {"65.5", "B"}, {"66.5", "B"}, {"64.5", "@"}, {" 65", "A"}, {"65xyz", "A"},
-        {"A", ""},     {"", ""},      {"0", ""},     {"-5", ""},  {"256", ""}, {"1000", ""},
-        {"255", "\xff"}, {"1", "\x01"},
-    };
+    } cases[] = {{0, ""}, {1, "\x01"}, {65, "A"}, {255, "\xff"}};
     for (const auto &c : cases) {
-        LogoCells cells = blankCells();
-        cells[0] = c.text;
+        FieldCodes cells = blankCells();
+        cells[0] = c.code;
         const std::string script = build_script(cells, Command::Say, NameChoice::WithName);
         const std::string want = std::string("say \"") + c.bytes + std::string(39, ' ') + "\"\r\n";
-        EXPECT_EQ(script.substr(0, want.size()), want) << '"' << c.text << '"';
-        EXPECT_EQ(script.size(), 192u - (std::string(c.bytes).empty() ? 1 : 0)) << c.text;
+        EXPECT_EQ(script.substr(0, want.size()), want) << int(c.code);
+        EXPECT_EQ(script.size(), 192u - (std::string(c.bytes).empty() ? 1 : 0)) << int(c.code);
     }
 }
 
 TEST(Script, OneCellChangesAllFourTextsAtItsPlaceOnly)
 {
-    LogoCells cells = blankCells();
+    FieldCodes cells = blankCells();
     Scripts before;
     rebuild_scripts(cells, before);
-    cells[85] = "146";
+    cells[85] = 146;
     Scripts after;
     rebuild_scripts(cells, after);
     for (const Variant &v : kVariants) {

@@ -73,10 +73,9 @@ TEST(WriteLogoScript, ReplacesAnExistingFileWholeAndKeepsHighBytes)
     TempFolder dir;
     const fs::path file = dir.path() / "my logo.cfg";
     writeRaw(file, std::string(5000, 'x'));
-    LogoCells cells;
-    cells.fill("32");
-    cells[0] = "255";
-    cells[1] = "128";
+    FieldCodes cells = blank_field_codes();
+    cells[0] = 255;
+    cells[1] = 128;
     Scripts scripts;
     rebuild_scripts(cells, scripts);
     ASSERT_TRUE(write_logo_script(file, scripts, Command::Say, NameChoice::WithName));

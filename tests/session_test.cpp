@@ -1,7 +1,7 @@
-// A long seeded session of random clicks across palettes, field, list, editor
-// and saves, at model level. After every step the invariants that users rely
-// on must hold.
-#include "core/field.h"
+// A long seeded session of random clicks, strokes, undos and redos across
+// palettes, field, list, editor and saves, at model level. After every step
+// the invariants that users rely on must hold.
+#include "document/session.h"
 #include "predef/pdformat.h"
 #include "predef/predefeditor.h"
 #include "predef/predeflist.h"
@@ -49,9 +49,9 @@ void writeFile(const fs::path &p, const std::string &bytes)
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-class Session {
+class RandomSession {
 public:
-    explicit Session(unsigned seed) : rng_(seed), writer_(rng_)
+    explicit RandomSession(unsigned seed) : rng_(seed), writer_(rng_)
     {
         dir_ = fs::temp_directory_path() / ("glintmark_session_" + std::to_string(::getpid()) + "_" +
                                             std::to_string(seed));
@@ -66,69 +66,115 @@ public:
             slot[41] = 1;
             writeFile(dir_ / "predefs" / (std::string(name) + ".pd"), pd_bytes(slot));
         }
-        state_init(state_);
-        const LoadReport report = predef_load(state_, dir_);
-        EXPECT_TRUE(report.skipped.empty());
+        session_ = glintmark::Session(dir_);
+        EXPECT_TRUE(session_.loadReport().skipped.empty());
     }
-    ~Session() { fs::remove_all(dir_); }
+    ~RandomSession() { fs::remove_all(dir_); }
 
     void step()
     {
-        if (state_.confirming) {
-            pick(2) == 0 ? (void)confirm_overwrite(state_, writer_) : (void)abort_overwrite(state_);
+        const State &state = session_.state();
+        Changes changes;
+        if (state.confirming) {
+            pick(2) == 0 ? (void)session_.confirmOverwrite(changes, writer_)
+                         : (void)session_.abortOverwrite(changes);
             return;
         }
-        const int n = static_cast<int>(state_.predef_list.size());
-        switch (pick(12)) {
-        case 0: brush_set_special(state_, pick(kSpecialCount)); break;
-        case 1: brush_set_letter(state_, pick(kLetterCount)); break;
-        case 2: brush_set_eraser(state_); break;
+        const int n = static_cast<int>(state.predef_list.size());
+        const bool compose = state.layout == Layout::Compose;
+        switch (pick(14)) {
+        case 0: session_.pickSpecial(pick(kSpecialCount)); break;
+        case 1: session_.pickLetter(pick(kLetterCount)); break;
+        case 2: session_.pickEraser(); break;
         case 3:
         case 4:
-            if (state_.layout == Layout::Compose)
-                field_click(state_, pick(kFieldCells));
-            else
-                paint_editor_cell(state_, pick(kPredefCells));
+            stroke(compose);
             break;
         case 5:
-            if (state_.layout == Layout::Compose && n > 0)
-                predef_select(state_, pick(n));
+            if (compose && n > 0)
+                session_.selectEntry(pick(n));
             break;
         case 6:
-            if (state_.layout == Layout::Compose)
-                predef_use(state_);
+            if (compose)
+                session_.useSelected();
             break;
-        case 7:
-            if (state_.layout == Layout::Compose)
-                pick(2) ? (void)start_new_predef(state_) : (void)start_edit_predef(state_);
-            break;
-        case 8:
-            if (state_.layout == Layout::Edit)
-                pick(6) == 0 ? leave_editor(state_) : clear_editor(state_);
-            break;
-        case 9:
-            if (state_.layout == Layout::Edit) {
-                static const char *names[] = {"alpha", "beta", "delta", "omega", "", "x"};
-                state_.file_name = names[pick(6)];
-            }
-            break;
-        default:
-            if (state_.layout == Layout::Edit)
-                save_predef(state_, writer_);
-            else
-                paint_or_stamp();
+        case 7: {
+            EditorStart start;
+            if (compose)
+                pick(2) ? (void)session_.startNew(start) : (void)session_.startEdit(start);
             break;
         }
+        case 8:
+            if (!compose)
+                pick(6) == 0 ? session_.leaveEditor() : session_.clearEditor();
+            else if (pick(8) == 0)
+                session_.resetField();
+            break;
+        case 9:
+            if (!compose) {
+                static const char *names[] = {"alpha", "beta", "delta", "omega", "", "x"};
+                session_.setFileName(names[pick(6)]);
+            }
+            break;
+        case 10:
+            session_.undo();
+            break;
+        case 11:
+            session_.redo();
+            break;
+        default:
+            if (!compose)
+                session_.savePredef(changes, writer_);
+            else
+                stroke(true);
+            break;
+        }
+    }
+
+    // A press, a few moves that may skip cells, then a release or Escape.
+    void stroke(bool onField)
+    {
+        const int cells = onField ? kFieldCells : kBlockCells;
+        const PointerButton button = pick(5) == 0 ? PointerButton::Right : PointerButton::Left;
+        if (onField)
+            session_.pressField(pick(cells), button);
+        else
+            session_.pressEditor(pick(cells), button);
+        for (int moves = pick(4); moves > 0; --moves)
+            onField ? (void)session_.moveField(pick(cells)) : (void)session_.moveEditor(pick(cells));
+        if (pick(8) == 0)
+            onField ? (void)session_.cancelStroke() : (void)session_.cancelEditorStroke();
+        else
+            onField ? (void)session_.releaseField() : (void)session_.releaseEditor();
+    }
+
+    // Undoing everything gives back the start-up field; redoing everything
+    // the last one (the field before the steps that are undone now).
+    void checkHistory()
+    {
+        Document doc = session_.document();
+        while (doc.canRedo())
+            doc.redo();
+        const FieldCells last = doc.cells();
+        while (doc.canUndo())
+            doc.undo();
+        ASSERT_EQ(doc.cells(), blank_field());
+        ASSERT_EQ(doc.scripts(), blank_scripts());
+        while (doc.canRedo())
+            doc.redo();
+        ASSERT_EQ(doc.cells(), last);
     }
 
     void checkInvariants(int stepNo) const
     {
         SCOPED_TRACE("step " + std::to_string(stepNo));
+        const State &state_ = session_.state();
+        const Scripts &scripts = session_.document().scripts();
         Scripts rebuilt;
-        rebuild_scripts(state_.logo_cells, rebuilt);
-        ASSERT_EQ(state_.scripts, rebuilt);
-        for (const std::string *s : {&state_.scripts.saysave, &state_.scripts.sayteamsave,
-                                     &state_.scripts.say_noname_save, &state_.scripts.sayteam_noname_save}) {
+        rebuild_scripts(session_.document().codes(), rebuilt);
+        ASSERT_EQ(scripts, rebuilt);
+        for (const std::string *s : {&scripts.saysave, &scripts.sayteamsave,
+                                     &scripts.say_noname_save, &scripts.sayteam_noname_save}) {
             ASSERT_EQ(std::count(s->begin(), s->end(), '\n'), 4);
             ASSERT_EQ(s->substr(s->size() - 3), "\"\r\n");
         }
@@ -166,6 +212,10 @@ public:
         for (int i = 0; i < steps; ++i) {
             step();
             checkInvariants(i);
+            if (i % 250 == 0 || i == steps - 1) {
+                SCOPED_TRACE("history at step " + std::to_string(i));
+                checkHistory();
+            }
             if (::testing::Test::HasFatalFailure())
                 return;
         }
@@ -173,12 +223,11 @@ public:
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-    void paint_or_stamp() { field_click(state_, pick(kFieldCells)); }
 
     std::mt19937 rng_;
     FlakyWriter writer_;
     fs::path dir_;
-    State state_;
+    glintmark::Session session_;
 };
 
 } // namespace
@@ -187,7 +236,7 @@ TEST(Session, ThousandsOfRandomClicksKeepEveryInvariant)
 {
     for (unsigned seed : {1u, 2u, 3u, 20261213u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        Session session(seed);
+        RandomSession session(seed);
         session.run(5000);
         if (HasFatalFailure())
             return;

@@ -1,122 +1,56 @@
 #include "core/field.h"
 
-#include "core/cellnumber.h"
-
-#include <optional>
-
 namespace glintmark {
 
-namespace {
-
-void pick_glyph(State &state, Picture large, Picture small, int code)
+StampFit stamp_fit(const StampBlock &block, int k)
 {
-    brush_predef_clear(state);
-    show_picture(state.brush.large, large);
-    state.brush.small = small;
-    state.brush.mode = "pic";
-    state.brush.code = std::to_string(code);
-}
-
-std::optional<int> extent(const std::string &label, int limit)
-{
-    const auto value = read_whole_number(label);
-    if (!value || *value < 0 || *value > limit)
-        return std::nullopt;
-    return static_cast<int>(*value);
-}
-
-} // namespace
-
-void brush_set_special(State &state, int k)
-{
-    if (k < 0 || k >= kSpecialCount)
-        return;
-    pick_glyph(state, Picture::special(k), Picture::smallSpecial(k), state.glyph_codes[k]);
-}
-
-void brush_set_letter(State &state, int k)
-{
-    if (k < 0 || k >= kLetterCount)
-        return;
-    pick_glyph(state, Picture::letter(k), Picture::letter(k), state.glyph_codes[kSpecialCount + k]);
-}
-
-void brush_set_eraser(State &state)
-{
-    state.brush.mode = "clear";
-    show_picture(state.brush.large, Picture::empty());
-    state.brush.large.width = 360;
-    state.brush.large.height = 360;
-}
-
-void brush_predef_clear(State &state)
-{
-    state.brush.predef.fill(blank_cell());
-}
-
-bool field_click(State &state, int k)
-{
-    if (k < 0 || k >= kFieldCells)
-        return false;
-    CellLook &cell = state.field[k];
-    const std::string &mode = state.brush.mode;
-    if (mode == "pic") {
-        show_picture(cell, state.brush.small);
-        cell.border = false;
-        state.logo_cells[k] = state.brush.code;
-    } else if (mode == "clear") {
-        show_picture(cell, Picture::empty());
-        cell.border = true;
-        cell.height = 210;
-        cell.width = 210;
-        state.logo_cells[k] = "32";
-    } else if (mode == "predef") {
-        return field_stamp(state, k);
-    } else {
-        return false;
-    }
-    rebuild_scripts(state.logo_cells, state.scripts);
-    return true;
-}
-
-bool field_stamp(State &state, int k)
-{
-    if (k < 0 || k >= kFieldCells)
-        return false;
-    // A damaged file could give any text here; only a block inside 4 x 10
-    // can be stamped.
-    const auto width = extent(state.preview.width_text, 10);
-    const auto height = extent(state.preview.height_text, kFieldRows);
-    if (!width || !height)
-        return false;
-    const int W = *width;
-    const int H = *height;
-    const int row = k / kFieldColumns;
-    const int column = k % kFieldColumns;
     // The block must end in the row where it starts and not run below row 3.
-    if (column + W > kFieldColumns || row + H > kFieldRows)
-        return false;
-    const bool hasSlot = state.selected >= 0 && state.selected < static_cast<int>(state.predef_list.size());
-    if (W > 0 && H > 0 && !hasSlot)
-        return false;
+    if (column_of(k) + block.width > kFieldColumns)
+        return StampFit::PastRowEnd;
+    if (row_of(k) + block.height > kFieldRows)
+        return StampFit::BelowLastRow;
+    return StampFit::Fits;
+}
 
-    for (int i = 0; i < H; ++i) {
-        for (int j = 0; j < W; ++j) {
-            const int dest = k + kFieldColumns * i + j;
-            const int src = 10 * i + j;
-            state.field[dest] = state.brush.predef[src];
-            state.logo_cells[dest] = std::to_string(state.predef_store[state.selected][src]);
+const char *stamp_fit_reason(StampFit fit)
+{
+    switch (fit) {
+    case StampFit::PastRowEnd:
+        return "it would run past the end of the row";
+    case StampFit::BelowLastRow:
+        return "it would run below the last row";
+    case StampFit::Fits:
+        break;
+    }
+    return "";
+}
+
+std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush, int k)
+{
+    if (!is_field_cell(k))
+        return {};
+    if (const auto *glyph = std::get_if<GlyphBrush>(&brush)) {
+        Cell cell = cells[k];
+        show_picture(cell.look, glyph->small);
+        cell.look.border = false;
+        cell.code = glyph->code;
+        return {{k, cell}};
+    }
+    if (std::holds_alternative<EraserBrush>(brush))
+        return {{k, Cell{}}};
+
+    const StampBlock &block = std::get<StampBrush>(brush).block;
+    if (stamp_fit(block, k) != StampFit::Fits)
+        return {};
+    std::vector<CellWrite> writes;
+    writes.reserve(static_cast<std::size_t>(block.width * block.height));
+    for (int i = 0; i < block.height; ++i) {
+        for (int j = 0; j < block.width; ++j) {
+            const int src = kBlockColumns * i + j;
+            writes.push_back({k + kFieldColumns * i + j, Cell{block.codes[src], block.looks[src]}});
         }
     }
-    rebuild_scripts(state.logo_cells, state.scripts);
-    return true;
-}
-
-void field_reset(State &state)
-{
-    state.logo_cells.fill("32");
-    state.field.fill(blank_cell());
-    rebuild_scripts(state.logo_cells, state.scripts);
+    return writes;
 }
 
 } // namespace glintmark

@@ -1,28 +1,37 @@
 #pragma once
 
-#include "core/state.h"
+#include "core/brush.h"
+#include "core/cell.h"
+
+#include <vector>
 
 namespace glintmark {
 
-// Palette picks: the glyph becomes the brush, with its code from the table.
-void brush_set_special(State &state, int k); // k = 0..23
-void brush_set_letter(State &state, int k);  // k = 0..90
-// "NO PIC": the eraser. The brush code and pictures are kept for later.
-void brush_set_eraser(State &state);
-// Blanks the 40 predefined brush pictures.
-void brush_predef_clear(State &state);
+// One cell to be written: its index and what it becomes.
+struct CellWrite {
+    int index = 0;
+    Cell cell;
+    bool operator==(const CellWrite &) const = default;
+};
 
-// Applies the brush to logo cell k (0..159) and rebuilds the scripts. Returns
-// false when the click applied nothing (an unknown brush mode, a block that
-// does not fit); then nothing changed and nothing was rebuilt.
-bool field_click(State &state, int k);
+// Where a block stamped with its top left corner at cell k would land.
+enum class StampFit {
+    Fits,
+    PastRowEnd,   // its last column would be past column 39
+    BelowLastRow, // its last row would be below row 3
+};
+StampFit stamp_fit(const StampBlock &block, int k);
 
-// Stamps the selected predefined character with cell k as its top left
-// corner. A block that would leave its row or the field is refused; nothing
-// changes.
-bool field_stamp(State &state, int k);
+// The cells that applying the brush at cell k (0..159) writes:
+// - a glyph brush: cell k gets the brush code and its small picture, border
+//   hidden (the empty picture leaves the cell's size as it was);
+// - the eraser: cell k becomes blank (code 32, 210 x 210, border shown);
+// - a block stamp: every cell of the width x height block, blanks included,
+//   takes the block's code and look; a block that does not fit writes
+//   nothing.
+std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush, int k);
 
-// Blanks all 160 logo cells and rebuilds the scripts ("Reset").
-void field_reset(State &state);
+// What a message says about a stamp that does not fit.
+const char *stamp_fit_reason(StampFit fit);
 
 } // namespace glintmark

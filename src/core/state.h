@@ -2,7 +2,6 @@
 
 #include "core/glyphs.h"
 #include "core/picture.h"
-#include "script/script.h"
 
 #include <array>
 #include <filesystem>
@@ -10,17 +9,6 @@
 #include <vector>
 
 namespace glintmark {
-
-// The brush: what a click on the logo field or the editor grid applies.
-struct Brush {
-    std::string mode = "pic";   // "pic", "clear" or "predef"; any other text does nothing
-    std::string code = "32";    // decimal text of the code a glyph brush places
-    Picture small;              // the picture a glyph brush places
-    CellLook large{Picture::empty(), true, 405, 315}; // what the user sees of the selection
-    std::array<CellLook, 40> predef{}; // the predefined brush pictures, 4 rows of 10
-
-    bool operator==(const Brush &) const = default;
-};
 
 // At most 101 characters are listed. The store has one slot more: the editor
 // always draws in a slot that no entry uses, also after the save that fills
@@ -46,13 +34,6 @@ struct GridView {
 enum class Layout { Compose, Edit };
 
 struct State {
-    // The logo field: codes as decimal text and the look of each cell.
-    LogoCells logo_cells;
-    std::array<CellLook, kFieldCells> field{};
-    GlyphCodes glyph_codes{};
-    Scripts scripts;
-    Brush brush;
-
     // Predefined characters: slot i is list entry i.
     std::array<PredefSlot, kPredefSlots> predef_store{};
     std::filesystem::path predefs_folder;
@@ -74,8 +55,7 @@ struct State {
     std::array<CellLook, 80> compare{};
 };
 
-// Start-up state: every logo cell "32" and blank, the glyph code table
-// filled, the scripts of an all-blank field (built without a rebuild).
+// Start-up state of the predefined characters and the layout.
 void state_init(State &state);
 
 } // namespace glintmark

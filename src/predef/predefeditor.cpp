@@ -1,6 +1,5 @@
 #include "predef/predefeditor.h"
 
-#include "core/cellnumber.h"
 #include "predef/predefstore.h"
 
 #include <algorithm>
@@ -10,7 +9,6 @@ namespace glintmark {
 
 namespace {
 
-constexpr int kBlankCode = 32;
 constexpr int kColumns = 10;
 constexpr int kRows = 4;
 
@@ -20,14 +18,6 @@ void show_extent(State &state, Extent extent)
 {
     state.editor.width_text = std::to_string(extent.width);
     state.editor.height_text = std::to_string(extent.height);
-}
-
-// The store holds ints; a brush code is a palette code, but its text is read
-// with the general cell-number rule, which can give any 64-bit value.
-int to_value(std::int64_t number)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(number, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -96,23 +86,22 @@ void blank_editor_grid(State &state)
     state.editor.cells.fill(blank_cell());
 }
 
-void paint_editor_cell(State &state, int k)
+void paint_editor_cell(State &state, int k, const Brush &brush)
 {
     if (k < 0 || k >= kPredefCells || !valid_slot(state.work_slot))
         return;
     PredefSlot &values = state.predef_store[state.work_slot];
     CellLook &cell = state.editor.cells[k];
-    const std::string &mode = state.brush.mode;
-    if (mode == "pic") {
+    if (const auto *glyph = std::get_if<GlyphBrush>(&brush)) {
         // Editor cells keep their size: only the picture and the border change.
-        cell.picture = state.brush.small;
+        cell.picture = glyph->small;
         cell.border = false;
-        values[k] = to_value(read_cell_number(state.brush.code));
-    } else if (mode == "clear") {
+        values[k] = glyph->code;
+    } else if (std::holds_alternative<EraserBrush>(brush)) {
         cell = blank_cell();
         values[k] = kBlankCode;
     }
-    // Any other mode paints nothing, but the extent is measured all the same.
+    // A block stamp paints nothing, but the extent is measured all the same.
     const Extent extent = measure_extent(values);
     values[kPredefWidthValue] = extent.width;
     values[kPredefHeightValue] = extent.height;

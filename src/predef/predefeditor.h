@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/brush.h"
 #include "core/state.h"
 
 #include <string>
@@ -26,8 +27,9 @@ std::string list_full_message();
 void clear_editor(State &state);
 // The 40 editor cells become blank; the store is not touched.
 void blank_editor_grid(State &state);
-// Applies the brush to editor cell k, then measures the extent again.
-void paint_editor_cell(State &state, int k);
+// Applies a glyph brush or the eraser to editor cell k, then measures the
+// extent again. A block stamp paints nothing here.
+void paint_editor_cell(State &state, int k, const Brush &brush);
 // The width (last non-space column, counted from 1, over all rows) and the
 // height (last row holding a non-space cell, counted from 1).
 Extent measure_extent(const PredefSlot &slot);

@@ -1,6 +1,5 @@
 #include "predef/predeflist.h"
 
-#include "core/field.h"
 
 #include <string>
 
@@ -58,18 +57,16 @@ void predef_select(State &state, int index)
     preview_render(state);
 }
 
-void predef_use(State &state)
+std::optional<StampBlock> predef_use(const State &state)
 {
-    brush_predef_clear(state);
-    // The brush takes the preview's pictures only; every brush cell keeps its
-    // border shown, also where the preview hides it. A glyph picture sizes
-    // its cell as everywhere else, and stamping copies that size.
+    const int s = state.selected;
+    if (!has_entry(state, s))
+        return std::nullopt;
+    const PredefSlot &values = state.predef_store[s];
+    BlockCodes codes{};
     for (int k = 0; k < kPredefCells; ++k)
-        show_picture(state.brush.predef[k], state.preview.cells[k].picture);
-    state.brush.mode = "predef";
-    show_picture(state.brush.large, Picture::empty());
-    state.brush.large.width = 360;
-    state.brush.large.height = 360;
+        codes[k] = static_cast<Code>(values[k]);
+    return stamp_block(codes, values[kPredefWidthValue], values[kPredefHeightValue]);
 }
 
 } // namespace glintmark

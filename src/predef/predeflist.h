@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/brush.h"
 #include "core/state.h"
+
+#include <optional>
 
 namespace glintmark {
 
@@ -15,7 +18,8 @@ void preview_render(State &state);
 // `index`, then preview_clear and preview_render.
 void predef_select(State &state, int index);
 
-// "Use": the previewed pictures become the predefined brush.
-void predef_use(State &state);
+// What "Use" makes the brush: the selected entry's codes, extent and looks,
+// taken together. Nothing while no entry is selected.
+std::optional<StampBlock> predef_use(const State &state);
 
 } // namespace glintmark

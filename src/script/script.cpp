@@ -1,7 +1,5 @@
 #include "script/script.h"
 
-#include "core/cellnumber.h"
-
 namespace glintmark {
 
 const std::string &Scripts::pick(Command command, NameChoice name) const
@@ -9,26 +7,6 @@ const std::string &Scripts::pick(Command command, NameChoice name) const
     if (command == Command::Say)
         return name == NameChoice::WithName ? saysave : say_noname_save;
     return name == NameChoice::WithName ? sayteamsave : sayteam_noname_save;
-}
-
-int cell_byte(std::string_view cell_text)
-{
-    // The usual cell holds a short decimal code: read it directly.
-    if (!cell_text.empty() && cell_text.size() <= 3) {
-        int value = 0;
-        bool digits = true;
-        for (char c : cell_text) {
-            if (c < '0' || c > '9') {
-                digits = false;
-                break;
-            }
-            value = value * 10 + (c - '0');
-        }
-        if (digits)
-            return value >= 1 && value <= 255 ? value : -1;
-    }
-    const std::int64_t code = read_cell_number(cell_text);
-    return code >= 1 && code <= 255 ? static_cast<int>(code) : -1;
 }
 
 namespace {
@@ -42,15 +20,15 @@ struct RowBytes {
 
 using FieldBytes = std::array<RowBytes, kFieldRows>;
 
-FieldBytes field_bytes(const LogoCells &cells)
+FieldBytes field_bytes(const FieldCodes &codes)
 {
     FieldBytes rows;
     for (int row = 0; row < kFieldRows; ++row) {
         RowBytes &r = rows[row];
         for (int column = 0; column < kFieldColumns; ++column) {
-            const int byte = cell_byte(cells[row * kFieldColumns + column]);
-            if (byte > 0)
-                r.bytes[r.size++] = static_cast<char>(static_cast<unsigned char>(byte));
+            const Code code = codes[cell_index(row, column)];
+            if (code != 0)
+                r.bytes[r.size++] = static_cast<char>(code);
         }
     }
     return rows;
@@ -72,22 +50,22 @@ void assemble(std::string &out, const FieldBytes &rows, Command command, NameCho
 
 } // namespace
 
-void build_script_into(std::string &out, const LogoCells &cells, Command command, NameChoice name)
+void build_script_into(std::string &out, const FieldCodes &codes, Command command, NameChoice name)
 {
-    assemble(out, field_bytes(cells), command, name);
+    assemble(out, field_bytes(codes), command, name);
 }
 
-std::string build_script(const LogoCells &cells, Command command, NameChoice name)
+std::string build_script(const FieldCodes &codes, Command command, NameChoice name)
 {
     std::string out;
-    build_script_into(out, cells, command, name);
+    build_script_into(out, codes, command, name);
     return out;
 }
 
-void rebuild_scripts(const LogoCells &cells, Scripts &scripts)
+void rebuild_scripts(const FieldCodes &codes, Scripts &scripts)
 {
     // Each cell is read once; the four texts share the rows.
-    const FieldBytes rows = field_bytes(cells);
+    const FieldBytes rows = field_bytes(codes);
     assemble(scripts.saysave, rows, Command::Say, NameChoice::WithName);
     assemble(scripts.sayteamsave, rows, Command::SayTeam, NameChoice::WithName);
     assemble(scripts.say_noname_save, rows, Command::Say, NameChoice::WithoutName);
@@ -96,10 +74,8 @@ void rebuild_scripts(const LogoCells &cells, Scripts &scripts)
 
 Scripts blank_scripts()
 {
-    LogoCells cells;
-    cells.fill("32");
     Scripts scripts;
-    rebuild_scripts(cells, scripts);
+    rebuild_scripts(blank_field_codes(), scripts);
     return scripts;
 }
 

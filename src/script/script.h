@@ -1,17 +1,11 @@
 #pragma once
 
-#include <array>
+#include "core/geometry.h"
+
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace glintmark {
-
-constexpr int kFieldRows = 4;
-constexpr int kFieldColumns = 40;
-constexpr int kFieldCells = kFieldRows * kFieldColumns; // 160
-
-using LogoCells = std::array<std::string, kFieldCells>;
 
 enum class Command : std::uint8_t { Say, SayTeam };
 enum class NameChoice : std::uint8_t { WithName, WithoutName };
@@ -27,20 +21,16 @@ struct Scripts {
     bool operator==(const Scripts &) const = default;
 };
 
-// The byte a cell adds to its line, or nothing: code 0, a text with no number,
-// and codes outside 1..255 add nothing, so every line stays well formed.
-// Returns -1 for "nothing".
-int cell_byte(std::string_view cell_text);
-
 // One script: four lines of `say "..."` (or say_team), one per row, each
-// ended by CR LF; without the name a CR follows every opening quote.
-std::string build_script(const LogoCells &cells, Command command, NameChoice name);
+// ended by CR LF; without the name a CR follows every opening quote. Code 0
+// adds nothing to its line, so every line stays well formed.
+std::string build_script(const FieldCodes &codes, Command command, NameChoice name);
 // The same, written into `out` so its storage is reused.
-void build_script_into(std::string &out, const LogoCells &cells, Command command, NameChoice name);
+void build_script_into(std::string &out, const FieldCodes &codes, Command command, NameChoice name);
 
 // Rebuilds all four scripts from the cells, in the order saysave,
 // sayteamsave, say_noname_save, sayteam_noname_save.
-void rebuild_scripts(const LogoCells &cells, Scripts &scripts);
+void rebuild_scripts(const FieldCodes &codes, Scripts &scripts);
 
 // The scripts of an all-blank field.
 Scripts blank_scripts();

@@ -1,9 +1,5 @@
 #include "ui/mainframe.h"
 
-#include "core/field.h"
-#include "predef/predefeditor.h"
-#include "predef/predeflist.h"
-#include "predef/predefsave.h"
 #include "script/scriptwriter.h"
 #include "ui/busycursor.h"
 #include "ui/captionframe.h"
@@ -12,20 +8,26 @@
 #include "ui/dialogs.h"
 #include "ui/editform.h"
 #include "ui/glyphcell.h"
+#include "ui/graphicsform.h"
+#include "ui/gridinput.h"
+#include "ui/gridoverlay.h"
 #include "ui/infoform.h"
 #include "ui/lettersform.h"
 #include "ui/logofieldform.h"
 #include "ui/outputview.h"
 #include "ui/predefform.h"
-#include "ui/graphicsform.h"
 #include "ui/voradlogo.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -48,6 +50,16 @@ void setLabelText(QLabel *label, const std::string &text)
         label->setText(shown);
 }
 
+PointerButton pointerButton(Qt::MouseButton button)
+{
+    return button == Qt::RightButton ? PointerButton::Right : PointerButton::Left;
+}
+
+// Cells of the logo field and of the 4 x 10 grids stand 240 twips apart,
+// the first at 120, 240 in their frame.
+constexpr int kPitchTwips = 240;
+const QPoint kGridOrigin(px(120), px(240));
+
 } // namespace
 
 MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget *parent)
@@ -57,19 +69,38 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
     setWindowTitle(QStringLiteral("Glintmark v1.2"));
     setBackground(this, colour::black);
     setFont(compactFont());
+
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menu_bar"));
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client_area"));
+    setBackground(client_, colour::black);
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName(QStringLiteral("status_line"));
+    statusLine_->setIndent(4);
+    {
+        QPalette palette = statusLine_->palette();
+        palette.setColor(QPalette::WindowText, colour::lightGrey);
+        statusLine_->setPalette(palette);
+    }
+
     // As designed: a client area of 10545 x 7365 at 390, 1005 on the screen.
-    setGeometry(twipsRect(390, 1005, 10545, 7365));
+    const QRect designed = twipsRect(390, 1005, 10545, 7365);
+    clientSize_ = designed.size();
+    setGeometry(designed.adjusted(0, 0, 0, 0));
 
-    vorad_logo = new VoradLogo(this);
-    special_char_form = new GraphicsForm(this);
-    letters_form = new LettersForm(this);
-    logo_field_form = new LogoFieldForm(this);
-    pre_def_form = new PreDefForm(this);
-    info_form = new InfoForm(this);
-    edit_form = new EditForm(this);
-    glintmark = new OutputView(this);
+    vorad_logo = new VoradLogo(client_);
+    special_char_form = new GraphicsForm(client_);
+    letters_form = new LettersForm(client_);
+    logo_field_form = new LogoFieldForm(client_);
+    pre_def_form = new PreDefForm(client_);
+    info_form = new InfoForm(client_);
+    edit_form = new EditForm(client_);
+    glintmark = new OutputView(client_);
 
+    buildMenus();
     connectControls();
+    connectGrids();
     MDIForm_Load();
 }
 
@@ -83,12 +114,57 @@ ConfirmWindow *MainFrame::confirmWindow() const
     return confirm_.data();
 }
 
+void MainFrame::buildMenus()
+{
+    auto action = [this](QMenu *menu, const QString &text, QKeySequence key, auto slot) {
+        auto *a = new QAction(text, this);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        if (menu)
+            menu->addAction(a);
+        else
+            addAction(a);
+        return a;
+    };
+
+    fileMenu = menuBar_->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("file_menu"));
+    fileMenu->addSeparator();
+    quitAction = action(fileMenu, QStringLiteral("&Quit"), QKeySequence::Quit, [this] { close(); });
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    editMenu = menuBar_->addMenu(QStringLiteral("&Edit"));
+    editMenu->setObjectName(QStringLiteral("edit_menu"));
+    undoAction = action(editMenu, QStringLiteral("&Undo"), QKeySequence::Undo, &MainFrame::undo);
+    redoAction = action(editMenu, QStringLiteral("&Redo"), QKeySequence(), &MainFrame::redo);
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                              QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    editMenu->addSeparator();
+    resetAction = action(editMenu, QStringLiteral("Reset &Field"), QKeySequence(),
+                         &MainFrame::Command3_Click);
+
+    viewMenu = menuBar_->addMenu(QStringLiteral("&View"));
+    viewMenu->setObjectName(QStringLiteral("view_menu"));
+
+    helpMenu = menuBar_->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("help_menu"));
+    shortcutsAction = action(helpMenu, QStringLiteral("&Keyboard Shortcuts"), QKeySequence(),
+                             &MainFrame::showShortcuts);
+    aboutAction = action(helpMenu, QStringLiteral("&About Glintmark"), QKeySequence(),
+                         &MainFrame::showAbout);
+
+    // Escape cancels a stroke, else leaves stamp mode; no menu shows it.
+    escapeAction = action(nullptr, QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape),
+                          &MainFrame::escape);
+}
+
 void MainFrame::connectControls()
 {
     special_char_form->special.onClick(this, [this](int k) { special_Click(k); });
     connect(special_char_form, &GraphicsForm::noPicClicked, this, &MainFrame::Label3_Click);
     letters_form->letters_normal.onClick(this, [this](int k) { letters_normal_Click(k); });
-    logo_field_form->select.onClick(this, [this](int k) { select_Click(k); });
 
     connect(info_form->Command1, &QPushButton::clicked, this, &MainFrame::Command1_Click);
     connect(info_form->Command2, &QPushButton::clicked, this, &MainFrame::Command2_Click);
@@ -101,26 +177,56 @@ void MainFrame::connectControls()
     connect(pre_def_form->predef_list, &QListWidget::itemSelectionChanged, this,
             &MainFrame::predef_list_Click);
     connect(pre_def_form, &PreDefForm::selectedEntryClicked, this, &MainFrame::predef_list_Click);
+    connect(pre_def_form, &PreDefForm::useRequested, this, &MainFrame::Command4_Click);
     connect(pre_def_form->Command4, &QPushButton::clicked, this, &MainFrame::Command4_Click);
     connect(pre_def_form->new_button, &QPushButton::clicked, this, &MainFrame::new_button_Click);
     connect(pre_def_form->edit_button, &QPushButton::clicked, this, &MainFrame::edit_button_Click);
 
-    edit_form->predef.onClick(this, [this](int k) { predef_Click(k); });
     connect(edit_form->predef_clear, &QPushButton::clicked, this, &MainFrame::predef_clear_Click);
     connect(edit_form->predef_cancel, &QPushButton::clicked, this,
             &MainFrame::predef_cancel_Click);
     connect(edit_form->predef_save, &QPushButton::clicked, this, &MainFrame::predef_save_Click);
     connect(edit_form->File_Name, &QLineEdit::textEdited, this,
-            [this](const QString &text) { state_.file_name = text.toStdString(); });
+            [this](const QString &text) { session_.setFileName(text.toStdString()); });
+}
+
+void MainFrame::connectGrids()
+{
+    const int pitch = px(kPitchTwips);
+    QWidget *field = logo_field_form->Frame3;
+    for (int k = 0; k < logo_field_form->select.size(); ++k)
+        logo_field_form->select.at(k)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fieldInput_ = new GridInput(field, kGridOrigin, pitch, kFieldColumns, kFieldRows);
+    fieldOverlay_ = new GridOverlay(field, kGridOrigin, pitch, kFieldColumns);
+    fieldOverlay_->setObjectName(QStringLiteral("field_overlay"));
+    connect(fieldInput_, &GridInput::pressed, this,
+            [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers) { select_Click(k, button); });
+    connect(fieldInput_, &GridInput::moved, this, [this](int k) {
+        apply(session_.moveField(k));
+        showStampHover(k);
+    });
+    connect(fieldInput_, &GridInput::released, this, [this](int) { apply(session_.releaseField()); });
+    connect(fieldInput_, &GridInput::hovered, this, &MainFrame::showStampHover);
+
+    QWidget *grid = edit_form->Frame1;
+    for (int k = 0; k < edit_form->predef.size(); ++k)
+        edit_form->predef.at(k)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    editorInput_ = new GridInput(grid, kGridOrigin, pitch, kBlockColumns, kBlockRows);
+    connect(editorInput_, &GridInput::pressed, this,
+            [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers) { predef_Click(k, button); });
+    connect(editorInput_, &GridInput::moved, this,
+            [this](int k) { apply(session_.moveEditor(k)); });
+    connect(editorInput_, &GridInput::released, this,
+            [this](int) { apply(session_.releaseEditor()); });
 }
 
 void MainFrame::MDIForm_Load()
 {
-    state_init(state_);
+    session_ = Session();
     letters_form->widenCells();
     special_char_form->widenCells();
-    loadReport_ = predef_load(state_, workingDir_);
-    syncFromModel();
+    session_ = Session(workingDir_);
+    syncAll();
     show_compose_layout();
 }
 
@@ -129,7 +235,7 @@ void MainFrame::reportSkippedFiles()
     if (skippedReported_)
         return;
     skippedReported_ = true;
-    const std::string text = skipped_files_message(loadReport_);
+    const std::string text = skipped_files_message(session_.loadReport());
     if (!text.empty())
         dialogs_.message(fromUtf8(text));
 }
@@ -141,6 +247,11 @@ bool MainFrame::isNormalState() const
     return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+int MainFrame::chromeHeight() const
+{
+    return menuBar_->sizeHint().height() + statusLine_->sizeHint().height();
+}
+
 void MainFrame::setOuterSize(int widthTwips, int heightTwips)
 {
     wantedOuterSize_ = QSize(px(widthTwips), px(heightTwips));
@@ -148,7 +259,9 @@ void MainFrame::setOuterSize(int widthTwips, int heightTwips)
     // Before the frame is up they are not known yet: the size is set again
     // once they are (see event).
     outerSizePending_ = !isVisible();
-    resize(wantedOuterSize_ - decorationSize());
+    clientSize_ = wantedOuterSize_ - decorationSize();
+    resize(clientSize_ + QSize(0, chromeHeight()));
+    placeChrome();
 }
 
 QSize MainFrame::decorationSize() const
@@ -160,9 +273,29 @@ void MainFrame::fitOuterSize()
 {
     if (!isVisible() || !isNormalState() || !wantedOuterSize_.isValid())
         return;
-    const QSize inner = wantedOuterSize_ - decorationSize();
+    clientSize_ = wantedOuterSize_ - decorationSize();
+    const QSize inner = clientSize_ + QSize(0, chromeHeight());
     if (size() != inner)
         resize(inner);
+    placeChrome();
+}
+
+void MainFrame::placeChrome()
+{
+    const int menuHeight = menuBar_->sizeHint().height();
+    const int statusHeight = statusLine_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), menuHeight);
+    // The client area keeps its designed size; a larger frame (maximised)
+    // shows black around it.
+    const int clientHeight = std::max(0, std::min(clientSize_.height(), height() - menuHeight - statusHeight));
+    client_->setGeometry(0, menuHeight, std::max(width(), clientSize_.width()), clientHeight);
+    statusLine_->setGeometry(0, menuHeight + clientHeight, width(), statusHeight);
+}
+
+void MainFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeChrome();
 }
 
 void MainFrame::showChild(QWidget *window, int leftTwips, int topTwips)
@@ -258,44 +391,86 @@ void MainFrame::closeEvent(QCloseEvent *event)
 
 // ---- Drawing the state ----------------------------------------------------
 
-void MainFrame::syncFromModel()
+void MainFrame::apply(const Changes &changes)
 {
-    logo_field_form->select.show(state_.field);
-
-    info_form->current->setLook(state_.brush.large);
-    info_form->predef.show(state_.brush.predef);
-
-    pre_def_form->predef.show(state_.preview.cells);
-    setLabelText(pre_def_form->predef_width, state_.preview.width_text);
-    setLabelText(pre_def_form->predef_height, state_.preview.height_text);
-    syncList();
-
-    edit_form->predef.show(state_.editor.cells);
-    setLabelText(edit_form->predef_width, state_.editor.width_text);
-    setLabelText(edit_form->predef_height, state_.editor.height_text);
-    const QString name = fromUtf8(state_.file_name);
-    if (edit_form->File_Name->text() != name)
-        edit_form->File_Name->setText(name);
-
-    glintmark->showScripts(state_.scripts);
-
-    if (state_.layout != shownLayout_) {
-        if (state_.layout == Layout::Edit)
+    if (changes.cells.any()) {
+        const FieldCells &cells = session_.document().cells();
+        for (int k = 0; k < kFieldCells; ++k) {
+            if (changes.cells.test(k))
+                logo_field_form->select.at(k)->setLook(cells[k].look);
+        }
+    }
+    if (changes.scripts)
+        glintmark->showScripts(session_.document().scripts());
+    if (changes.brush) {
+        info_form->current->setLook(session_.brush().view.large);
+        info_form->predef.show(session_.brush().view.predef);
+        showStampHover(hoverCell_);
+    }
+    if (changes.list)
+        syncList();
+    if (changes.preview) {
+        const State &state = session_.state();
+        pre_def_form->predef.show(state.preview.cells);
+        setLabelText(pre_def_form->predef_width, state.preview.width_text);
+        setLabelText(pre_def_form->predef_height, state.preview.height_text);
+    }
+    if (changes.editor)
+        syncEditor();
+    if (changes.layout && session_.state().layout != shownLayout_) {
+        if (session_.state().layout == Layout::Edit)
             show_edit_layout();
         else
             show_compose_layout();
     }
+    if (changes.status)
+        syncStatus();
+    syncActions();
+}
+
+void MainFrame::syncAll()
+{
+    Changes all;
+    all.cells.set();
+    all.scripts = all.brush = all.list = all.preview = all.editor = all.layout = all.modified =
+        all.status = true;
+    apply(all);
+}
+
+void MainFrame::syncEditor()
+{
+    const State &state = session_.state();
+    edit_form->predef.show(state.editor.cells);
+    setLabelText(edit_form->predef_width, state.editor.width_text);
+    setLabelText(edit_form->predef_height, state.editor.height_text);
+    const QString name = fromUtf8(state.file_name);
+    if (edit_form->File_Name->text() != name)
+        edit_form->File_Name->setText(name);
+}
+
+void MainFrame::syncStatus()
+{
+    const QString text = fromUtf8(session_.status());
+    if (statusLine_->text() != text)
+        statusLine_->setText(text);
+}
+
+void MainFrame::syncActions()
+{
+    undoAction->setEnabled(session_.canUndo());
+    redoAction->setEnabled(session_.canRedo());
 }
 
 void MainFrame::syncList()
 {
+    const State &state = session_.state();
     QListWidget *list = pre_def_form->predef_list;
     // The model has already run the steps of a selection; drawing it must
     // not run them again.
     const QSignalBlocker blocker(list);
-    const int count = static_cast<int>(state_.predef_list.size());
+    const int count = static_cast<int>(state.predef_list.size());
     for (int i = 0; i < count; ++i) {
-        const QString name = fromUtf8(state_.predef_list[i]);
+        const QString name = fromUtf8(state.predef_list[i]);
         if (i < list->count()) {
             if (list->item(i)->text() != name)
                 list->item(i)->setText(name);
@@ -305,44 +480,106 @@ void MainFrame::syncList()
     }
     while (list->count() > count)
         delete list->takeItem(list->count() - 1);
-    if (list->currentRow() != state_.selected) {
-        if (state_.selected < 0) {
+    if (list->currentRow() != state.selected) {
+        if (state.selected < 0) {
             list->setCurrentRow(-1);
             list->clearSelection();
         } else {
-            list->setCurrentRow(state_.selected);
+            list->setCurrentRow(state.selected);
         }
     }
 }
 
+void MainFrame::showStampHover(int cell)
+{
+    hoverCell_ = cell;
+    const StampHover hover = session_.stampHover(cell);
+    if (hover.cells.empty()) {
+        fieldOverlay_->setTint({}, QColor());
+        return;
+    }
+    fieldOverlay_->setTint(hover.cells, hover.fits ? QColor(0, 255, 0, 70) : QColor(255, 0, 0, 110));
+}
+
+// ---- Menus and keys -------------------------------------------------------
+
+void MainFrame::undo()
+{
+    apply(session_.undo());
+}
+
+void MainFrame::redo()
+{
+    apply(session_.redo());
+}
+
+void MainFrame::escape()
+{
+    if (session_.isStroking()) {
+        apply(session_.cancelStroke());
+        return;
+    }
+    if (session_.isEditorStroking()) {
+        apply(session_.cancelEditorStroke());
+        return;
+    }
+    if (is_stamp(session_.brush().brush))
+        apply(session_.resetBrush());
+}
+
+void MainFrame::showShortcuts()
+{
+    dialogs_.message(QStringLiteral(
+        "Keyboard shortcuts\n\n"
+        "Ctrl+Z\tUndo\n"
+        "Ctrl+Shift+Z, Ctrl+Y\tRedo\n"
+        "Escape\tCancel a stroke; leave stamp mode\n"
+        "Enter, double click\tUse the selected character\n"
+        "Ctrl+Q\tQuit\n\n"
+        "Mouse: drag on the field or the editor grid to paint a stroke;\n"
+        "the right button erases."));
+}
+
+void MainFrame::showAbout()
+{
+    dialogs_.message(QStringLiteral(
+        "Glintmark %1\n\n"
+        "Composes logos of 4 rows by 40 characters from the game console's glyphs and "
+        "saves the console script that prints them.\n\n"
+        "Free software under the MIT licence.")
+                         .arg(QApplication::applicationVersion()));
+}
+
 // ---- Palettes and logo field ----------------------------------------------
 
+// special_Click: a special glyph becomes the brush.
 void MainFrame::special_Click(int k)
 {
-    brush_set_special(state_, k);
-    syncFromModel();
+    apply(session_.pickSpecial(k));
 }
 
+// letters_normal_Click: a letter, digit or sign becomes the brush.
 void MainFrame::letters_normal_Click(int k)
 {
-    brush_set_letter(state_, k);
-    syncFromModel();
+    apply(session_.pickLetter(k));
 }
 
+// Label3_Click: "NO PIC", the eraser becomes the brush.
 void MainFrame::Label3_Click()
 {
-    brush_set_eraser(state_);
-    syncFromModel();
+    apply(session_.pickEraser());
 }
 
-void MainFrame::select_Click(int k)
+// select_Click: a press on a logo field cell applies the brush (or erases,
+// with the right button) and starts a stroke.
+void MainFrame::select_Click(int k, Qt::MouseButton button)
 {
-    if (field_click(state_, k))
-        syncFromModel();
+    apply(session_.pressField(k, pointerButton(button)));
 }
 
 // ---- info_form ------------------------------------------------------------
 
+// Command1_Click: "Save", the chosen script into a .cfg file.
 void MainFrame::Command1_Click()
 {
     const auto chosen = dialogs_.askSavePath(QStringLiteral("Logo.cfg"),
@@ -359,7 +596,7 @@ void MainFrame::Command1_Click()
     {
         const BusyCursor busy;
         result = write_logo_script(std::filesystem::path(QFile::encodeName(path).toStdString()),
-                                   state_.scripts, command, name);
+                                   session_.document().scripts(), command, name);
     }
     if (result.ok)
         dialogs_.message(fromUtf8(logo_saved_message(path.toStdString())));
@@ -367,79 +604,84 @@ void MainFrame::Command1_Click()
         dialogs_.message(path + QStringLiteral(" could not be saved.\r\n") + fromUtf8(result.error));
 }
 
+// Command2_Click: "Quit".
 void MainFrame::Command2_Click()
 {
     close();
 }
 
+// Command3_Click: "Reset", the whole field blank, as one undo step.
 void MainFrame::Command3_Click()
 {
-    field_reset(state_);
-    syncFromModel();
+    apply(session_.resetField());
 }
 
 // ---- pre_def_form ---------------------------------------------------------
 
+// predef_list_Click: the selected entry is previewed.
 void MainFrame::predef_list_Click()
 {
     const QList<QListWidgetItem *> chosen = pre_def_form->predef_list->selectedItems();
     if (chosen.isEmpty())
         return;
     const int row = pre_def_form->predef_list->row(chosen.first());
-    predef_select(state_, row);
-    syncFromModel();
+    apply(session_.selectEntry(row));
 }
 
+// Command4_Click: "Use", the selected character becomes the brush.
 void MainFrame::Command4_Click()
 {
-    predef_use(state_);
-    syncFromModel();
+    apply(session_.useSelected());
 }
 
+// new_button_Click: "New", the editor with a blank grid.
 void MainFrame::new_button_Click()
 {
-    const EditorStart start = start_new_predef(state_);
-    syncFromModel();
+    EditorStart start = EditorStart::Started;
+    apply(session_.startNew(start));
     if (start == EditorStart::ListFull)
         dialogs_.message(fromUtf8(list_full_message()));
 }
 
+// edit_button_Click: "Edit", the editor with the selected character.
 void MainFrame::edit_button_Click()
 {
-    const EditorStart start = start_edit_predef(state_);
-    syncFromModel();
+    EditorStart start = EditorStart::Started;
+    apply(session_.startEdit(start));
     if (start == EditorStart::ListFull)
         dialogs_.message(fromUtf8(list_full_message()));
 }
 
 // ---- edit_form ------------------------------------------------------------
 
-void MainFrame::predef_Click(int k)
+// predef_Click: a press on an editor cell paints it and starts a stroke.
+void MainFrame::predef_Click(int k, Qt::MouseButton button)
 {
-    paint_editor_cell(state_, k);
-    syncFromModel();
+    apply(session_.pressEditor(k, pointerButton(button)));
 }
 
+// predef_clear_Click: "Clear", a blank grid, as one undo step.
 void MainFrame::predef_clear_Click()
 {
-    clear_editor(state_);
-    syncFromModel();
+    apply(session_.clearEditor());
 }
 
+// predef_cancel_Click: "Return", back to the logo without saving.
 void MainFrame::predef_cancel_Click()
 {
-    leave_editor(state_);
-    syncFromModel();
+    apply(session_.leaveEditor());
 }
 
+// predef_save_Click: "Save", the character into its .pd file.
 void MainFrame::predef_save_Click()
 {
     SaveStep step;
+    Changes changes;
     {
         const BusyCursor busy;
-        step = save_predef(state_);
+        step = session_.savePredef(changes);
     }
-    syncFromModel();
+    apply(changes);
     if (step.kind == SaveStep::Kind::Asking)
         openQuestion();
     else
@@ -453,7 +695,7 @@ void MainFrame::openQuestion()
     // A question is no modal dialog: the frame goes down and is disabled
     // until the answer.
     showMinimized();
-    confirm_ = new ConfirmWindow(state_.compare);
+    confirm_ = new ConfirmWindow(session_.state().compare);
     connect(confirm_->yes_edit, &QPushButton::clicked, this, &MainFrame::yes_edit_Click);
     connect(confirm_->no_edit, &QPushButton::clicked, this, &MainFrame::no_edit_Click);
     connect(confirm_, &ConfirmWindow::closedUnanswered, this, &MainFrame::no_edit_Click);
@@ -472,16 +714,18 @@ void MainFrame::closeQuestion()
     window->deleteLater();
 }
 
+// yes_edit_Click: "Yes", the file is replaced.
 void MainFrame::yes_edit_Click()
 {
     if (!confirm_)
         return;
     SaveStep step;
+    Changes changes;
     {
         const BusyCursor busy;
-        step = confirm_overwrite(state_);
+        step = session_.confirmOverwrite(changes);
     }
-    syncFromModel();
+    apply(changes);
     if (!step.message.empty())
         dialogs_.message(fromUtf8(step.message));
     showNormal();
@@ -489,12 +733,14 @@ void MainFrame::yes_edit_Click()
     closeQuestion();
 }
 
+// no_edit_Click: "No", nothing is written.
 void MainFrame::no_edit_Click()
 {
     if (!confirm_)
         return;
-    const SaveStep step = abort_overwrite(state_);
-    syncFromModel();
+    Changes changes;
+    const SaveStep step = session_.abortOverwrite(changes);
+    apply(changes);
     dialogs_.message(fromUtf8(step.message));
     setEnabled(true);
     showNormal();

@@ -1,18 +1,25 @@
 #pragma once
 
-#include "core/state.h"
-#include "predef/predefstore.h"
+#include "core/changes.h"
+#include "document/session.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <filesystem>
 
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+
 namespace glintmark::ui {
 
 class ConfirmWindow;
 class Dialogs;
 class EditForm;
+class GridInput;
+class GridOverlay;
 class InfoForm;
 class LettersForm;
 class LogoFieldForm;
@@ -21,21 +28,23 @@ class PreDefForm;
 class GraphicsForm;
 class VoradLogo;
 
-// `mdi_tesk`, the main frame: it owns the program state and every child
-// window, binds each control's event to one model operation and then draws
-// the windows again from the state. No widget keeps state of its own.
+// `mdi_tesk`, the main frame: a menu bar above the designed client area, a
+// status line below it. It owns the session and every child window, binds
+// each control's event to one session operation and redraws what the
+// operation says changed. No widget keeps state of its own.
 class MainFrame : public QWidget {
     Q_OBJECT
 public:
-    // Runs the start-up sequence before the frame is first shown; the
-    // predefined characters are read from `workingDir`/predefs.
+    // Starts the session before the frame is first shown; the predefined
+    // characters are read from `workingDir`/predefs.
     explicit MainFrame(Dialogs &dialogs,
                        std::filesystem::path workingDir = std::filesystem::current_path(),
                        QWidget *parent = nullptr);
     ~MainFrame() override;
 
-    const State &state() const { return state_; }
-    const LoadReport &loadReport() const { return loadReport_; }
+    const Session &session() const { return session_; }
+    const State &state() const { return session_.state(); }
+    const LoadReport &loadReport() const { return session_.loadReport(); }
     // The overwrite question, while it is open.
     ConfirmWindow *confirmWindow() const;
 
@@ -46,6 +55,11 @@ public:
     void show_compose_layout();
     void show_edit_layout();
 
+    // The designed client area, between the menu bar and the status line.
+    QWidget *clientArea() const { return client_; }
+    QMenuBar *menuBar() const { return menuBar_; }
+    QLabel *statusLine() const { return statusLine_; }
+
     VoradLogo *vorad_logo;
     GraphicsForm *special_char_form;
     LettersForm *letters_form;
@@ -55,9 +69,22 @@ public:
     EditForm *edit_form;
     OutputView *glintmark;
 
+    QMenu *fileMenu;
+    QMenu *editMenu;
+    QMenu *viewMenu;
+    QMenu *helpMenu;
+    QAction *quitAction;
+    QAction *undoAction;
+    QAction *redoAction;
+    QAction *resetAction;
+    QAction *escapeAction;
+    QAction *shortcutsAction;
+    QAction *aboutAction;
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void MDIForm_Load();
@@ -66,7 +93,7 @@ private:
     void special_Click(int k);
     void letters_normal_Click(int k);
     void Label3_Click();
-    void select_Click(int k);
+    void select_Click(int k, Qt::MouseButton button);
     // info_form.
     void Command1_Click();
     void Command2_Click();
@@ -77,7 +104,7 @@ private:
     void new_button_Click();
     void edit_button_Click();
     // edit_form.
-    void predef_Click(int k);
+    void predef_Click(int k, Qt::MouseButton button);
     void predef_clear_Click();
     void predef_cancel_Click();
     void predef_save_Click();
@@ -85,28 +112,52 @@ private:
     void yes_edit_Click();
     void no_edit_Click();
 
+    void buildMenus();
     void connectControls();
-    void syncFromModel();
+    void connectGrids();
+    void undo();
+    void redo();
+    void escape();
+    void showStampHover(int cell);
+    void showShortcuts();
+    void showAbout();
+
+    // Redraws what changed.
+    void apply(const Changes &changes);
+    void syncAll();
     void syncList();
+    void syncEditor();
+    void syncStatus();
+    void syncActions();
     void openQuestion();
     void closeQuestion();
 
     bool isNormalState() const;
-    // Sets the size of the whole frame, title bar and borders included.
+    // Sets the size of the whole frame, title bar and borders included, as
+    // designed; the menu bar and the status line come on top.
     void setOuterSize(int widthTwips, int heightTwips);
     QSize decorationSize() const;
+    int chromeHeight() const;
     void fitOuterSize();
+    void placeChrome();
     void showChild(QWidget *window, int leftTwips, int topTwips);
 
-    State state_;
+    Session session_;
     Dialogs &dialogs_;
     std::filesystem::path workingDir_;
-    LoadReport loadReport_;
     Layout shownLayout_ = Layout::Compose;
     QSize wantedOuterSize_;
+    QSize clientSize_;
     bool outerSizePending_ = false;
     bool skippedReported_ = false;
     QPointer<ConfirmWindow> confirm_;
+    QWidget *client_;
+    QMenuBar *menuBar_;
+    QLabel *statusLine_;
+    GridInput *fieldInput_;
+    GridOverlay *fieldOverlay_;
+    GridInput *editorInput_;
+    int hoverCell_ = -1;
 };
 
 } // namespace glintmark::ui

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -34,6 +35,8 @@ PreDefForm::PreDefForm(QWidget *parent) : QWidget(parent)
     predef_list->setSelectionMode(QAbstractItemView::SingleSelection);
     predef_list->setToolTip(QStringLiteral("Click a character to see it above"));
     predef_list->viewport()->installEventFilter(this);
+    predef_list->installEventFilter(this);
+    connect(predef_list, &QListWidget::itemDoubleClicked, this, [this] { emit useRequested(); });
 
     edit_button = makeButton(Frame5, "edit_button", QStringLiteral("Edit"),
                              QStringLiteral("Change the selected character in the editor"),
@@ -48,6 +51,13 @@ PreDefForm::PreDefForm(QWidget *parent) : QWidget(parent)
 
 bool PreDefForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == predef_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !predef_list->selectedItems().isEmpty()) {
+            emit useRequested();
+            return true;
+        }
+    }
     if (watched == predef_list->viewport()) {
         // The row is noted before the press changes the selection, so that
         // the release can tell a click on the selected entry from one that

@@ -34,6 +34,8 @@ signals:
     // A click on the entry that is already selected: the selection does not
     // change, but the preview is drawn again all the same.
     void selectedEntryClicked();
+    // Enter or a double click on an entry: what "Use" does.
+    void useRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,6 @@
-// Feeds arbitrary cell texts to the number reader of the script generator.
-// The reader must stay within its bounds, agree with the whole-number reader,
-// and every script built from such cells must stay well formed.
+// Feeds arbitrary texts to the number readers, and arbitrary bytes as cell
+// codes to the script generator. The readers must stay within their bounds
+// and agree; every script built from any codes must stay well formed.
 #include "core/cellnumber.h"
 #include "core/glyphs.h"
 #include "script/script.h"
@@ -21,20 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     if (const auto whole = read_whole_number(text); whole && *whole != value)
         std::abort();
-    const int byte = cell_byte(text);
-    if (byte != -1 && (byte < 1 || byte > 255 || byte != value))
-        std::abort();
     (void)picture_for_code(text);
 
-    LogoCells cells;
-    cells.fill("32");
-    cells[0] = std::string(text);
-    cells[159] = std::string(text);
+    FieldCodes cells = blank_field_codes();
+    for (std::size_t k = 0; k < size && k < cells.size(); ++k)
+        cells[k] = data[k];
     Scripts scripts;
     rebuild_scripts(cells, scripts);
     for (const std::string *s : {&scripts.saysave, &scripts.sayteamsave, &scripts.say_noname_save,
                                  &scripts.sayteam_noname_save}) {
-        if (s->find('\0') != std::string::npos || s->size() < 4 * 40 || s->substr(s->size() - 3) != "\"\r\n")
+        if (s->find('\0') != std::string::npos || s->size() < 4 * 8 || s->substr(s->size() - 3) != "\"\r\n")
             std::abort();
     }
     return 0;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/cell.h"
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+namespace glintmark {
+
+// One cell's change: what it was and what it became.
+struct CellChange {
+    int index = 0;
+    Cell before;
+    Cell after;
+    bool operator==(const CellChange &) const = default;
+};
+
+// One undo step: the cells it changed, each once, in the order first changed.
+struct Edit {
+    std::vector<CellChange> changes;
+    bool empty() const { return changes.empty(); }
+    bool operator==(const Edit &) const = default;
+};
+
+// The undo history of a grid of cells. A step can be left open, so that the
+// pieces of a stroke or a run of typing merge into it until it is closed.
+// It knows the position of the last save, so the unsaved-change mark can
+// follow undo and redo.
+class History {
+public:
+    // Keeps at most `limit` steps; the oldest go first.
+    explicit History(std::size_t limit = 10000) : limit_(limit) {}
+
+    // Records an edit. With `merge` and an open step, the edit joins it (a
+    // cell changed twice keeps its first "before" and its last "after");
+    // otherwise it is a new step, which drops every redo step. The new step
+    // stays open while `merge` is asked for again.
+    void push(const Edit &edit, bool merge = false);
+    // Ends the open step: the next push starts a new one.
+    void close() { open_ = false; }
+    bool isOpen() const { return open_; }
+
+    // The step to undo (apply each change's "before", last first) or to
+    // redo (apply each "after"); nothing when there is none. Undoing closes
+    // the open step.
+    const Edit *undo();
+    const Edit *redo();
+    // Undoes the open step and forgets it, as if it never was (a cancelled
+    // stroke). Nothing when no step is open.
+    const Edit *dropOpen();
+
+    bool canUndo() const { return position_ > 0; }
+    bool canRedo() const { return position_ < steps_.size(); }
+    std::size_t size() const { return steps_.size(); }
+
+    void markSaved();
+    // Whether the cells are as they were at the last save (or at the start).
+    bool isAtSaved() const { return saved_ == static_cast<long>(position_); }
+    void clear();
+
+private:
+    std::deque<Edit> steps_;
+    std::size_t position_ = 0; // steps before it are done
+    long saved_ = 0;           // -1 when the saved state is no longer reachable
+    bool open_ = false;
+    std::size_t limit_;
+    Edit dropped_;
+};
+
+} // namespace glintmark

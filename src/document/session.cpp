@@ -1,0 +1,398 @@
+#include "document/session.h"
+
+#include "predef/predeflist.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace glintmark {
+
+namespace {
+
+Changes brushChanged()
+{
+    Changes c;
+    c.brush = true;
+    c.status = true;
+    return c;
+}
+
+bool validEditorCell(int k) { return k >= 0 && k < kBlockCells; }
+
+} // namespace
+
+std::vector<int> line_cells(int from, int to, int columns)
+{
+    int x0 = from % columns, y0 = from / columns;
+    const int x1 = to % columns, y1 = to / columns;
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    std::vector<int> cells;
+    for (;;) {
+        cells.push_back(y0 * columns + x0);
+        if (x0 == x1 && y0 == y1)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+    return cells;
+}
+
+Session::Session() : glyph_codes_(make_glyph_codes())
+{
+    state_init(state_);
+}
+
+Session::Session(const std::filesystem::path &working_dir) : Session()
+{
+    load_report_ = predef_load(state_, working_dir);
+}
+
+// ---- The brush -------------------------------------------------------------
+
+Changes Session::pickSpecial(int k)
+{
+    document_.closeStep();
+    brush_set_special(brush_, glyph_codes_, k);
+    status_.clear();
+    return brushChanged();
+}
+
+Changes Session::pickLetter(int k)
+{
+    document_.closeStep();
+    brush_set_letter(brush_, glyph_codes_, k);
+    status_.clear();
+    return brushChanged();
+}
+
+Changes Session::pickEraser()
+{
+    document_.closeStep();
+    brush_set_eraser(brush_);
+    status_.clear();
+    return brushChanged();
+}
+
+Changes Session::resetBrush()
+{
+    brush_ = BrushState{};
+    status_.clear();
+    return brushChanged();
+}
+
+// ---- The logo field --------------------------------------------------------
+
+Changes Session::paintFieldCell(int k)
+{
+    const std::vector<CellWrite> writes = brush_writes(document_.cells(), stroke_.brush, k);
+    return document_.write(writes, Document::Step::Merge);
+}
+
+Changes Session::pressField(int k, PointerButton button)
+{
+    if (!is_field_cell(k))
+        return {};
+    document_.closeStep();
+    Changes changes;
+    if (!status_.empty()) {
+        status_.clear();
+        changes.status = true;
+    }
+    const Brush brush = button == PointerButton::Right ? Brush{EraserBrush{}} : brush_.brush;
+    if (const auto *stamp = std::get_if<StampBrush>(&brush)) {
+        // A stamp lands once, where it is pressed; one that does not fit
+        // changes nothing and says why.
+        const StampFit fit = stamp_fit(stamp->block, k);
+        if (fit != StampFit::Fits) {
+            status_ = std::string("The character does not fit here: ") + stamp_fit_reason(fit) + ".";
+            changes.status = true;
+            return changes;
+        }
+        changes |= document_.write(brush_writes(document_.cells(), brush, k));
+        return changes;
+    }
+    stroke_ = Stroke{true, true, k, brush};
+    changes |= paintFieldCell(k);
+    return changes;
+}
+
+Changes Session::moveField(int k)
+{
+    if (!isStroking() || !is_field_cell(k) || k == stroke_.last)
+        return {};
+    Changes changes;
+    // A fast move skips cells: the line between the two places fills them.
+    const std::vector<int> line = line_cells(stroke_.last, k, kFieldColumns);
+    for (std::size_t i = 1; i < line.size(); ++i)
+        changes |= paintFieldCell(line[i]);
+    stroke_.last = k;
+    return changes;
+}
+
+Changes Session::releaseField()
+{
+    if (!isStroking())
+        return {};
+    stroke_ = Stroke{};
+    document_.closeStep();
+    Changes changes;
+    changes.modified = true;
+    return changes;
+}
+
+Changes Session::cancelStroke()
+{
+    if (!isStroking())
+        return {};
+    stroke_ = Stroke{};
+    return document_.cancelStep();
+}
+
+StampHover Session::stampHover(int k) const
+{
+    StampHover hover;
+    const auto *stamp = std::get_if<StampBrush>(&brush_.brush);
+    if (!stamp || !is_field_cell(k))
+        return hover;
+    const StampBlock &block = stamp->block;
+    hover.fits = stamp_fit(block, k) == StampFit::Fits;
+    for (int i = 0; i < block.height; ++i) {
+        for (int j = 0; j < block.width; ++j) {
+            const int row = row_of(k) + i, column = column_of(k) + j;
+            if (row < kFieldRows && column < kFieldColumns)
+                hover.cells.push_back(cell_index(row, column));
+        }
+    }
+    return hover;
+}
+
+// ---- Whole-field steps and the history -------------------------------------
+
+Changes Session::resetField()
+{
+    stroke_ = Stroke{};
+    return document_.reset();
+}
+
+bool Session::canUndo() const
+{
+    return state_.layout == Layout::Edit ? editor_history_.canUndo() : document_.canUndo();
+}
+
+bool Session::canRedo() const
+{
+    return state_.layout == Layout::Edit ? editor_history_.canRedo() : document_.canRedo();
+}
+
+Changes Session::undo()
+{
+    if (stroke_.active)
+        return {};
+    if (state_.layout == Layout::Edit) {
+        const Edit *step = editor_history_.undo();
+        return step ? setEditorCells(*step, false) : Changes{};
+    }
+    return document_.undo();
+}
+
+Changes Session::redo()
+{
+    if (stroke_.active)
+        return {};
+    if (state_.layout == Layout::Edit) {
+        const Edit *step = editor_history_.redo();
+        return step ? setEditorCells(*step, true) : Changes{};
+    }
+    return document_.redo();
+}
+
+// ---- Predefined characters -------------------------------------------------
+
+Changes Session::selectEntry(int index)
+{
+    predef_select(state_, index);
+    Changes changes;
+    changes.list = changes.preview = true;
+    return changes;
+}
+
+Changes Session::useSelected()
+{
+    document_.closeStep();
+    // Without a selected entry "Use" arms an empty block, which stamps
+    // nothing.
+    brush_set_stamp(brush_, predef_use(state_).value_or(StampBlock{}));
+    status_.clear();
+    return brushChanged();
+}
+
+Changes Session::startNew(EditorStart &start)
+{
+    start = start_new_predef(state_);
+    editor_history_.clear();
+    Changes changes;
+    changes.editor = changes.layout = changes.modified = true;
+    return changes;
+}
+
+Changes Session::startEdit(EditorStart &start)
+{
+    start = start_edit_predef(state_);
+    editor_history_.clear();
+    Changes changes;
+    changes.editor = changes.layout = changes.modified = true;
+    return changes;
+}
+
+// ---- The editor grid -------------------------------------------------------
+
+Cell Session::editorCell(int k) const
+{
+    Cell cell;
+    cell.look = state_.editor.cells[k];
+    if (state_.work_slot >= 0 && state_.work_slot < kPredefSlots)
+        cell.code = static_cast<Code>(state_.predef_store[state_.work_slot][k]);
+    return cell;
+}
+
+Changes Session::paintEditorCell(int k)
+{
+    const Cell before = editorCell(k);
+    paint_editor_cell(state_, k, stroke_.brush);
+    const Cell after = editorCell(k);
+    Changes changes;
+    changes.editor = true;
+    if (before != after) {
+        editor_history_.push(Edit{{{k, before, after}}}, true);
+        changes.modified = true;
+    }
+    return changes;
+}
+
+Changes Session::setEditorCells(const Edit &edit, bool forward)
+{
+    if (state_.work_slot < 0 || state_.work_slot >= kPredefSlots)
+        return {};
+    PredefSlot &values = state_.predef_store[state_.work_slot];
+    auto set = [&](const CellChange &c, const Cell &cell) {
+        state_.editor.cells[c.index] = cell.look;
+        values[c.index] = cell.code;
+    };
+    if (forward) {
+        for (const CellChange &c : edit.changes)
+            set(c, c.after);
+    } else {
+        for (auto c = edit.changes.rbegin(); c != edit.changes.rend(); ++c)
+            set(*c, c->before);
+    }
+    const Extent extent = measure_extent(values);
+    values[kPredefWidthValue] = extent.width;
+    values[kPredefHeightValue] = extent.height;
+    state_.editor.width_text = std::to_string(extent.width);
+    state_.editor.height_text = std::to_string(extent.height);
+    Changes changes;
+    changes.editor = changes.modified = true;
+    return changes;
+}
+
+Changes Session::pressEditor(int k, PointerButton button)
+{
+    if (!validEditorCell(k) || state_.layout != Layout::Edit)
+        return {};
+    editor_history_.close();
+    stroke_ = Stroke{true, false, k, button == PointerButton::Right ? Brush{EraserBrush{}} : brush_.brush};
+    return paintEditorCell(k);
+}
+
+Changes Session::moveEditor(int k)
+{
+    if (!isEditorStroking() || !validEditorCell(k) || k == stroke_.last)
+        return {};
+    Changes changes;
+    const std::vector<int> line = line_cells(stroke_.last, k, kBlockColumns);
+    for (std::size_t i = 1; i < line.size(); ++i)
+        changes |= paintEditorCell(line[i]);
+    stroke_.last = k;
+    return changes;
+}
+
+Changes Session::releaseEditor()
+{
+    if (!isEditorStroking())
+        return {};
+    stroke_ = Stroke{};
+    editor_history_.close();
+    Changes changes;
+    changes.modified = true;
+    return changes;
+}
+
+Changes Session::cancelEditorStroke()
+{
+    if (!isEditorStroking())
+        return {};
+    stroke_ = Stroke{};
+    const Edit *open = editor_history_.dropOpen();
+    return open ? setEditorCells(*open, false) : Changes{};
+}
+
+Changes Session::clearEditor()
+{
+    stroke_ = Stroke{};
+    editor_history_.close();
+    Edit edit;
+    for (int k = 0; k < kBlockCells; ++k)
+        edit.changes.push_back({k, editorCell(k), {}});
+    clear_editor(state_);
+    for (int k = 0; k < kBlockCells; ++k)
+        edit.changes[k].after = editorCell(k);
+    std::erase_if(edit.changes, [](const CellChange &c) { return c.before == c.after; });
+    if (!edit.empty())
+        editor_history_.push(edit);
+    Changes changes;
+    changes.editor = changes.modified = true;
+    return changes;
+}
+
+Changes Session::leaveEditor()
+{
+    stroke_ = Stroke{};
+    leave_editor(state_);
+    Changes changes;
+    changes.layout = changes.modified = true;
+    return changes;
+}
+
+// ---- Saving a predefined character -----------------------------------------
+
+SaveStep Session::savePredef(Changes &changes, FileWriter &writer)
+{
+    const SaveStep step = save_predef(state_, writer);
+    changes.list = changes.preview = changes.editor = true;
+    return step;
+}
+
+SaveStep Session::confirmOverwrite(Changes &changes, FileWriter &writer)
+{
+    const SaveStep step = confirm_overwrite(state_, writer);
+    changes.list = changes.preview = changes.editor = true;
+    return step;
+}
+
+SaveStep Session::abortOverwrite(Changes &changes)
+{
+    const SaveStep step = abort_overwrite(state_);
+    changes.list = changes.preview = changes.editor = true;
+    return step;
+}
+
+} // namespace glintmark
