@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -138,8 +139,8 @@ protected:
 
     QWidget *window(const char *name) const
     {
-        auto *found = frame->findChild<QWidget *>(QString::fromLatin1(name),
-                                                  Qt::FindDirectChildrenOnly);
+        auto *found = frame->clientArea()->findChild<QWidget *>(QString::fromLatin1(name),
+                                                                Qt::FindDirectChildrenOnly);
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -170,6 +171,20 @@ protected:
         auto *list = control<QListWidget>("pre_def_form", "predef_list");
         const QRect place = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    // The code of logo cell k as decimal text.
+    std::string codeAt(int k) const
+    {
+        return std::to_string(frame->session().document().cell(k).code);
+    }
+    const Scripts &scripts() const { return frame->session().document().scripts(); }
+
+    // The frame's outer size: the designed one, grown by the menu bar above
+    // the client area and the status line below it.
+    QSize outer(int width, int height) const
+    {
+        return {width, height + frame->menuBar()->height() + frame->statusLine()->height()};
     }
 
     QString scriptBox(const char *name) const
@@ -222,7 +237,8 @@ TEST_F(UiTest, StartsBlankWithTheComposingLayout)
     start();
     EXPECT_EQ(frame->objectName(), "mdi_tesk");
     EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2");
-    EXPECT_EQ(frame->frameGeometry().size(), QSize(711, 518));
+    EXPECT_EQ(frame->frameGeometry().size(), outer(711, 518));
+    EXPECT_EQ(frame->clientArea()->size() + (frame->frameGeometry().size() - frame->size()), QSize(711, 518));
 
     for (int k = 0; k < 160; ++k) {
         GlyphCell *c = cell("logo_field_form", "select", k);
@@ -250,7 +266,7 @@ TEST_F(UiTest, StartsBlankWithTheComposingLayout)
     // The output window holds the scripts of an all-blank field.
     const QString blankLine = QStringLiteral("say \"") + QString(40, QLatin1Char(' ')) + "\"";
     EXPECT_EQ(scriptBox("saysave"), QStringList(4, blankLine).join('\n') + '\n');
-    EXPECT_EQ(scriptBox("sayteam_noname_save"), asShown(frame->state().scripts.sayteam_noname_save));
+    EXPECT_EQ(scriptBox("sayteam_noname_save"), asShown(scripts().sayteam_noname_save));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     // Shown and hidden windows of the composing layout.
@@ -413,7 +429,9 @@ TEST_F(UiTest, CaptionsColoursAndFit)
               QColor(0, 0, 255));
     EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(0, 0, 0));
 
-    expectCaptionsFit(frame.get());
+    expectCaptionsFit(frame->clientArea());
+    // The status line has room for a line of text.
+    EXPECT_GE(frame->statusLine()->height(), frame->statusLine()->fontMetrics().height());
 }
 
 TEST_F(UiTest, GlyphCellPaintsItsPictureUnscaledInsideAThinBorder)
@@ -482,13 +500,13 @@ TEST_F(UiTest, PaletteAndFieldClicksChangeTheModelAndTheCells)
 
         GlyphCell *target = cell("logo_field_form", "select", s.fieldCell);
         click(target);
-        EXPECT_EQ(frame->state().logo_cells[s.fieldCell], s.code);
+        EXPECT_EQ(codeAt(s.fieldCell), s.code);
         EXPECT_EQ(target->look(), s.placed) << s.code;
         EXPECT_EQ(target->size(), QSize(tw(s.placed.width), tw(s.placed.height)));
         EXPECT_EQ(target->hasBorder(), s.placed.border);
-        EXPECT_EQ(scriptBox("saysave"), asShown(frame->state().scripts.saysave));
+        EXPECT_EQ(scriptBox("saysave"), asShown(scripts().saysave));
         EXPECT_EQ(scriptBox("sayteam_noname_save"),
-                  asShown(frame->state().scripts.sayteam_noname_save));
+                  asShown(scripts().sayteam_noname_save));
     }
     // Row 0 holds 145 at column 5; row 1 starts with A; row 3 ends in "2".
     const QStringList lines = scriptBox("saysave").split('\n', Qt::SkipEmptyParts);
@@ -505,11 +523,11 @@ TEST_F(UiTest, ResetBlanksTheFieldAndQuitClosesTheFrame)
     click(cell("letters_form", "letters_normal", 29));
     for (int k : {0, 77, 159})
         click(cell("logo_field_form", "select", k));
-    ASSERT_EQ(frame->state().logo_cells[77], "65");
+    ASSERT_EQ(codeAt(77), "65");
 
     click(control("info_form", "Command3"));
     for (int k = 0; k < 160; ++k) {
-        EXPECT_EQ(frame->state().logo_cells[k], "32");
+        EXPECT_EQ(codeAt(k), "32");
         EXPECT_EQ(cell("logo_field_form", "select", k)->look(), kBlank);
     }
     EXPECT_EQ(scriptBox("saysave"), asShown(blank_scripts().saysave));
@@ -600,7 +618,7 @@ TEST_F(UiTest, FailedSaveNamesThePathAndTheReason)
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.what;
         // Still responsive: the next click works as ever.
         click(cell("letters_form", "letters_normal", 29 + (&c - cases)));
-        EXPECT_EQ(frame->state().brush.code, std::to_string(65 + (&c - cases))) << c.what;
+        EXPECT_EQ(std::get<GlyphBrush>(frame->session().brush().brush).code, 65 + (&c - cases)) << c.what;
     }
 }
 
@@ -611,7 +629,8 @@ TEST_F(UiTest, NewAndReturnSwitchTheLayouts)
     start();
     click(control("pre_def_form", "new_button"));
     ASSERT_EQ(frame->state().layout, Layout::Edit);
-    EXPECT_EQ(frame->frameGeometry().size(), QSize(510, 453));
+    EXPECT_EQ(frame->frameGeometry().size(), outer(510, 453));
+    EXPECT_EQ(frame->clientArea()->size() + (frame->frameGeometry().size() - frame->size()), QSize(510, 453));
     EXPECT_EQ(window("edit_form")->geometry().topLeft(), QPoint(tw(120), tw(3650)));
     EXPECT_TRUE(window("edit_form")->isVisible());
     EXPECT_TRUE(window("edit_form")->isEnabled());
@@ -634,7 +653,8 @@ TEST_F(UiTest, NewAndReturnSwitchTheLayouts)
 
     click(control("edit_form", "predef_cancel"));
     ASSERT_EQ(frame->state().layout, Layout::Compose);
-    EXPECT_EQ(frame->frameGeometry().size(), QSize(711, 518));
+    EXPECT_EQ(frame->frameGeometry().size(), outer(711, 518));
+    EXPECT_EQ(frame->clientArea()->size() + (frame->frameGeometry().size() - frame->size()), QSize(711, 518));
     EXPECT_EQ(window("vorad_logo")->pos(), QPoint(tw(1200), tw(120)));
     EXPECT_EQ(window("info_form")->pos(), QPoint(tw(120), tw(5880)));
     EXPECT_EQ(window("edit_form")->pos(), QPoint(tw(120), tw(4000)));
@@ -744,7 +764,7 @@ TEST_F(PredefUiTest, UseThenAFieldClickStampsTheBlock)
 {
     clickListEntry(0);
     click(control("pre_def_form", "Command4"));
-    EXPECT_EQ(frame->state().brush.mode, "predef");
+    EXPECT_TRUE(is_stamp(frame->session().brush().brush));
     EXPECT_EQ(control<GlyphCell>("info_form", "current")->look(),
               (CellLook{Picture::empty(), true, 360, 360}));
     EXPECT_EQ(cell("info_form", "predef", 40)->look(), (CellLook{Picture::letter(29), true, 210, 210}));
@@ -752,12 +772,12 @@ TEST_F(PredefUiTest, UseThenAFieldClickStampsTheBlock)
     EXPECT_EQ(cell("info_form", "predef", 42)->look(), kBlank);
 
     click(cell("logo_field_form", "select", 39)); // 39 + 2 > 40: refused
-    EXPECT_EQ(frame->state().logo_cells[39], "32");
+    EXPECT_EQ(codeAt(39), "32");
     EXPECT_EQ(cell("logo_field_form", "select", 39)->look(), kBlank);
 
     click(cell("logo_field_form", "select", 120));
-    EXPECT_EQ(frame->state().logo_cells[120], "65");
-    EXPECT_EQ(frame->state().logo_cells[121], "66");
+    EXPECT_EQ(codeAt(120), "65");
+    EXPECT_EQ(codeAt(121), "66");
     EXPECT_EQ(cell("logo_field_form", "select", 120)->look(),
               (CellLook{Picture::letter(29), true, 210, 210}));
     EXPECT_EQ(cell("logo_field_form", "select", 121)->look(),

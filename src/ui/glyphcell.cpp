@@ -50,12 +50,21 @@ void GlyphCell::paintEvent(QPaintEvent *)
 
 void GlyphCell::mousePressEvent(QMouseEvent *event)
 {
+    // A cell of a grid whose container takes the pointer passes it on.
+    if (testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        event->ignore();
+        return;
+    }
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
 void GlyphCell::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        event->ignore();
+        return;
+    }
     const bool click = pressed_ && event->button() == Qt::LeftButton
                        && rect().contains(event->position().toPoint());
     pressed_ = false;

@@ -78,6 +78,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("status_line"));
     statusLine_->setIndent(4);
+    statusLine_->setFixedHeight(statusLine_->fontMetrics().height() + 4);
     {
         QPalette palette = statusLine_->palette();
         palette.setColor(QPalette::WindowText, colour::lightGrey);
@@ -249,7 +250,7 @@ bool MainFrame::isNormalState() const
 
 int MainFrame::chromeHeight() const
 {
-    return menuBar_->sizeHint().height() + statusLine_->sizeHint().height();
+    return menuBar_->sizeHint().height() + statusLine_->height();
 }
 
 void MainFrame::setOuterSize(int widthTwips, int heightTwips)
@@ -283,7 +284,7 @@ void MainFrame::fitOuterSize()
 void MainFrame::placeChrome()
 {
     const int menuHeight = menuBar_->sizeHint().height();
-    const int statusHeight = statusLine_->sizeHint().height();
+    const int statusHeight = statusLine_->height();
     menuBar_->setGeometry(0, 0, width(), menuHeight);
     // The client area keeps its designed size; a larger frame (maximised)
     // shows black around it.
