@@ -5,12 +5,14 @@
 #include "ui/confirmwindow.h"
 #include "ui/dialogs.h"
 #include "ui/glyphcell.h"
+#include "ui/gridoverlay.h"
 #include "ui/mainframe.h"
 #include "ui/picturestore.h"
 #include "ui/predefform.h"
 #include "predef/predefeditor.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -1001,4 +1003,166 @@ TEST_F(UiTest, AFullListRefusesNewAndEdit)
     EXPECT_EQ(frame->state().layout, Layout::Compose);
     EXPECT_TRUE(window("pre_def_form")->isVisible());
     EXPECT_FALSE(window("edit_form")->isVisible());
+}
+
+// ---- Strokes, undo and the armed stamp ---------------------------------------
+
+namespace {
+
+// The point of logo cell k (or editor cell k) in its grid's container.
+QPoint cellPoint(int k, int columns)
+{
+    return {tw(120) + tw(240) * (k % columns) + 5, tw(240) + tw(240) * (k / columns) + 5};
+}
+
+} // namespace
+
+class StrokeTest : public PredefUiTest {
+protected:
+    QWidget *field() const { return control("logo_field_form", "Frame3"); }
+    QWidget *grid() const { return control("edit_form", "Frame1"); }
+    void press(QWidget *on, int k, int columns = 40, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mousePress(on, b, {}, cellPoint(k, columns));
+    }
+    void move(QWidget *on, int k, int columns = 40) { QTest::mouseMove(on, cellPoint(k, columns)); }
+    void release(QWidget *on, int k, int columns = 40, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseRelease(on, b, {}, cellPoint(k, columns));
+    }
+    // A key as the frame's window gets it, whichever control has the focus.
+    void key(QKeySequence seq)
+    {
+        QApplication::setActiveWindow(frame.get());
+        QTest::keySequence(frame.get(), seq);
+    }
+    std::string row(int r, int from, int to) const
+    {
+        std::string out;
+        for (int c = from; c <= to; ++c)
+            out += static_cast<char>(frame->session().document().cell(r * 40 + c).code);
+        return out;
+    }
+};
+
+TEST_F(StrokeTest, ADragPaintsEveryCellPassedAlsoSkippedOnesAsOneStep)
+{
+    click(cell("letters_form", "letters_normal", 29)); // A
+    press(field(), 2);
+    move(field(), 9); // a fast move skips 3..8
+    move(field(), 49); // down a row, diagonally: 9 -> 49 is one step down and none across
+    release(field(), 49);
+    EXPECT_EQ(row(0, 0, 10), "  AAAAAAAA ");
+    EXPECT_EQ(row(1, 9, 9), "A");
+    EXPECT_EQ(cell("logo_field_form", "select", 5)->look().picture, Picture::letter(29));
+    EXPECT_EQ(scriptBox("saysave"), asShown(scripts().saysave));
+
+    // The whole stroke is one undo step; redo brings it back.
+    key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(cell("logo_field_form", "select", 5)->look(), kBlank);
+    EXPECT_EQ(scriptBox("saysave"), asShown(blank_scripts().saysave));
+    key(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(row(0, 2, 9), "AAAAAAAA");
+    key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(row(0, 2, 9), "AAAAAAAA");
+}
+
+TEST_F(StrokeTest, RightButtonErasesWhateverTheBrushAndEscapeCancelsAStroke)
+{
+    click(cell("letters_form", "letters_normal", 30)); // B
+    press(field(), 0);
+    move(field(), 5);
+    release(field(), 5);
+    press(field(), 2, 40, Qt::RightButton);
+    move(field(), 3);
+    release(field(), 3, 40, Qt::RightButton);
+    EXPECT_EQ(row(0, 0, 5), "BB  BB");
+    EXPECT_EQ(cell("logo_field_form", "select", 2)->look(), kBlank);
+    EXPECT_EQ(std::get<GlyphBrush>(frame->session().brush().brush).code, 'B'); // the brush stays
+
+    // Escape during a stroke: the field as before the press, nothing to redo.
+    press(field(), 40);
+    move(field(), 45);
+    key(QKeySequence(Qt::Key_Escape));
+    release(field(), 45);
+    EXPECT_EQ(row(1, 0, 6), "       ");
+    EXPECT_FALSE(frame->session().canRedo());
+    key(QKeySequence(Qt::CTRL | Qt::Key_Z)); // undoes the erasing stroke
+    EXPECT_EQ(row(0, 0, 5), "BBBBBB");
+}
+
+TEST_F(StrokeTest, StampHoverShowsWhereItLandsAndARefusedStampSaysWhy)
+{
+    clickListEntry(1); // "bar": 3 x 2
+    click(control("pre_def_form", "Command4"));
+    auto *overlay = frame->findChild<GridOverlay *>(QStringLiteral("field_overlay"));
+    ASSERT_NE(overlay, nullptr);
+
+    QTest::mouseMove(field(), cellPoint(10, 40));
+    EXPECT_EQ(overlay->tinted(), (std::vector<int>{10, 11, 12, 50, 51, 52}));
+    EXPECT_EQ(overlay->tintColour().green(), 255);
+    QTest::mouseMove(field(), cellPoint(38, 40));
+    EXPECT_EQ(overlay->tinted(), (std::vector<int>{38, 39, 78, 79}));
+    EXPECT_EQ(overlay->tintColour().red(), 255);
+
+    // A click where it does not fit changes nothing and says why, no box.
+    press(field(), 38);
+    release(field(), 38);
+    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_TRUE(frame->statusLine()->text().contains(QStringLiteral("past the end of the row")));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // Dragging a stamp stamps only the pressed cell.
+    press(field(), 0);
+    move(field(), 20);
+    release(field(), 20);
+    EXPECT_EQ(row(0, 0, 3), "\x9d\x9e\x9f ");
+    EXPECT_EQ(row(0, 20, 22), "   ");
+    EXPECT_TRUE(frame->statusLine()->text().isEmpty());
+
+    // Escape leaves stamp mode for the start-up brush; the tint goes.
+    key(QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(frame->session().brush().brush, Brush{GlyphBrush{}});
+    EXPECT_TRUE(overlay->tinted().empty());
+}
+
+TEST_F(StrokeTest, EnterOrADoubleClickOnAnEntryUsesIt)
+{
+    clickListEntry(0);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_TRUE(is_stamp(frame->session().brush().brush));
+    click(cell("letters_form", "letters_normal", 29));
+    EXPECT_FALSE(is_stamp(frame->session().brush().brush));
+    const QRect place = list()->visualItemRect(list()->item(1));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, place.center());
+    ASSERT_TRUE(is_stamp(frame->session().brush().brush));
+    EXPECT_EQ(std::get<StampBrush>(frame->session().brush().brush).block.width, 3);
+}
+
+TEST_F(StrokeTest, TheEditorGridHasStrokesAndAHistoryOfItsOwn)
+{
+    click(cell("letters_form", "letters_normal", 29));
+    press(field(), 0);
+    release(field(), 0);
+    click(control("pre_def_form", "new_button"));
+    press(grid(), 0, 10);
+    move(grid(), 3, 10);
+    release(grid(), 3, 10);
+    EXPECT_EQ(control<QLabel>("edit_form", "predef_width")->text(), "4");
+    click(control("edit_form", "predef_clear"));
+    EXPECT_EQ(control<QLabel>("edit_form", "predef_width")->text(), "0");
+    key(QKeySequence(Qt::CTRL | Qt::Key_Z)); // undoes "Clear"
+    EXPECT_EQ(control<QLabel>("edit_form", "predef_width")->text(), "4");
+    EXPECT_EQ(cell("edit_form", "predef", 2)->look().picture, Picture::letter(29));
+    key(QKeySequence(Qt::CTRL | Qt::Key_Z)); // undoes the stroke
+    EXPECT_EQ(control<QLabel>("edit_form", "predef_width")->text(), "0");
+    // The field's history is untouched by the editor's.
+    click(control("edit_form", "predef_cancel"));
+    EXPECT_EQ(row(0, 0, 0), "A");
+    key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(row(0, 0, 0), " ");
 }

@@ -72,6 +72,24 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menu_bar"));
+    {
+        // Light text on dark grey, so the bar reads on the black frame; its
+        // menus take the same colours.
+        QPalette palette = menuBar_->palette();
+        palette.setColor(QPalette::Window, QColor(40, 40, 40));
+        palette.setColor(QPalette::Base, QColor(40, 40, 40));
+        palette.setColor(QPalette::Button, QColor(40, 40, 40));
+        palette.setColor(QPalette::WindowText, colour::lightGrey);
+        palette.setColor(QPalette::ButtonText, colour::lightGrey);
+        palette.setColor(QPalette::Text, colour::lightGrey);
+        palette.setColor(QPalette::Highlight, QColor(0, 96, 0));
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, colour::grey);
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, colour::grey);
+        palette.setColor(QPalette::Disabled, QPalette::Text, colour::grey);
+        menuBar_->setPalette(palette);
+        menuBar_->setAutoFillBackground(true);
+    }
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client_area"));
     setBackground(client_, colour::black);
