@@ -67,6 +67,11 @@ CellLook stamp_look(Code code)
     return look;
 }
 
+Cell stamped_cell(Code code)
+{
+    return {code, stamp_look(code)};
+}
+
 StampBlock stamp_block(const BlockCodes &codes, int width, int height)
 {
     StampBlock block;

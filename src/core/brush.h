@@ -70,6 +70,8 @@ bool is_stamp(const Brush &brush);
 // with the border shown, the blank cell for 32, the placeholder picture for a
 // code that no glyph picture shows.
 CellLook stamp_look(Code code);
+// The cell a stamp leaves for one of its codes: the code with its stamp look.
+Cell stamped_cell(Code code);
 // The block "Use" makes of a predefined character's codes and extent. An
 // extent outside 10 x 4 is bounded there.
 StampBlock stamp_block(const BlockCodes &codes, int width, int height);

@@ -1,0 +1,150 @@
+#include "predef/bigtext.h"
+
+#include "core/letters.h"
+#include "core/brush.h"
+
+#include <algorithm>
+
+namespace glintmark {
+
+namespace {
+
+const Predef *find_named(std::span<const Predef> library, const std::string &name)
+{
+    const auto found = std::find_if(library.begin(), library.end(),
+                                    [&](const Predef &p) { return p.name == name; });
+    return found == library.end() ? nullptr : &*found;
+}
+
+char32_t other_case(char32_t ch)
+{
+    if (ch >= U'a' && ch <= U'z')
+        return ch - U'a' + U'A';
+    if (ch >= U'A' && ch <= U'Z')
+        return ch - U'A' + U'a';
+    return ch;
+}
+
+const Predef *find_character(std::span<const Predef> library, char32_t ch)
+{
+    if (const Predef *exact = find_named(library, encode_utf8(ch)))
+        return exact;
+    const char32_t other = other_case(ch);
+    return other == ch ? nullptr : find_named(library, encode_utf8(other));
+}
+
+bool has_stampable_size(const Predef &p)
+{
+    return p.width >= 0 && p.width <= kBlockColumns && p.height >= 0 && p.height <= kBlockRows;
+}
+
+struct Piece {
+    int offset; // from where the text starts
+    const Predef *predef;
+};
+
+std::string quoted_list(const std::vector<std::string> &names)
+{
+    std::string out;
+    for (const std::string &name : names) {
+        if (!out.empty())
+            out += ", ";
+        out += "\"" + name + "\"";
+    }
+    return out;
+}
+
+void add_once(std::vector<std::string> &names, const std::string &name)
+{
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+}
+
+std::string columns_text(int n)
+{
+    return std::to_string(n) + (n == 1 ? " column" : " columns");
+}
+
+} // namespace
+
+BigTextResult lay_out_big_text(std::string_view text, std::span<const Predef> library,
+                               const FieldCells &over, const BigTextOptions &options)
+{
+    BigTextResult result;
+    result.cells = over;
+    if (options.gap < 0 || options.gap > 3) {
+        result.error = "the gap must be 0 to 3 columns";
+        return result;
+    }
+    if (options.space < 1 || options.space > 10) {
+        result.error = "a space must be 1 to 10 columns wide";
+        return result;
+    }
+    if (!options.centre && (options.start_column < 0 || options.start_column >= kFieldColumns)) {
+        result.error = "the start column must lie in the row (0 to 39)";
+        return result;
+    }
+
+    std::vector<Piece> pieces;
+    std::vector<std::string> damaged;
+    int next = 0;
+    int end = 0;
+    for (const char32_t ch : decode_utf8(text)) {
+        if (ch == U' ') {
+            next += options.space;
+            continue;
+        }
+        const Predef *predef = find_character(library, ch);
+        if (!predef) {
+            add_once(result.missing, encode_utf8(ch));
+            continue;
+        }
+        if (!has_stampable_size(*predef)) {
+            add_once(damaged, encode_utf8(ch));
+            continue;
+        }
+        pieces.push_back({next, predef});
+        end = next + predef->width;
+        next = end + options.gap;
+    }
+    result.used_columns = end;
+
+    const int first = options.centre ? (kFieldColumns - end) / 2 : options.start_column;
+    result.too_wide_by = options.centre ? std::max(0, end - kFieldColumns)
+                                        : std::max(0, first + end - kFieldColumns);
+
+    std::vector<std::string> reasons;
+    if (text.empty())
+        reasons.push_back("no text");
+    if (!result.missing.empty())
+        reasons.push_back("no predefined character for " + quoted_list(result.missing));
+    if (!damaged.empty())
+        reasons.push_back("no usable size for " + quoted_list(damaged));
+    if (result.too_wide_by > 0)
+        reasons.push_back("too wide by " + columns_text(result.too_wide_by));
+    for (const std::string &reason : reasons) {
+        if (!result.error.empty())
+            result.error += "; ";
+        result.error += reason;
+    }
+    if (!reasons.empty())
+        return result;
+
+    for (const Piece &piece : pieces) {
+        const int column = first + piece.offset;
+        for (int row = 0; row < piece.predef->height; ++row) {
+            for (int j = 0; j < piece.predef->width; ++j)
+                result.cells[cell_index(row, column + j)] = stamped_cell(piece.predef->at(row, j));
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+std::string big_text_status(const BigTextResult &result)
+{
+    return "uses " + std::to_string(result.used_columns) + " of " + std::to_string(kFieldColumns)
+           + " columns";
+}
+
+} // namespace glintmark

@@ -1,0 +1,168 @@
+#include "ui/bigtextwindow.h"
+
+#include "ui/controls.h"
+#include "ui/picturestore.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace glintmark::ui {
+
+namespace {
+
+// Each preview cell is a square of this many pixels: a glyph picture is at
+// most 14 pixels high, and a pixel more keeps neighbours apart.
+constexpr int kPreviewCell = 16;
+
+} // namespace
+
+FieldPreview::FieldPreview(QWidget *parent) : QWidget(parent), cells_(blank_field())
+{
+    setObjectName(QStringLiteral("big_text_preview"));
+    setFixedSize(sizeHint());
+}
+
+QSize FieldPreview::sizeHint() const
+{
+    return {kFieldColumns * kPreviewCell + 1, kFieldRows * kPreviewCell + 1};
+}
+
+void FieldPreview::setCells(const FieldCells &cells)
+{
+    if (cells == cells_)
+        return;
+    cells_ = cells;
+    update();
+}
+
+void FieldPreview::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // Pixel art stays crisp: no smoothing, never stretched.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.fillRect(rect(), colour::black);
+    for (int k = 0; k < kFieldCells; ++k) {
+        const QRect place(column_of(k) * kPreviewCell, row_of(k) * kPreviewCell, kPreviewCell, kPreviewCell);
+        const CellLook &look = cells_[k].look;
+        const QPixmap pixmap = PictureStore::pixmap(look.picture);
+        if (!pixmap.isNull()) {
+            painter.save();
+            painter.setClipRect(place);
+            painter.drawPixmap(place.topLeft(), pixmap);
+            painter.restore();
+        }
+        painter.setPen(QPen(look.border ? colour::grey : QColor(40, 40, 40), 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(place);
+    }
+}
+
+BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cells, int cursorColumn,
+                             QWidget *parent)
+    : QDialog(parent), library_(std::move(library)), cells_(cells), cursorColumn_(cursorColumn)
+{
+    setObjectName(QStringLiteral("big_text_window"));
+    setWindowTitle(QStringLiteral("Big Text"));
+
+    text_ = new QLineEdit(this);
+    text_->setObjectName(QStringLiteral("big_text"));
+    text_->setToolTip(QStringLiteral("Each character becomes the predefined character of that name"));
+
+    gap_ = new QSpinBox(this);
+    gap_->setObjectName(QStringLiteral("big_text_gap"));
+    gap_->setRange(0, 3);
+    gap_->setValue(BigTextOptions{}.gap);
+
+    space_ = new QSpinBox(this);
+    space_->setObjectName(QStringLiteral("big_text_space"));
+    space_->setRange(1, 10);
+    space_->setValue(BigTextOptions{}.space);
+
+    fromCursor_ = new QRadioButton(QStringLiteral("From the cursor's column (%1)").arg(cursorColumn + 1), this);
+    fromCursor_->setObjectName(QStringLiteral("big_text_from_cursor"));
+    fromCursor_->setChecked(true);
+    centred_ = new QRadioButton(QStringLiteral("Centred in the row"), this);
+    centred_->setObjectName(QStringLiteral("big_text_centred"));
+    auto *alignment = new QHBoxLayout;
+    alignment->addWidget(fromCursor_);
+    alignment->addWidget(centred_);
+    alignment->addStretch();
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&Text:"), text_);
+    form->addRow(QStringLiteral("&Gap between characters (columns):"), gap_);
+    form->addRow(QStringLiteral("&Width of a space (columns):"), space_);
+    form->addRow(QStringLiteral("Alignment:"), alignment);
+
+    preview_ = new FieldPreview(this);
+
+    usage_ = new QLabel(this);
+    usage_->setObjectName(QStringLiteral("big_text_usage"));
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("big_text_problem"));
+    problem_->setWordWrap(true);
+    QPalette red = problem_->palette();
+    red.setColor(QPalette::WindowText, colour::red);
+    problem_->setPalette(red);
+
+    auto *buttons = new QDialogButtonBox(this);
+    placeButton_ = buttons->addButton(QStringLiteral("Place"), QDialogButtonBox::AcceptRole);
+    placeButton_->setObjectName(QStringLiteral("big_text_place"));
+    placeButton_->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("big_text_close"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &BigTextWindow::place);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(preview_);
+    layout->addWidget(usage_);
+    layout->addWidget(problem_);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(text_, &QLineEdit::textChanged, this, &BigTextWindow::relayout);
+    connect(gap_, &QSpinBox::valueChanged, this, &BigTextWindow::relayout);
+    connect(space_, &QSpinBox::valueChanged, this, &BigTextWindow::relayout);
+    connect(centred_, &QRadioButton::toggled, this, &BigTextWindow::relayout);
+    relayout();
+}
+
+void BigTextWindow::relayout()
+{
+    BigTextOptions options;
+    options.gap = gap_->value();
+    options.space = space_->value();
+    options.centre = centred_->isChecked();
+    options.start_column = cursorColumn_;
+    const QByteArray text = text_->text().toUtf8();
+    result_ = lay_out_big_text(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                               library_, cells_, options);
+
+    preview_->setCells(result_.cells);
+    usage_->setText(QString::fromStdString(big_text_status(result_)));
+    // An empty line is no problem yet, only nothing to place.
+    const bool nothing = text_->text().isEmpty();
+    problem_->setText(nothing ? QString() : QString::fromStdString(result_.error));
+    placeButton_->setEnabled(result_.ok);
+}
+
+void BigTextWindow::place()
+{
+    // Return with text that cannot be placed keeps the window open, so the
+    // reason in red stays in view.
+    if (!result_.ok)
+        return;
+    emit placeRequested(result_.cells);
+    accept();
+}
+
+} // namespace glintmark::ui

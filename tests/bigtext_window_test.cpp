@@ -1,0 +1,126 @@
+#include "ui/bigtextwindow.h"
+
+#include "core/brush.h"
+#include "ui/controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace glintmark;
+using namespace glintmark::ui;
+
+namespace {
+
+Predef character(std::string name, Code code, int width, int height)
+{
+    Predef p;
+    p.name = std::move(name);
+    for (int r = 0; r < height; ++r) {
+        for (int c = 0; c < width; ++c)
+            p.codes[r * kBlockColumns + c] = code;
+    }
+    p.width = width;
+    p.height = height;
+    return p;
+}
+
+struct BigTextWindowTest : ::testing::Test {
+    // "H" 3 x 2 and "I" 1 x 2, over a field with a letter in the gap.
+    std::vector<Predef> library{character("H", 'H', 3, 2), character("I", 'I', 1, 2)};
+    FieldCells field = [] {
+        FieldCells cells = blank_field();
+        cells[8] = cell_for_code('x');
+        return cells;
+    }();
+    BigTextWindow window{library, field, 5};
+    std::optional<FieldCells> placed;
+
+    void SetUp() override
+    {
+        QObject::connect(&window, &BigTextWindow::placeRequested, [this](FieldCells cells) { placed = cells; });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    template <typename T> T *child(const char *name) { return window.findChild<T *>(QString::fromLatin1(name)); }
+    QLineEdit *text() { return child<QLineEdit>("big_text"); }
+    QString usage() { return child<QLabel>("big_text_usage")->text(); }
+    QString problem() { return child<QLabel>("big_text_problem")->text(); }
+};
+
+TEST_F(BigTextWindowTest, TypedTextIsPlacedFromTheCursorsColumnOnReturn)
+{
+    EXPECT_EQ(window.windowTitle(), "Big Text");
+    EXPECT_EQ(child<QSpinBox>("big_text_gap")->value(), 1);
+    EXPECT_EQ(child<QSpinBox>("big_text_space")->value(), 3);
+    text()->setFocus();
+    QTest::keyClicks(text(), "hi");
+    EXPECT_EQ(usage(), "uses 5 of 40 columns");
+    EXPECT_EQ(problem(), "");
+    QTest::keyClick(text(), Qt::Key_Return);
+
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_FALSE(window.isVisible());
+    FieldCells expected = field;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 5; column < 8; ++column)
+            expected[cell_index(row, column)] = stamped_cell('H');
+        expected[cell_index(row, 9)] = stamped_cell('I');
+    }
+    // The gap column keeps its letter.
+    EXPECT_EQ(expected[8], cell_for_code('x'));
+    EXPECT_EQ(*placed, expected);
+}
+
+TEST_F(BigTextWindowTest, CentredWithAnotherGap)
+{
+    child<QRadioButton>("big_text_centred")->click();
+    child<QSpinBox>("big_text_gap")->setValue(0);
+    QTest::keyClicks(text(), "HI");
+    EXPECT_EQ(usage(), "uses 4 of 40 columns");
+    child<QPushButton>("big_text_place")->click();
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_EQ((*placed)[cell_index(0, 18)], stamped_cell('H'));
+    EXPECT_EQ((*placed)[cell_index(1, 21)], stamped_cell('I'));
+}
+
+TEST_F(BigTextWindowTest, MissingCharactersAreNamedInRedAndNothingIsPlaced)
+{
+    QTest::keyClicks(text(), "HZ?");
+    EXPECT_EQ(problem(), "no predefined character for \"Z\", \"?\"");
+    EXPECT_EQ(child<QLabel>("big_text_problem")->palette().color(QPalette::WindowText), colour::red);
+    EXPECT_FALSE(child<QPushButton>("big_text_place")->isEnabled());
+    QTest::keyClick(text(), Qt::Key_Return);
+    EXPECT_FALSE(placed.has_value());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(BigTextWindowTest, TooWideIsRefusedWithHowMuch)
+{
+    // Nine fit from column 6 (35 columns, up to the last); ten do not.
+    QTest::keyClicks(text(), "HHHHHHHHH");
+    EXPECT_EQ(usage(), "uses 35 of 40 columns");
+    EXPECT_EQ(problem(), "");
+    QTest::keyClicks(text(), "H");
+    EXPECT_EQ(usage(), "uses 39 of 40 columns");
+    EXPECT_EQ(problem(), "too wide by 4 columns");
+    QTest::keyClick(text(), Qt::Key_Return);
+    EXPECT_FALSE(placed.has_value());
+}
+
+TEST_F(BigTextWindowTest, EscapeClosesWithoutPlacing)
+{
+    QTest::keyClicks(text(), "HI");
+    QTest::keyClick(text(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(placed.has_value());
+}
+
+} // namespace
