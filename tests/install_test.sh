@@ -21,6 +21,8 @@ done
 test "$(ls "$prefix/share/glintmark/predefs"/*.pd | wc -l)" -ge 36
 
 launcher=$(sed -n 's/^Exec=//p' "$desktop")
+# The desktop entry hands a chosen file on to the program.
+case "$launcher" in *" %f") launcher=${launcher% %f} ;; *) echo "Exec takes no file" >&2; exit 1 ;; esac
 test -x "$launcher"
 grep -q "$prefix/bin/glintmark" "$launcher"
 

@@ -26,6 +26,9 @@ struct RecordingDialogs : Dialogs {
     QStringList messages;
     std::optional<QString> askSavePath(const QString &, const QString &) override { return std::nullopt; }
     void message(const QString &text) override { messages << text; }
+    std::optional<QString> askOpenPath(const QString &) override { return std::nullopt; }
+    SaveChanges askSaveChanges() override { return SaveChanges::Discard; }
+    Restore askRestore(const QString &) override { return Restore::Discard; }
 };
 
 std::string pdText(int code, int width, int height)

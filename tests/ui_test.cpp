@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -75,6 +76,40 @@ struct FakeDialogs : Dialogs {
         if (onMessage)
             onMessage(text);
     }
+
+    std::deque<std::optional<QString>> openPaths;
+    std::deque<SaveChanges> saveChangesAnswers;
+    int saveChangesAsked = 0;
+    std::deque<Restore> restoreAnswers;
+    QStringList restoreQuestions;
+
+    std::optional<QString> askOpenPath(const QString &folder) override
+    {
+        folders << folder;
+        if (openPaths.empty())
+            return std::nullopt;
+        auto answer = openPaths.front();
+        openPaths.pop_front();
+        return answer;
+    }
+    SaveChanges askSaveChanges() override
+    {
+        ++saveChangesAsked;
+        if (saveChangesAnswers.empty())
+            return SaveChanges::Cancel;
+        const SaveChanges answer = saveChangesAnswers.front();
+        saveChangesAnswers.pop_front();
+        return answer;
+    }
+    Restore askRestore(const QString &text) override
+    {
+        restoreQuestions << text;
+        if (restoreAnswers.empty())
+            return Restore::Restore;
+        const Restore answer = restoreAnswers.front();
+        restoreAnswers.pop_front();
+        return answer;
+    }
 };
 
 // Places are designed in twips, 15 to the pixel.
@@ -108,10 +143,19 @@ protected:
     FakeDialogs dialogs;
     std::unique_ptr<MainFrame> frame;
 
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // Recovery files and settings of each test stay in its own folder.
+        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toLocal8Bit());
+        QSettings().clear();
+    }
 
     void TearDown() override
     {
+        // Unsaved work is dropped without a question at the end of a test.
+        if (frame && frame->session().isModified())
+            dialogs.saveChangesAnswers.assign(8, Dialogs::SaveChanges::Discard);
         frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -238,7 +282,8 @@ TEST_F(UiTest, StartsBlankWithTheComposingLayout)
 {
     start();
     EXPECT_EQ(frame->objectName(), "mdi_tesk");
-    EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2");
+    EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
+    EXPECT_FALSE(frame->isWindowModified());
     EXPECT_EQ(frame->frameGeometry().size(), outer(711, 518));
     EXPECT_EQ(frame->clientArea()->size() + (frame->frameGeometry().size() - frame->size()), QSize(711, 518));
 
@@ -534,7 +579,10 @@ TEST_F(UiTest, ResetBlanksTheFieldAndQuitClosesTheFrame)
     }
     EXPECT_EQ(scriptBox("saysave"), asShown(blank_scripts().saysave));
 
+    // The clicks are unsaved work: Quit asks first.
+    dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Discard};
     click(control("info_form", "Command2"));
+    EXPECT_EQ(dialogs.saveChangesAsked, 1);
     EXPECT_FALSE(frame->isVisible());
 }
 

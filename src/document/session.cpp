@@ -396,3 +396,60 @@ SaveStep Session::abortOverwrite(Changes &changes)
 }
 
 } // namespace glintmark
+
+namespace glintmark {
+
+// ---- The logo as a file ----------------------------------------------------
+
+Changes Session::openLogo(const FieldCodes &codes, Command command, NameChoice name,
+                          const std::filesystem::path &path)
+{
+    stroke_ = Stroke{};
+    Changes changes = document_.replace(cells_for_codes(codes));
+    document_.markSaved();
+    options_ = {command, name};
+    logo_file_ = path;
+    status_.clear();
+    changes.status = changes.modified = true;
+    return changes;
+}
+
+Changes Session::newLogo()
+{
+    stroke_ = Stroke{};
+    document_ = Document{};
+    options_ = {};
+    logo_file_.clear();
+    status_.clear();
+    Changes changes;
+    changes.cells.set();
+    changes.scripts = changes.modified = changes.status = true;
+    return changes;
+}
+
+Changes Session::restoreLogo(const RecoveryData &data)
+{
+    stroke_ = Stroke{};
+    Changes changes = document_.replace(cells_for_codes(data.codes));
+    options_ = {data.command, data.name};
+    logo_file_ = data.file;
+    changes.modified = true;
+    return changes;
+}
+
+RecoveryData Session::recoveryData() const
+{
+    return {document_.codes(), options_.command, options_.name, logo_file_.string()};
+}
+
+Changes Session::logoSaved(const std::filesystem::path &path, bool ownFile)
+{
+    document_.markSaved();
+    if (ownFile)
+        logo_file_ = path;
+    Changes changes;
+    changes.modified = true;
+    return changes;
+}
+
+} // namespace glintmark

@@ -5,6 +5,7 @@
 #include "core/history.h"
 #include "core/state.h"
 #include "document/document.h"
+#include "document/recovery.h"
 #include "predef/predefeditor.h"
 #include "predef/predefsave.h"
 #include "predef/predefstore.h"
@@ -91,8 +92,31 @@ public:
     SaveStep confirmOverwrite(Changes &changes, FileWriter &writer = default_file_writer());
     SaveStep abortOverwrite(Changes &changes);
 
-    // ---- The logo's file.
-    void markSaved() { document_.markSaved(); }
+    // ---- The logo as a file: its options, its own file, opening and new.
+    struct LogoOptions {
+        Command command = Command::Say;
+        NameChoice name = NameChoice::WithName;
+        bool operator==(const LogoOptions &) const = default;
+    };
+    const LogoOptions &options() const { return options_; }
+    void setOptions(Command command, NameChoice name) { options_ = {command, name}; }
+    // The logo's own file: the one it was opened from or last saved as with
+    // "Save As"; empty for none.
+    const std::filesystem::path &logoFile() const { return logo_file_; }
+    bool isModified() const { return document_.isModified(); }
+    // Shows a logo script's codes and options, as one undo step; the logo's
+    // file becomes `path` and the document counts as saved.
+    Changes openLogo(const FieldCodes &codes, Command command, NameChoice name,
+                     const std::filesystem::path &path);
+    // A new blank logo: the start-up field and options, no file, no history.
+    Changes newLogo();
+    // Unsaved work back from a recovery file: the codes as one step, the
+    // options and the file; it stays unsaved.
+    Changes restoreLogo(const RecoveryData &data);
+    RecoveryData recoveryData() const;
+    // The logo was written to `path`. With `ownFile` (File > Save, Save As)
+    // that becomes the logo's file.
+    Changes logoSaved(const std::filesystem::path &path, bool ownFile);
 
 private:
     struct Stroke {
@@ -115,6 +139,8 @@ private:
     History editor_history_;
     Stroke stroke_;
     std::string status_;
+    LogoOptions options_;
+    std::filesystem::path logo_file_;
 };
 
 // The cells of a straight line from one grid cell to another, both ends

@@ -19,6 +19,17 @@ public:
     // A message box titled "Glintmark" with only an OK button; returns when
     // the user has closed it.
     virtual void message(const QString &text) = 0;
+
+    // The file-open dialog for a logo script, in `folder`. Nothing when the
+    // user cancels.
+    virtual std::optional<QString> askOpenPath(const QString &folder) = 0;
+    // "Save changes to the logo?" with Save, Discard and Cancel (Escape).
+    enum class SaveChanges { Save, Discard, Cancel };
+    virtual SaveChanges askSaveChanges() = 0;
+    // Unsaved work was left by a run that ended abnormally: Restore (the
+    // default) or Discard.
+    enum class Restore { Restore, Discard };
+    virtual Restore askRestore(const QString &text) = 0;
 };
 
 // The platform's dialogs.
@@ -31,6 +42,9 @@ public:
 
     std::optional<QString> askSavePath(const QString &preset, const QString &folder) override;
     void message(const QString &text) override;
+    std::optional<QString> askOpenPath(const QString &folder) override;
+    SaveChanges askSaveChanges() override;
+    Restore askRestore(const QString &text) override;
 
 private:
     QWidget *owner_;

@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Glintmark"));
     QApplication::setApplicationName(QStringLiteral("Glintmark"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
@@ -25,5 +26,11 @@ int main(int argc, char *argv[])
     dialogs.setOwner(&frame);
     frame.show();
     frame.reportSkippedFiles();
+    // Unsaved work from a run that ended abnormally comes first; then the
+    // logo named on the command line (or by the desktop entry).
+    frame.offerRecovery();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')))
+        frame.openFileAsked(arguments[1]);
     return app.exec();
 }

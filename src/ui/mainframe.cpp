@@ -16,8 +16,11 @@
 #include "ui/logofieldform.h"
 #include "ui/outputview.h"
 #include "ui/predefform.h"
+#include "ui/recoverystore.h"
+#include "ui/settings.h"
 #include "ui/voradlogo.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <initializer_list>
 
@@ -117,16 +121,26 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
     edit_form = new EditForm(client_);
     glintmark = new OutputView(client_);
 
+    recovery_ = std::make_unique<RecoveryStore>(RecoveryStore::defaultFolder());
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    // Unsaved work reaches the recovery file at most once a second.
+    recoveryTimer_->setInterval(1000);
+    connect(recoveryTimer_, &QTimer::timeout, this, &MainFrame::writeRecovery);
+
     buildMenus();
     connectControls();
     connectGrids();
     MDIForm_Load();
+    updateTitle();
+    restorePosition();
 }
 
 MainFrame::~MainFrame()
 {
     delete confirm_.data();
 }
+
 
 ConfirmWindow *MainFrame::confirmWindow() const
 {
@@ -148,11 +162,7 @@ void MainFrame::buildMenus()
         return a;
     };
 
-    fileMenu = menuBar_->addMenu(QStringLiteral("&File"));
-    fileMenu->setObjectName(QStringLiteral("file_menu"));
-    fileMenu->addSeparator();
-    quitAction = action(fileMenu, QStringLiteral("&Quit"), QKeySequence::Quit, [this] { close(); });
-    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    buildFileMenu();
 
     editMenu = menuBar_->addMenu(QStringLiteral("&Edit"));
     editMenu->setObjectName(QStringLiteral("edit_menu"));
@@ -205,6 +215,10 @@ void MainFrame::connectControls()
     connect(edit_form->predef_cancel, &QPushButton::clicked, this,
             &MainFrame::predef_cancel_Click);
     connect(edit_form->predef_save, &QPushButton::clicked, this, &MainFrame::predef_save_Click);
+    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{
+             info_form->Option1, info_form->Option2, info_form->ignorename})
+        connect(option, &QAbstractButton::toggled, this, &MainFrame::optionsChanged);
+
     connect(edit_form->File_Name, &QLineEdit::textEdited, this,
             [this](const QString &text) { session_.setFileName(text.toStdString()); });
 }
@@ -401,10 +415,13 @@ bool MainFrame::event(QEvent *event)
 void MainFrame::closeEvent(QCloseEvent *event)
 {
     // While the overwrite question is open the frame is disabled and stays.
-    if (confirm_) {
+    if (confirm_ || !maybeSave()) {
         event->ignore();
         return;
     }
+    recoveryTimer_->stop();
+    recovery_->remove();
+    settings::setFramePosition(pos());
     event->accept();
 }
 
@@ -444,6 +461,10 @@ void MainFrame::apply(const Changes &changes)
     }
     if (changes.status)
         syncStatus();
+    if (changes.modified) {
+        updateTitle();
+        recoveryChanged();
+    }
     syncActions();
 }
 
@@ -601,26 +622,10 @@ void MainFrame::select_Click(int k, Qt::MouseButton button)
 // Command1_Click: "Save", the chosen script into a .cfg file.
 void MainFrame::Command1_Click()
 {
-    const auto chosen = dialogs_.askSavePath(QStringLiteral("Logo.cfg"),
-                                             QString::fromStdString(workingDir_.string()));
+    const auto chosen = dialogs_.askSavePath(QStringLiteral("Logo.cfg"), dialogFolder());
     if (!chosen || chosen->isEmpty())
         return; // cancelled: nothing is written and nothing is said
-    const QString path = withScriptSuffix(*chosen);
-    // The options are read now; they have no action of their own.
-    const Command command = info_form->Option1->isChecked() ? Command::Say : Command::SayTeam;
-    const NameChoice name =
-        info_form->ignorename->isChecked() ? NameChoice::WithoutName : NameChoice::WithName;
-
-    FileResult result;
-    {
-        const BusyCursor busy;
-        result = write_logo_script(std::filesystem::path(QFile::encodeName(path).toStdString()),
-                                   session_.document().scripts(), command, name);
-    }
-    if (result.ok)
-        dialogs_.message(fromUtf8(logo_saved_message(path.toStdString())));
-    else
-        dialogs_.message(path + QStringLiteral(" could not be saved.\r\n") + fromUtf8(result.error));
+    writeLogo(withScriptSuffix(*chosen), false);
 }
 
 // Command2_Click: "Quit".

@@ -7,15 +7,18 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QTimer;
 
 namespace glintmark::ui {
 
 class ConfirmWindow;
+class RecoveryStore;
 class Dialogs;
 class EditForm;
 class GridInput;
@@ -55,6 +58,16 @@ public:
     void show_compose_layout();
     void show_edit_layout();
 
+    // ---- The logo as a file.
+    // Opens a logo script; false, with one message naming the line and the
+    // reason, when it is refused (the logo then stays as it was).
+    bool openFile(const QString &path);
+    // The same, after the unsaved-change question.
+    bool openFileAsked(const QString &path) { return maybeSave() && openFile(path); }
+    // At start: offers to restore unsaved work that a run left behind.
+    void offerRecovery();
+    RecoveryStore &recovery() { return *recovery_; }
+
     // The designed client area, between the menu bar and the status line.
     QWidget *clientArea() const { return client_; }
     QMenuBar *menuBar() const { return menuBar_; }
@@ -73,6 +86,11 @@ public:
     QMenu *editMenu;
     QMenu *viewMenu;
     QMenu *helpMenu;
+    QAction *newAction;
+    QAction *openAction;
+    QMenu *recentMenu;
+    QAction *saveAction;
+    QAction *saveAsAction;
     QAction *quitAction;
     QAction *undoAction;
     QAction *redoAction;
@@ -113,6 +131,24 @@ private:
     void no_edit_Click();
 
     void buildMenus();
+    void buildFileMenu();
+    void rebuildRecentMenu();
+    void newLogo();
+    void openLogo();
+    // File > Save: to the logo's own file, else as Save As. False when
+    // nothing was written.
+    bool saveLogo();
+    bool saveLogoAs();
+    bool writeLogo(const QString &path, bool ownFile);
+    // Asks before unsaved work is dropped; false for Cancel or a failed save.
+    bool maybeSave();
+    void updateTitle();
+    void syncOptions();
+    void optionsChanged();
+    void recoveryChanged();
+    void writeRecovery();
+    void restorePosition();
+    QString dialogFolder() const;
     void connectControls();
     void connectGrids();
     void undo();
@@ -158,6 +194,8 @@ private:
     GridOverlay *fieldOverlay_;
     GridInput *editorInput_;
     int hoverCell_ = -1;
+    std::unique_ptr<RecoveryStore> recovery_;
+    QTimer *recoveryTimer_;
 };
 
 } // namespace glintmark::ui
