@@ -10,7 +10,6 @@ namespace glintmark {
 
 namespace {
 
-constexpr int kBlankCode = 32;
 constexpr int kColumns = 10;
 constexpr int kRows = 4;
 

@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBlankCode = 32;
-
 unsigned char fold(char c)
 {
     const auto u = static_cast<unsigned char>(c);
