@@ -5,3 +5,10 @@ foreach(case version help render render_failures text text_failures convert conv
   add_test(NAME cli_${case}
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/cli_test.sh $<TARGET_FILE:glintmark> ${PROJECT_SOURCE_DIR} ${case})
 endforeach()
+
+# The manual page is well-formed roff.
+find_program(GROFF groff)
+if(GROFF)
+  add_test(NAME cli_manpage
+    COMMAND sh -c "test -z \"$(${GROFF} -man -Tutf8 -ww -z \"$0\" 2>&1)\"" ${PROJECT_SOURCE_DIR}/packaging/glintmark.1)
+endif()
