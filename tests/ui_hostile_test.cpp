@@ -25,6 +25,10 @@ namespace {
 struct RecordingDialogs : Dialogs {
     QStringList messages;
     std::optional<QString> askSavePath(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<PngExportChoice> askExportPng(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
     void message(const QString &text) override { messages << text; }
 };
 

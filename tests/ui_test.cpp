@@ -66,6 +66,10 @@ struct FakeDialogs : Dialogs {
         savePaths.pop_front();
         return answer;
     }
+    std::optional<PngExportChoice> askExportPng(const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
     void message(const QString &text) override
     {
         messages << text;
