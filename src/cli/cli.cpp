@@ -80,7 +80,9 @@ constexpr std::string_view kTextHelp =
     "  --over BASE.cfg    lay the text over this logo instead of a blank field\n"
     "  --say, --team      the command of the script (default: BASE's, else say)\n"
     "  --name, --no-name  with or without the player's name (default: BASE's,\n"
-    "                     else with name)\n";
+    "                     else with name)\n"
+    "\n"
+    "A TEXT that starts with - follows --, as in: glintmark text -o A.cfg -- -1\n";
 
 constexpr std::string_view kConvertHelp =
     "Usage: glintmark convert IN.cfg -o OUT.cfg [--say | --team] [--name | --no-name]\n"
