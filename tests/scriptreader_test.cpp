@@ -107,6 +107,8 @@ TEST(ScriptReader, RefusesNamingTheLineAndTheReason)
         {"41 characters", "say \"" + a + "B\"\r\n", 1, "41 characters"},
         {"41 after the CR without name", "say \"\r" + a + "B\"\r\nsay \"\rA\"\r\n", 1,
          "41 characters"},
+        {"the first fault is named", "say \"" + a + "BC\"\r\nbind \"x\"\r\n", 1, "42 characters"},
+        {"41 with a CR on a line with name", "say \"\r" + a + "\"\r\nsay \"A\"\r\n", 1, "41 characters"},
         {"opening quote missing", "say \"A\"\r\nsay A\"\r\n", 2, "opening quote is missing"},
         {"closing quote missing", "say \"A\r\n", 1, "closing quote is missing"},
         {"text after the closing quote", "say \"A\" ; quit\r\n", 1, "text after the closing quote"},

@@ -42,6 +42,11 @@ std::string word_for_message(std::string_view text)
     return word;
 }
 
+std::string too_long(std::size_t size)
+{
+    return "the row has " + std::to_string(size) + " characters; a row holds at most 40.";
+}
+
 // Splits one line into command and body, or says why it is no logo line.
 std::string parse_line(std::string_view text, Line &line)
 {
@@ -106,6 +111,10 @@ ScriptRead read_script(std::string_view bytes)
         const int number = static_cast<int>(i) + 1;
         if (!why.empty())
             return refuse(number, why);
+        // Too long however it is read: only a carriage return may make 41.
+        const std::size_t size = lines[i].body.size();
+        if (size > kFieldColumns + 1 || (size == kFieldColumns + 1 && !lines[i].body.starts_with('\r')))
+            return refuse(number, too_long(lines[i].body.starts_with('\r') ? size - 1 : size));
         if (lines[i].command != lines[0].command)
             return refuse(number, std::string("the line uses ")
                                       + (lines[i].command == Command::Say ? "say" : "say_team")
@@ -129,9 +138,7 @@ ScriptRead read_script(std::string_view bytes)
         if (without_name)
             row.remove_prefix(1);
         if (row.size() > static_cast<std::size_t>(kFieldColumns))
-            return refuse(static_cast<int>(i) + 1,
-                          "the row has " + std::to_string(row.size())
-                              + " characters; a row holds at most 40.");
+            return refuse(static_cast<int>(i) + 1, too_long(row.size()));
         const int r = static_cast<int>(i);
         for (std::size_t c = 0; c < row.size(); ++c)
             read.codes[cell_index(r, static_cast<int>(c))] = static_cast<Code>(row[c]);
