@@ -2,6 +2,7 @@
 #include "cli/logoimage.h"
 #include "ui/consolepreviewwindow.h"
 #include "ui/dialogs.h"
+#include "ui/pngexport.h"
 
 #include <QImage>
 #include <QLabel>
@@ -129,4 +130,25 @@ TEST(ConsolePreviewWindow, ExportsWhatItShowsAtTheChosenScale)
     window.exportPng();
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(exported.count(), 1);
+}
+
+TEST(PngExport, WritesTheLogoAtTheChosenScale)
+{
+    ExportDialogs dialogs;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Logo.png"));
+    dialogs.answers.push_back(PngExportChoice{path, 2});
+    FieldCodes codes = blank_field_codes();
+    codes[0] = 'A';
+    const auto written = exportPng(dialogs, folder.path(), [&codes](int scale) {
+        return render::logo_image(codes, scale);
+    });
+    ASSERT_EQ(written, std::optional<QString>(path));
+    EXPECT_EQ(dialogs.folders, QStringList{folder.path()});
+    const QImage back = QImage(path).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(back.size(), QSize(1120, 112));
+    EXPECT_EQ(back, render::logo_image(codes, 2));
+    // Cancelled: nothing written, nothing said.
+    EXPECT_FALSE(exportPng(dialogs, folder.path(), [](int) { return QImage(); }));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }

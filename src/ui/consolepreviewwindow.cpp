@@ -2,6 +2,7 @@
 
 #include "cli/logoimage.h"
 #include "ui/dialogs.h"
+#include "ui/pngexport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,18 +135,13 @@ void ConsolePreviewWindow::refresh()
 void ConsolePreviewWindow::exportPng()
 {
     const QString folder = exportFolder_.isEmpty() ? QDir::currentPath() : exportFolder_;
-    const auto choice = dialogs_.askExportPng(QStringLiteral("Logo.png"), folder);
-    if (!choice)
+    const ConsolePreview shown = preview_;
+    const auto path = ui::exportPng(dialogs_, folder,
+                                    [&shown](int scale) { return render::preview_image(shown, scale); });
+    if (!path)
         return;
-    const QImage image = render::preview_image(preview_, choice->scale);
-    const FileResult written = render::write_png(image, choice->path.toStdString());
-    if (!written) {
-        dialogs_.message(QStringLiteral("%1 could not be written.\n%2")
-                             .arg(choice->path, QString::fromStdString(written.error)));
-        return;
-    }
-    exportFolder_ = QFileInfo(choice->path).absolutePath();
-    emit exported(choice->path);
+    exportFolder_ = QFileInfo(*path).absolutePath();
+    emit exported(*path);
 }
 
 } // namespace glintmark::ui
