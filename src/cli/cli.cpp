@@ -108,7 +108,7 @@ struct Stop {
     std::string message;
 };
 
-struct Spec {
+struct Syntax {
     std::string_view command;
     std::set<std::string, std::less<>> values; // options that take a value
     std::set<std::string, std::less<>> flags;
@@ -129,10 +129,10 @@ struct Arguments {
     }
 };
 
-Stop usage(const Spec &spec, const std::string &why)
+Stop usage(const Syntax &syntax, const std::string &why)
 {
-    return {kExitUsage, "glintmark " + std::string(spec.command) + ": " + why
-                            + " (see glintmark " + std::string(spec.command) + " --help)"};
+    return {kExitUsage, "glintmark " + std::string(syntax.command) + ": " + why
+                            + " (see glintmark " + std::string(syntax.command) + " --help)"};
 }
 
 Stop failure(const std::string &subject, const std::string &why)
@@ -140,7 +140,7 @@ Stop failure(const std::string &subject, const std::string &why)
     return {kExitFailed, "glintmark: " + subject + ": " + why};
 }
 
-Arguments parse(const Spec &spec, int argc, char **argv)
+Arguments parse(const Syntax &syntax, int argc, char **argv)
 {
     Arguments args;
     bool options_done = false;
@@ -165,26 +165,26 @@ Arguments parse(const Spec &spec, int argc, char **argv)
         }
         if (arg == "-o")
             arg = "--output";
-        if (spec.values.contains(arg)) {
+        if (syntax.values.contains(arg)) {
             if (args.values.contains(arg))
-                throw usage(spec, arg + " is given twice");
+                throw usage(syntax, arg + " is given twice");
             if (attached) {
                 args.values[arg] = *attached;
             } else {
                 if (i + 1 >= argc)
-                    throw usage(spec, arg + " needs a value");
+                    throw usage(syntax, arg + " needs a value");
                 args.values[arg] = argv[++i];
             }
-        } else if (spec.flags.contains(arg) && !attached) {
+        } else if (syntax.flags.contains(arg) && !attached) {
             args.flags.insert(arg);
         } else {
-            throw usage(spec, "unknown option " + std::string(argv[i]));
+            throw usage(syntax, "unknown option " + std::string(argv[i]));
         }
     }
     return args;
 }
 
-int number(const Spec &spec, const Arguments &args, std::string_view option, int fallback, int low,
+int number(const Syntax &syntax, const Arguments &args, std::string_view option, int fallback, int low,
            int high)
 {
     const auto text = args.value(option);
@@ -194,25 +194,25 @@ int number(const Spec &spec, const Arguments &args, std::string_view option, int
     const char *end = text->data() + text->size();
     const auto [stop, ec] = std::from_chars(text->data(), end, value);
     if (ec != std::errc() || stop != end || value < low || value > high)
-        throw usage(spec, std::string(option) + " takes a whole number from " + std::to_string(low)
+        throw usage(syntax, std::string(option) + " takes a whole number from " + std::to_string(low)
                               + " to " + std::to_string(high) + ", not \"" + *text + "\"");
     return value;
 }
 
-std::string one_file(const Spec &spec, const Arguments &args, std::string_view what)
+std::string one_file(const Syntax &syntax, const Arguments &args, std::string_view what)
 {
     if (args.positional.empty())
-        throw usage(spec, "no " + std::string(what) + " given");
+        throw usage(syntax, "no " + std::string(what) + " given");
     if (args.positional.size() > 1)
-        throw usage(spec, "one " + std::string(what) + " only, not also \"" + args.positional[1] + "\"");
+        throw usage(syntax, "one " + std::string(what) + " only, not also \"" + args.positional[1] + "\"");
     return args.positional.front();
 }
 
-std::string output(const Spec &spec, const Arguments &args)
+std::string output(const Syntax &syntax, const Arguments &args)
 {
     const auto path = args.value("--output");
     if (!path || path->empty())
-        throw usage(spec, "no output file given (-o FILE)");
+        throw usage(syntax, "no output file given (-o FILE)");
     return *path;
 }
 
@@ -225,12 +225,12 @@ ScriptRead read_logo(const std::string &path)
 }
 
 // --say/--team and --name/--no-name over the options a script had.
-void choose_options(const Spec &spec, const Arguments &args, Command &command, NameChoice &name)
+void choose_options(const Syntax &syntax, const Arguments &args, Command &command, NameChoice &name)
 {
     if (args.has("--say") && args.has("--team"))
-        throw usage(spec, "--say and --team exclude each other");
+        throw usage(syntax, "--say and --team exclude each other");
     if (args.has("--name") && args.has("--no-name"))
-        throw usage(spec, "--name and --no-name exclude each other");
+        throw usage(syntax, "--name and --no-name exclude each other");
     if (args.has("--say"))
         command = Command::Say;
     if (args.has("--team"))
@@ -293,15 +293,15 @@ std::vector<Predef> load_library(const fs::path &requested)
     return library;
 }
 
-int render(const Spec &spec, const Arguments &args, std::ostream &)
+int render(const Syntax &syntax, const Arguments &args, std::ostream &)
 {
-    const std::string input = one_file(spec, args, "logo script");
-    const std::string target = output(spec, args);
-    const int scale = number(spec, args, "--scale", 1, render::kScaleMin, render::kScaleMax);
+    const std::string input = one_file(syntax, args, "logo script");
+    const std::string target = output(syntax, args);
+    const int scale = number(syntax, args, "--scale", 1, render::kScaleMin, render::kScaleMax);
     const bool preview = args.has("--preview");
     if (!preview && (args.value("--name") || args.value("--width")))
-        throw usage(spec, "--name and --width belong to --preview");
-    const int width = number(spec, args, "--width", kConsoleWidthDefault, kConsoleWidthMin, kConsoleWidthMax);
+        throw usage(syntax, "--name and --width belong to --preview");
+    const int width = number(syntax, args, "--width", kConsoleWidthDefault, kConsoleWidthMin, kConsoleWidthMax);
     const std::string player = args.value("--name").value_or(std::string(kDefaultPlayerName));
 
     const ScriptRead logo = read_logo(input);
@@ -314,17 +314,17 @@ int render(const Spec &spec, const Arguments &args, std::ostream &)
     return kExitOk;
 }
 
-int text(const Spec &spec, const Arguments &args, std::ostream &)
+int text(const Syntax &syntax, const Arguments &args, std::ostream &)
 {
-    const std::string words = one_file(spec, args, "text");
-    const std::string target = output(spec, args);
+    const std::string words = one_file(syntax, args, "text");
+    const std::string target = output(syntax, args);
     BigTextOptions options;
-    options.gap = number(spec, args, "--gap", options.gap, 0, kFieldColumns);
-    options.space = number(spec, args, "--space", options.space, 0, kFieldColumns);
+    options.gap = number(syntax, args, "--gap", options.gap, 0, kFieldColumns);
+    options.space = number(syntax, args, "--space", options.space, 0, kFieldColumns);
     options.centre = args.has("--centre") || args.has("--center");
     Command command = Command::Say;
     NameChoice name = NameChoice::WithName;
-    choose_options(spec, args, command, name); // checked before any file is read
+    choose_options(syntax, args, command, name); // checked before any file is read
 
     FieldCodes base = blank_field_codes();
     if (const auto over = args.value("--over")) {
@@ -332,7 +332,7 @@ int text(const Spec &spec, const Arguments &args, std::ostream &)
         base = read.codes;
         command = read.command;
         name = read.name;
-        choose_options(spec, args, command, name);
+        choose_options(syntax, args, command, name);
     }
     const std::string folder = args.value("--predefs").value_or("predefs");
     const std::vector<Predef> library = load_library(folder);
@@ -343,17 +343,17 @@ int text(const Spec &spec, const Arguments &args, std::ostream &)
     return kExitOk;
 }
 
-int convert(const Spec &spec, const Arguments &args, std::ostream &)
+int convert(const Syntax &syntax, const Arguments &args, std::ostream &)
 {
-    const std::string input = one_file(spec, args, "logo script");
-    const std::string target = output(spec, args);
+    const std::string input = one_file(syntax, args, "logo script");
+    const std::string target = output(syntax, args);
     Command command = Command::Say;
     NameChoice name = NameChoice::WithName;
-    choose_options(spec, args, command, name);
+    choose_options(syntax, args, command, name);
     const ScriptRead read = read_logo(input);
     command = read.command;
     name = read.name;
-    choose_options(spec, args, command, name);
+    choose_options(syntax, args, command, name);
     write_script(target, read.codes, command, name);
     return kExitOk;
 }
@@ -366,9 +366,9 @@ bool colours_wanted(std::ostream &out)
     return &out == &std::cout && ::isatty(STDOUT_FILENO);
 }
 
-int show(const Spec &spec, const Arguments &args, std::ostream &out)
+int show(const Syntax &syntax, const Arguments &args, std::ostream &out)
 {
-    const std::string input = one_file(spec, args, "logo script");
+    const std::string input = one_file(syntax, args, "logo script");
     const ScriptRead read = read_logo(input);
     out << terminal_rows(read.codes, colours_wanted(out));
     out.flush();
@@ -377,9 +377,9 @@ int show(const Spec &spec, const Arguments &args, std::ostream &out)
     return kExitOk;
 }
 
-const Spec *spec_of(std::string_view command)
+const Syntax *syntax_of(std::string_view command)
 {
-    static const Spec specs[] = {
+    static const Syntax syntaxes[] = {
         {"render", {"--output", "--scale", "--name", "--width"}, {"--preview"}, kRenderHelp},
         {"text",
          {"--output", "--predefs", "--gap", "--space", "--over"},
@@ -388,9 +388,9 @@ const Spec *spec_of(std::string_view command)
         {"convert", {"--output"}, {"--say", "--team", "--name", "--no-name"}, kConvertHelp},
         {"show", {}, {}, kShowHelp},
     };
-    for (const Spec &spec : specs)
-        if (spec.command == command)
-            return &spec;
+    for (const Syntax &syntax : syntaxes)
+        if (syntax.command == command)
+            return &syntax;
     return nullptr;
 }
 
@@ -421,24 +421,24 @@ int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err)
         out << "glintmark " << GLINTMARK_VERSION << "\n";
         return kExitOk;
     }
-    const Spec *spec = spec_of(first);
-    if (!spec) {
+    const Syntax *syntax = syntax_of(first);
+    if (!syntax) {
         err << "glintmark: unknown command \"" << first << "\" (see glintmark --help)\n";
         return kExitUsage;
     }
     try {
-        const Arguments args = parse(*spec, argc, argv);
+        const Arguments args = parse(*syntax, argc, argv);
         if (args.help) {
-            out << spec->help;
+            out << syntax->help;
             return kExitOk;
         }
         if (first == "render")
-            return render(*spec, args, out);
+            return render(*syntax, args, out);
         if (first == "text")
-            return text(*spec, args, out);
+            return text(*syntax, args, out);
         if (first == "convert")
-            return convert(*spec, args, out);
-        return show(*spec, args, out);
+            return convert(*syntax, args, out);
+        return show(*syntax, args, out);
     } catch (const Stop &stop) {
         err << stop.message << "\n";
         return stop.status;
