@@ -2,6 +2,7 @@
 // start-up must finish, list exactly the sound characters in order, and name
 // the files it skipped in one message.
 
+#include "fake_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/mainframe.h"
 
@@ -22,14 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RecordingDialogs : Dialogs {
-    QStringList messages;
-    std::optional<QString> askSavePath(const QString &, const QString &) override { return std::nullopt; }
-    void message(const QString &text) override { messages << text; }
-    std::optional<QString> askOpenPath(const QString &) override { return std::nullopt; }
-    SaveChanges askSaveChanges() override { return SaveChanges::Discard; }
-    Restore askRestore(const QString &) override { return Restore::Discard; }
-};
 
 std::string pdText(int code, int width, int height)
 {
@@ -57,7 +50,7 @@ class HostileFolder : public ::testing::Test {
 protected:
     fs::path dir;
     fs::path predefs;
-    RecordingDialogs dialogs;
+    FakeDialogs dialogs;
 
     void SetUp() override
     {

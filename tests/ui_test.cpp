@@ -3,6 +3,7 @@
 
 #include "ui/captionframe.h"
 #include "ui/confirmwindow.h"
+#include "fake_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/glyphcell.h"
 #include "ui/gridoverlay.h"
@@ -52,66 +53,6 @@ using namespace glintmark::ui;
 
 namespace {
 
-// Answers the save dialog from a queue and records every message.
-struct FakeDialogs : Dialogs {
-    std::deque<std::optional<QString>> savePaths;
-    QStringList presets;
-    QStringList folders;
-    QStringList messages;
-    std::function<void(const QString &)> onMessage;
-
-    std::optional<QString> askSavePath(const QString &preset, const QString &folder) override
-    {
-        presets << preset;
-        folders << folder;
-        if (savePaths.empty())
-            return std::nullopt;
-        auto answer = savePaths.front();
-        savePaths.pop_front();
-        return answer;
-    }
-    void message(const QString &text) override
-    {
-        messages << text;
-        if (onMessage)
-            onMessage(text);
-    }
-
-    std::deque<std::optional<QString>> openPaths;
-    std::deque<SaveChanges> saveChangesAnswers;
-    int saveChangesAsked = 0;
-    std::deque<Restore> restoreAnswers;
-    QStringList restoreQuestions;
-
-    std::optional<QString> askOpenPath(const QString &folder) override
-    {
-        folders << folder;
-        if (openPaths.empty())
-            return std::nullopt;
-        auto answer = openPaths.front();
-        openPaths.pop_front();
-        return answer;
-    }
-    SaveChanges askSaveChanges() override
-    {
-        ++saveChangesAsked;
-        if (saveChangesAnswers.empty())
-            return SaveChanges::Cancel;
-        const SaveChanges answer = saveChangesAnswers.front();
-        saveChangesAnswers.pop_front();
-        return answer;
-    }
-    Restore askRestore(const QString &text) override
-    {
-        restoreQuestions << text;
-        if (restoreAnswers.empty())
-            return Restore::Restore;
-        const Restore answer = restoreAnswers.front();
-        restoreAnswers.pop_front();
-        return answer;
-    }
-};
-
 // Places are designed in twips, 15 to the pixel.
 int tw(int twips)
 {
@@ -155,7 +96,7 @@ protected:
     {
         // Unsaved work is dropped without a question at the end of a test.
         if (frame && frame->session().isModified())
-            dialogs.saveChangesAnswers.assign(8, Dialogs::SaveChanges::Discard);
+            dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
         frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

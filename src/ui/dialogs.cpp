@@ -2,8 +2,11 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace glintmark::ui {
 
@@ -12,6 +15,13 @@ QString withScriptSuffix(const QString &path)
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + QStringLiteral(".cfg");
+}
+
+QString withPngSuffix(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QStringLiteral(".png");
 }
 
 std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QString &folder)
@@ -30,6 +40,36 @@ std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QStri
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
     return chosen.first();
+}
+
+std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, const QString &folder)
+{
+    // Qt's own dialog, so the scale can sit in its grid below the file type.
+    QFileDialog dialog(owner_, QStringLiteral("Export PNG"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("PNG pictures (*.png)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(folder);
+    dialog.selectFile(preset);
+    auto *scale = new QSpinBox(&dialog);
+    scale->setObjectName(QStringLiteral("scale"));
+    scale->setRange(1, 8);
+    scale->setSuffix(QStringLiteral(" x"));
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+        const int row = grid->rowCount();
+        auto *label = new QLabel(QStringLiteral("&Scale:"), &dialog);
+        label->setBuddy(scale);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(scale, row, 1);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return std::nullopt;
+    return PngExportChoice{withPngSuffix(chosen.first()), scale->value()};
 }
 
 void QtDialogs::message(const QString &text)

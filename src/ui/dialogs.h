@@ -8,6 +8,12 @@ class QWidget;
 
 namespace glintmark::ui {
 
+// A picture export the user asked for: where, and how many times enlarged.
+struct PngExportChoice {
+    QString path;
+    int scale = 1;
+};
+
 // Every question and message the program puts to the user passes here, so
 // the windows can be driven without anyone at the keyboard.
 class Dialogs {
@@ -16,6 +22,10 @@ public:
     // The file-save dialog for a logo script: opens in `folder` with `preset`
     // as the name. Nothing when the user cancels.
     virtual std::optional<QString> askSavePath(const QString &preset, const QString &folder) = 0;
+    // The file-save dialog for a PNG picture, with the scale (1 to 8) chosen
+    // in it: opens in `folder` with `preset` as the name. Nothing when the
+    // user cancels.
+    virtual std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) = 0;
     // A message box titled "Glintmark" with only an OK button; returns when
     // the user has closed it.
     virtual void message(const QString &text) = 0;
@@ -41,6 +51,7 @@ public:
     void setOwner(QWidget *owner) { owner_ = owner; }
 
     std::optional<QString> askSavePath(const QString &preset, const QString &folder) override;
+    std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) override;
     void message(const QString &text) override;
     std::optional<QString> askOpenPath(const QString &folder) override;
     SaveChanges askSaveChanges() override;
@@ -53,5 +64,7 @@ private:
 // Adds ".cfg" to a chosen name that has no extension: some native dialogs
 // ignore the default suffix, so a save applies it once more.
 QString withScriptSuffix(const QString &path);
+// The same for ".png".
+QString withPngSuffix(const QString &path);
 
 } // namespace glintmark::ui

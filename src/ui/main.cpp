@@ -1,3 +1,4 @@
+#include "cli/cli.h"
 #include "ui/dialogs.h"
 #include "ui/mainframe.h"
 #include "ui/picturestore.h"
@@ -5,8 +6,15 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <iostream>
+
 int main(int argc, char *argv[])
 {
+    // A command works headless: it runs before, and without, any
+    // QGuiApplication, so it never needs a display.
+    if (glintmark::cli::is_cli_command(argc, argv))
+        return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr);
+
     // Whole scale factors only, so the pixel art stays crisp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
