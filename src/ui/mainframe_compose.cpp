@@ -263,7 +263,10 @@ void MainFrame::syncCursor()
     if (!positionLine_)
         return;
     QWidget *field = logo_field_form->Frame3;
-    const bool shown = field->hasFocus() && session_.state().layout == Layout::Compose;
+    // The frame's focus, not the application's: the cursor stays in view
+    // while the Big Text window is up, and without a window manager that
+    // ever activates the frame.
+    const bool shown = focusWidget() == field && session_.state().layout == Layout::Compose;
     fieldOverlay_->setCursorCell(shown ? session_.cursor().cell() : -1);
     const auto &selection = session_.selection();
     fieldOverlay_->setSelection(selection ? QRect(selection->left, selection->top, selection->width(),
@@ -373,7 +376,11 @@ void MainFrame::openBigText()
     bigText_->setAttribute(Qt::WA_DeleteOnClose);
     connect(bigText_, &BigTextWindow::placeRequested, this,
             [this](const FieldCells &cells) { apply(session_.placeBigText(cells)); });
-    connect(bigText_, &QDialog::finished, this, [this] { logo_field_form->Frame3->setFocus(); });
+    connect(bigText_, &QDialog::finished, this, [this] {
+        // Back to the frame, ready for the next keys.
+        activateWindow();
+        logo_field_form->Frame3->setFocus(Qt::OtherFocusReason);
+    });
     bigText_->open();
 }
 
