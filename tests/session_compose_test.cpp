@@ -73,21 +73,25 @@ TEST_F(ComposeSession, EachWayOfEndingARunStartsANewStep)
 {
     const struct {
         const char *name;
-        std::function<void(Session &)> end;
-    } enders[] = {
-        {"a cursor key", [](Session &s) { s.moveCursor(CursorKey::Right); }},
-        {"a click on the field", [](Session &s) { s.placeCursor(cell_index(0, 3)); }},
-        {"a brush pick", [](Session &s) { s.pickLetter(0); }},
-        {"a non-typing key", [](Session &s) { s.endTyping(); }},
+        std::function<void(Session &)> between;
+        int steps;
+    } cases[] = {
+        {"a cursor key", [](Session &s) { s.moveCursor(CursorKey::Right); }, 2},
+        {"a click on the field", [](Session &s) { s.placeCursor(cell_index(2, 3)); }, 2},
+        {"a brush pick", [](Session &s) { s.pickLetter(0); }, 2},
+        {"a non-typing key", [](Session &s) { s.endTyping(); }, 2},
+        {"a refused shift", [](Session &s) { s.shiftColumns(ShiftDirection::Left); }, 2},
+        {"Select All", [](Session &s) { s.selectAll(); }, 2},
+        {"Backspace, which is typing", [](Session &s) { s.typeBackspace(); }, 1},
+        {"a character without a glyph", [](Session &s) { s.typeChar(U'\u00e9'); }, 1},
     };
-    for (const auto &e : enders) {
-        SCOPED_TRACE(e.name);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         session = Session();
         type(U"AB");
-        e.end(session);
-        go(2, 0);
+        c.between(session);
         type(U"CD");
-        EXPECT_EQ(undoSteps(), 2);
+        EXPECT_EQ(undoSteps(), c.steps);
         EXPECT_EQ(session.document().cells(), blank_field());
     }
 }

@@ -144,6 +144,15 @@ TEST_F(ComposeUiTest, AClickGivesTheFieldTheFocusAndTypingPlacesGlyphs)
     // Without the focus the field shows no cursor and takes no keys.
     frame->findChild<QWidget *>(QStringLiteral("predef_list"))->setFocus();
     EXPECT_EQ(overlay()->cursorCell(), -1);
+
+    // Escape is no typing key either: it ends the run.
+    field()->setFocus();
+    EXPECT_EQ(overlay()->cursorCell(), cell_index(2, 0));
+    QTest::keyClicks(field(), "Q");
+    shortcut(QKeySequence(Qt::Key_Escape));
+    QTest::keyClicks(field(), "R");
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(row(2, 0, 1), "Q ");
 }
 
 TEST_F(ComposeUiTest, BigTextPlacesAWordFromTheStarterSetAsOneStep)

@@ -608,6 +608,7 @@ Changes Session::deleteSelection()
 {
     if (!composing())
         return {};
+    document_.closeStep();
     if (!selection_)
         return setStatus("Nothing is selected to delete.");
     return replaceField(blank_selection(document_.cells(), *selection_));
@@ -617,6 +618,7 @@ Changes Session::pasteBlock(const Block &block)
 {
     if (!composing())
         return {};
+    document_.closeStep();
     if (block.isEmpty())
         return setStatus("The clipboard holds nothing to paste.");
     Changes changes = replaceField(paste_block(document_.cells(), block, cursor_));
@@ -636,6 +638,7 @@ Changes Session::centreLogo()
 {
     if (!composing())
         return {};
+    document_.closeStep();
     const FieldEdit edit = centre_logo(document_.cells());
     if (!edit.ok)
         return setStatus("Centre Logo: " + edit.reason + ".");
@@ -649,12 +652,11 @@ Changes Session::shiftColumns(ShiftDirection direction)
 {
     if (!composing())
         return {};
+    document_.closeStep();
     const FieldEdit edit = shift_cells(document_.cells(), selection_.value_or(whole_field_selection()), direction);
-    if (!edit.ok) {
-        document_.closeStep();
+    if (!edit.ok)
         return setStatus(std::string(direction == ShiftDirection::Left ? "Not shifted left: " : "Not shifted right: ")
                          + edit.reason + ".");
-    }
     Changes changes = replaceField(edit.cells);
     if (selection_)
         selection_ = edit.selection;

@@ -251,7 +251,8 @@ bool MainFrame::fieldKeyPressed(QKeyEvent *event)
 
 bool MainFrame::escapeSelection()
 {
-    Changes changes;
+    // Escape is no typing key: it ends a run of typing as well.
+    Changes changes = session_.endTyping();
     if (!session_.dropSelection(changes))
         return false;
     apply(changes);
