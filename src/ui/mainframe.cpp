@@ -129,8 +129,10 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
     connect(recoveryTimer_, &QTimer::timeout, this, &MainFrame::writeRecovery);
 
     buildMenus();
+    buildComposeActions();
     connectControls();
     connectGrids();
+    connectFieldKeys();
     MDIForm_Load();
     updateTitle();
     restorePosition();
@@ -233,7 +235,9 @@ void MainFrame::connectGrids()
     fieldOverlay_ = new GridOverlay(field, kGridOrigin, pitch, kFieldColumns);
     fieldOverlay_->setObjectName(QStringLiteral("field_overlay"));
     connect(fieldInput_, &GridInput::pressed, this,
-            [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers) { select_Click(k, button); });
+            [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                fieldPressed(k, button, modifiers);
+            });
     connect(fieldInput_, &GridInput::moved, this, [this](int k) {
         apply(session_.moveField(k));
         showStampHover(k);
@@ -493,12 +497,14 @@ void MainFrame::syncStatus()
     const QString text = fromUtf8(session_.status());
     if (statusLine_->text() != text)
         statusLine_->setText(text);
+    syncCursor();
 }
 
 void MainFrame::syncActions()
 {
     undoAction->setEnabled(session_.canUndo());
     redoAction->setEnabled(session_.canRedo());
+    syncComposeActions();
 }
 
 void MainFrame::syncList()
@@ -563,6 +569,8 @@ void MainFrame::escape()
         apply(session_.cancelEditorStroke());
         return;
     }
+    if (escapeSelection())
+        return;
     if (is_stamp(session_.brush().brush))
         apply(session_.resetBrush());
 }
@@ -573,9 +581,23 @@ void MainFrame::showShortcuts()
         "Keyboard shortcuts\n\n"
         "Ctrl+Z\tUndo\n"
         "Ctrl+Shift+Z, Ctrl+Y\tRedo\n"
-        "Escape\tCancel a stroke; leave stamp mode\n"
+        "Escape\tCancel a stroke; drop the selection; leave stamp mode\n"
         "Enter, double click\tUse the selected character\n"
         "Ctrl+Q\tQuit\n\n"
+        "On the logo field (click it or Tab to it):\n"
+        "Arrow keys\tMove the cursor\n"
+        "Home, End\tStart, end of the row\n"
+        "Enter\tStart of the next row\n"
+        "Letters, digits, signs\tType their glyph at the cursor\n"
+        "Space\tBlank the cell, move right\n"
+        "Backspace\tBlank the cell left of the cursor\n"
+        "Delete\tBlank the cell at the cursor, or the selection\n"
+        "Shift+arrow keys, Shift+drag\tSelect a block\n\n"
+        "Ctrl+A\tSelect All\n"
+        "Ctrl+C, Ctrl+X, Ctrl+V\tCopy, Cut, Paste at the cursor\n"
+        "Ctrl+Shift+C\tCentre Logo\n"
+        "Ctrl+Shift+Left, Right\tShift the selection or the field a column\n"
+        "Ctrl+T\tBig Text\n\n"
         "Mouse: drag on the field or the editor grid to paint a stroke;\n"
         "the right button erases."));
 }

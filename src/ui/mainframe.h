@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -17,6 +18,7 @@ class QTimer;
 
 namespace glintmark::ui {
 
+class BigTextWindow;
 class ConfirmWindow;
 class RecoveryStore;
 class Dialogs;
@@ -98,6 +100,23 @@ public:
     QAction *escapeAction;
     QAction *shortcutsAction;
     QAction *aboutAction;
+
+    // ---- Keyboard cursor, blocks and big text (mainframe_compose.cpp) ----
+    QAction *selectAllAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *cutAction = nullptr;
+    QAction *pasteAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *centreAction = nullptr;
+    QAction *shiftLeftAction = nullptr;
+    QAction *shiftRightAction = nullptr;
+    QAction *bigTextAction = nullptr;
+    QAction *newFromSelectionAction = nullptr;
+    // The Big Text window while it is open.
+    BigTextWindow *bigTextWindow() const;
+    // The cursor's and the pointer's column and row, at the right of the
+    // status line.
+    QLabel *positionLine() const { return positionLine_; }
 
 protected:
     bool event(QEvent *event) override;
@@ -196,6 +215,30 @@ private:
     int hoverCell_ = -1;
     std::unique_ptr<RecoveryStore> recovery_;
     QTimer *recoveryTimer_;
+
+    // ---- Keyboard cursor, blocks and big text (mainframe_compose.cpp) ----
+    void buildComposeActions();
+    void connectFieldKeys();
+    void fieldPressed(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    bool fieldEvent(QEvent *event);
+    bool fieldKeyPressed(QKeyEvent *event);
+    // Escape: drops the selection; false when there was none.
+    bool escapeSelection();
+    // The cursor, the selection and the position text as the session has them.
+    void syncCursor();
+    void syncComposeActions();
+    void copyBlock();
+    void cutBlock();
+    void pasteBlock();
+    void deleteBlock();
+    void centreLogo();
+    void shiftColumns(bool right);
+    void openBigText();
+    void newFromSelection();
+    void putOnClipboard(const Block &block);
+
+    QPointer<BigTextWindow> bigText_;
+    QLabel *positionLine_ = nullptr;
 };
 
 } // namespace glintmark::ui
