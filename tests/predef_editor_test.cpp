@@ -3,7 +3,7 @@
 #include "predef/predeflist.h"
 #include "predef/predefstore.h"
 
-#include "predef_support.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "predef/pdformat.h"
 
-#include "predef_support.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 

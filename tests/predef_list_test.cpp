@@ -1,7 +1,7 @@
 #include "core/field.h"
 #include "predef/predeflist.h"
 
-#include "predef_support.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "predef/pdformat.h"
 #include "predef/predefstore.h"
 
-#include "predef_support.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -135,11 +135,14 @@ TEST_F(PredefLoadTest, UnfitFilesAreSkippedAndReportedWhileEntriesKeepTheirSlots
         {"h.pd", "the file is empty"},
     };
     EXPECT_EQ(report.skipped, expected);
-    const std::string message = skipped_files_message(report);
-    EXPECT_EQ(message.substr(0, message.find('\n')), "These predefined characters were not loaded:");
-    EXPECT_NE(message.find("\nb.pd: width 12 is outside 0 to 10"), std::string::npos);
-    EXPECT_NE(message.find("\ne.pd: not a regular file"), std::string::npos);
-    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), static_cast<long>(expected.size()));
+    EXPECT_EQ(report.skipped_count, expected.size());
+    // One short message; the names and reasons go to the details, one a line.
+    EXPECT_EQ(skipped_files_message(report), "6 files in predefs were skipped.");
+    const std::string details = skipped_files_details(report);
+    EXPECT_EQ(details.substr(0, details.find('\n')), ".pd: " + expected[0].reason);
+    EXPECT_NE(details.find("\nb.pd: width 12 is outside 0 to 10"), std::string::npos);
+    EXPECT_NE(details.find("\ne.pd: not a regular file"), std::string::npos);
+    EXPECT_EQ(std::count(details.begin(), details.end(), '\n'), static_cast<long>(expected.size()) - 1);
 }
 
 TEST_F(PredefLoadTest, PastOneHundredAndOneCharactersTheRestAreSkipped)
@@ -161,8 +164,8 @@ TEST_F(PredefLoadTest, PastOneHundredAndOneCharactersTheRestAreSkipped)
     expectEntriesMatchFiles(expected);
     ASSERT_EQ(report.skipped.size(), 3u);
     EXPECT_EQ(report.skipped[0].file_name, "c050.pd");
-    EXPECT_EQ(report.skipped[1], (SkippedFile{"c102.pd", "the list is full"}));
-    EXPECT_EQ(report.skipped[2], (SkippedFile{"c103.pd", "the list is full"}));
+    EXPECT_EQ(report.skipped[1], (SkippedFile{"c102.pd", "not read: the list is full"}));
+    EXPECT_EQ(report.skipped[2], (SkippedFile{"c103.pd", "not read: the list is full"}));
 }
 
 TEST_F(PredefLoadTest, OnlyTheStartOfALongFileIsRead)

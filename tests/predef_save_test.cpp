@@ -5,7 +5,7 @@
 #include "predef/predefsave.h"
 #include "predef/predefstore.h"
 
-#include "predef_support.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 

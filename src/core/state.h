@@ -61,6 +61,7 @@ struct State {
     bool editing_existing = false;
 
     std::vector<std::string> predef_list; // entry names
+    std::vector<std::string> predef_files; // the file each entry came from and saves to
     int selected = -1;                    // the list's selected index, -1 for none
     GridView preview{{}, "0", "0"};       // the list window's preview and labels
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,7 +79,7 @@ PdRead read_pd_file(const std::filesystem::path &path)
                          + std::to_string(kPredefValues) + " values (" + read.error + ")";
         }
         return read;
-    } catch (...) {
+    } catch (const std::bad_alloc &) {
         return refuse("out of memory");
     }
 }

@@ -1,6 +1,7 @@
 #include "predef/pdformat.h"
 
 #include <cstdint>
+#include <new>
 
 namespace glintmark {
 
@@ -140,7 +141,7 @@ PdRead parse_pd(std::string_view bytes)
 {
     try {
         return parse(bytes);
-    } catch (...) {
+    } catch (const std::bad_alloc &) {
         // Only an allocation can fail here; the short text needs none.
         PdRead read;
         read.error = "out of memory";

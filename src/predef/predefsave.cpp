@@ -22,12 +22,38 @@ bool safe_name(const std::string &name)
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
+bool is_blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A no-break space (U+00A0) looks like a blank too.
+bool starts_blank(std::string_view name)
+{
+    return is_blank(static_cast<unsigned char>(name.front())) || name.substr(0, 2) == "\xC2\xA0";
+}
+bool ends_blank(std::string_view name)
+{
+    return is_blank(static_cast<unsigned char>(name.back()))
+           || (name.size() >= 2 && name.substr(name.size() - 2) == "\xC2\xA0");
+}
+bool only_blanks(std::string_view name)
+{
+    while (!name.empty()) {
+        if (is_blank(static_cast<unsigned char>(name.front())))
+            name.remove_prefix(1);
+        else if (name.substr(0, 2) == "\xC2\xA0")
+            name.remove_prefix(2);
+        else
+            return false;
+    }
+    return true;
+}
+
 SaveStep write_step(State &state, const std::string &name, FileWriter &writer)
 {
+    const std::string file = predef_save_file(state, name);
     const FileResult written = predef_write(state, name, writer);
     if (!written)
         return step(SaveStep::Kind::Failed,
-                    predef_path(state, name).string() + " could not be saved.\n" + written.error);
+                    (state.predefs_folder / file).string() + " could not be saved.\n" + written.error);
     return step(SaveStep::Kind::Saved, name + " has been saved successfully.");
 }
 
@@ -41,15 +67,22 @@ SaveStep save_predef(State &state, FileWriter &writer)
     if (!safe_name(name))
         return step(SaveStep::Kind::Refused, "A predefined character's name cannot hold / or \\ and cannot be . or .."
                                              " \xE2\x80\x94 choose another name.");
-    if (predef_file_exists(state, name + ".pd")) {
-        fill_compare_view(state);
+    // "A " would save a second "A" that looks the same in the list.
+    if (only_blanks(name))
+        return step(SaveStep::Kind::Refused, "A predefined character's name cannot be only blanks"
+                                             " \xE2\x80\x94 choose another name.");
+    if (starts_blank(name) || ends_blank(name))
+        return step(SaveStep::Kind::Refused, "A predefined character's name cannot begin or end with a blank"
+                                             " \xE2\x80\x94 remove the blanks or choose another name.");
+    if (predef_file_exists(state, predef_save_file(state, name))) {
+        std::string note = fill_compare_view(state);
         state.confirming = true;
-        return step(SaveStep::Kind::Asking, {});
+        return step(SaveStep::Kind::Asking, std::move(note));
     }
     return write_step(state, name, writer);
 }
 
-void fill_compare_view(State &state)
+std::string fill_compare_view(State &state)
 {
     // Only pictures are copied: every cell keeps the border and the size it
     // was loaded with.
@@ -58,29 +91,31 @@ void fill_compare_view(State &state)
         state.compare[kNew + k].picture = state.editor.cells[k].picture;
 
     const std::string &name = state.file_name;
-    int found = -1;
-    for (int i = 0; i < static_cast<int>(state.predef_list.size()); ++i) {
-        if (state.predef_list[i] == name)
-            found = i;
+    // The entry the save would replace comes up in the list; a file saved
+    // under a new name while editing, or put there from outside, has none,
+    // and the list's selection stays where it is.
+    const int entry = predef_save_entry(state, name);
+    if (entry >= 0)
+        predef_select(state, entry);
+
+    // "Original" shows the file as it is on disk now, whatever was loaded: a
+    // file that cannot be read leaves the frame blank.
+    const std::string file = predef_save_file(state, name);
+    const PdRead read = read_pd_file(state.predefs_folder / file);
+    if (read.slot) {
+        for (int k = 0; k < kPredefCells; ++k) {
+            const CodePicture drawn = picture_for_code((*read.slot)[k]);
+            if (drawn.kind == CodePicture::Kind::Glyph)
+                state.compare[kOriginal + k].picture = drawn.picture;
+        }
     }
-    if (found >= 0) {
-        predef_select(state, found);
-        for (int k = 0; k < kPredefCells; ++k)
-            state.compare[kOriginal + k].picture = state.preview.cells[k].picture;
-        return;
-    }
-    // No entry bears the name (a file saved under a new name while editing,
-    // or put there from outside): "Original" shows the file itself, and the
-    // list's selection stays where it is. A file that cannot be read leaves
-    // the frame blank.
-    const PdRead read = read_pd_file(predef_path(state, name));
+    if (entry < 0)
+        return {};
     if (!read.slot)
-        return;
-    for (int k = 0; k < kPredefCells; ++k) {
-        const CodePicture drawn = picture_for_code((*read.slot)[k]);
-        if (drawn.kind == CodePicture::Kind::Glyph)
-            state.compare[kOriginal + k].picture = drawn.picture;
-    }
+        return file + " cannot be read now (" + read.error + "); it may have been changed since it was loaded.";
+    if (*read.slot != state.predef_store[entry])
+        return file + " has changed on disk since it was loaded; \"Original\" shows it as it is now.";
+    return {};
 }
 
 SaveStep confirm_overwrite(State &state, FileWriter &writer)

@@ -1,10 +1,12 @@
 #include "predef/predefstore.h"
 
+#include "core/atomicfile.h"
 #include "predef/pdfile.h"
 #include "predef/pdformat.h"
 #include "predef/predeflist.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -84,11 +86,40 @@ FileResult make_folder(const fs::path &folderWithSeparator)
 
 } // namespace
 
+namespace {
+
+std::string folder_error_reason(const std::error_code &ec)
+{
+    switch (ec.value()) {
+    case EACCES:
+    case EPERM:
+        return "permission denied";
+    case ENAMETOOLONG:
+        return "the path is too long";
+    case ENOTDIR:
+        return "it is not a folder";
+    case ELOOP:
+        return "it is a link that leads round in a circle";
+    default:
+        return ec.message();
+    }
+}
+
+void skip(LoadReport &report, std::string file_name, std::string reason)
+{
+    ++report.skipped_count;
+    if (report.skipped.size() < kSkippedNamed)
+        report.skipped.push_back({std::move(file_name), std::move(reason)});
+}
+
+} // namespace
+
 LoadReport predef_load(State &state, const fs::path &working_dir)
 {
     LoadReport report;
     state.predefs_folder = working_dir / "predefs" / "";
     state.predef_list.clear();
+    state.predef_files.clear();
     state.selected = -1;
 
     try {
@@ -99,57 +130,93 @@ LoadReport predef_load(State &state, const fs::path &working_dir)
         std::vector<Found> found;
         std::error_code ec;
         fs::directory_iterator it(state.predefs_folder, ec);
-        // A missing or unreadable folder leaves the list empty.
+        // A missing folder is no fault: the first save makes it.
+        if (ec && ec != std::errc::no_such_file_or_directory) {
+            report.folder = state.predefs_folder.parent_path().string();
+            report.folder_error = folder_error_reason(ec);
+        }
+        // Only names and types are listed here, nothing is opened: files
+        // past a full list are never read.
         for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+            std::string file_name = it->path().filename().string();
+            // The writer's temporary files, of a save in progress or one
+            // that broke off, are not characters.
+            if (is_temporary_file_name(file_name))
+                continue;
             std::error_code statusError;
             // Links are followed: a link to a file is that file.
             const fs::file_status status = it->status(statusError);
             if (fs::is_directory(status))
                 continue;
-            found.push_back({it->path().filename().string(), fs::is_regular_file(status)});
+            found.push_back({std::move(file_name), fs::is_regular_file(status)});
+        }
+        if (ec && report.folder_error.empty()) {
+            report.folder = state.predefs_folder.parent_path().string();
+            report.folder_error = folder_error_reason(ec);
         }
         std::sort(found.begin(), found.end(),
                   [](const Found &a, const Found &b) { return name_before(a.file_name, b.file_name); });
 
-        for (const Found &file : found) {
+        for (Found &file : found) {
             const auto name = entry_name(file.file_name);
             if (!name) {
-                report.skipped.push_back({file.file_name, "the name is too short: a character's name comes "
-                                                          "before the last three characters of its file name"});
+                skip(report, std::move(file.file_name), "the name is too short: a character's name comes "
+                                                        "before the last three characters of its file name");
                 continue;
             }
             if (!file.regular) {
-                report.skipped.push_back({file.file_name, "not a regular file"});
+                skip(report, std::move(file.file_name), "not a regular file");
+                continue;
+            }
+            if (static_cast<int>(state.predef_list.size()) >= kPredefEntries) {
+                skip(report, std::move(file.file_name), "not read: the list is full");
                 continue;
             }
             const PdRead read = read_pd_file(state.predefs_folder / file.file_name);
             if (!read.slot) {
-                report.skipped.push_back({file.file_name, read.error});
+                skip(report, std::move(file.file_name), read.error);
                 continue;
             }
-            const int slot = static_cast<int>(state.predef_list.size());
-            if (slot >= kPredefEntries) {
-                report.skipped.push_back({file.file_name, "the list is full"});
-                continue;
-            }
-            state.predef_store[slot] = *read.slot;
+            state.predef_store[state.predef_list.size()] = *read.slot;
             state.predef_list.push_back(*name);
+            state.predef_files.push_back(std::move(file.file_name));
         }
-    } catch (...) {
+    } catch (const std::bad_alloc &) {
         // Out of memory while listing: keep what was loaded in step, entry i
         // and slot i still match.
+        state.predef_files.resize(std::min(state.predef_files.size(), state.predef_list.size()));
+        state.predef_list.resize(state.predef_files.size());
     }
     return report;
 }
 
 std::string skipped_files_message(const LoadReport &report)
 {
-    if (report.skipped.empty())
+    if (report.skipped_count == 0)
         return {};
-    std::string text = "These predefined characters were not loaded:";
-    for (const SkippedFile &file : report.skipped)
-        text += "\n" + file.file_name + ": " + file.reason;
+    if (report.skipped_count == 1)
+        return "1 file in predefs was skipped.";
+    return std::to_string(report.skipped_count) + " files in predefs were skipped.";
+}
+
+std::string skipped_files_details(const LoadReport &report)
+{
+    std::string text;
+    for (const SkippedFile &file : report.skipped) {
+        if (!text.empty())
+            text += '\n';
+        text += file.file_name + ": " + file.reason;
+    }
+    if (report.skipped_count > report.skipped.size())
+        text += "\nand " + std::to_string(report.skipped_count - report.skipped.size()) + " more";
     return text;
+}
+
+std::string folder_error_message(const LoadReport &report)
+{
+    if (report.folder_error.empty())
+        return {};
+    return "The folder " + report.folder + " could not be read: " + report.folder_error + ".";
 }
 
 void predef_reset(State &state, int slot)
@@ -187,6 +254,44 @@ fs::path predef_path(const State &state, const std::string &name)
     return state.predefs_folder / (name + ".pd");
 }
 
+namespace {
+
+// The entry a save under `name` changes: the edited one under its own name,
+// else the last one of that name; -1 for a new entry.
+int save_target(const State &state, const std::string &name)
+{
+    const int count = static_cast<int>(state.predef_list.size());
+    if (state.editing_existing && state.edit_slot >= 0 && state.edit_slot < count
+        && state.predef_list[state.edit_slot] == name)
+        return state.edit_slot;
+    for (int i = count - 1; i >= 0; --i) {
+        if (state.predef_list[i] == name)
+            return i;
+    }
+    return -1;
+}
+
+// The file an entry came from, which it saves back to ("A.PD" stays "A.PD").
+std::string entry_file(const State &state, int entry)
+{
+    if (entry >= 0 && entry < static_cast<int>(state.predef_files.size()) && !state.predef_files[entry].empty())
+        return state.predef_files[entry];
+    return state.predef_list[entry] + ".pd";
+}
+
+} // namespace
+
+int predef_save_entry(const State &state, const std::string &name)
+{
+    return save_target(state, name);
+}
+
+std::string predef_save_file(const State &state, const std::string &name)
+{
+    const int target = save_target(state, name);
+    return target >= 0 ? entry_file(state, target) : name + ".pd";
+}
+
 FileResult predef_write(State &state, const std::string &name, FileWriter &writer)
 {
     if (state.predefs_folder.empty())
@@ -197,18 +302,7 @@ FileResult predef_write(State &state, const std::string &name, FileWriter &write
     const int count = static_cast<int>(state.predef_list.size());
     // The entry that takes the drawing: the edited one under its own name,
     // else the last one of that name, else a new one at the end.
-    int target = -1;
-    if (state.editing_existing && state.edit_slot >= 0 && state.edit_slot < count
-        && state.predef_list[state.edit_slot] == name) {
-        target = state.edit_slot;
-    } else {
-        for (int i = count - 1; i >= 0; --i) {
-            if (state.predef_list[i] == name) {
-                target = i;
-                break;
-            }
-        }
-    }
+    int target = save_target(state, name);
     const bool append = target < 0;
     if (append) {
         // Refused before anything is written, so file and list never disagree.
@@ -216,18 +310,22 @@ FileResult predef_write(State &state, const std::string &name, FileWriter &write
             return FileResult::failure(list_full_reason());
         target = count;
     }
+    const std::string file = append ? name + ".pd" : entry_file(state, target);
 
     const FileResult folder = make_folder(state.predefs_folder);
     if (!folder)
         return folder;
     const PredefSlot values = state.predef_store[state.work_slot];
-    const FileResult written = writer.write(predef_path(state, name), pd_bytes(values));
+    const FileResult written = writer.write(state.predefs_folder / file, pd_bytes(values));
     if (!written)
         return written;
 
     state.predef_store[target] = values;
-    if (append)
+    if (append) {
         state.predef_list.push_back(name);
+        state.predef_files.resize(state.predef_list.size() - 1);
+        state.predef_files.push_back(file);
+    }
     if (target == state.work_slot) {
         // The first save of a new character lands in the slot the editor
         // draws in. The editor moves on to the next slot (there is always one

@@ -1,7 +1,8 @@
 #pragma once
 
-// Helpers shared by the predefined-character tests: a scratch working
-// directory, file writers that fail on purpose, and small slot builders.
+// Helpers shared by the tests: a scratch working directory, file helpers,
+// file writers that fail on purpose, a write-access probe that answers as an
+// ordinary user, and small slot builders.
 
 #include "core/atomicfile.h"
 #include "core/state.h"
@@ -9,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
+#include <algorithm>
 
 namespace glintmark::testing {
 
@@ -111,5 +116,26 @@ public:
     int calls = 0;
     AtomicFileWriter real;
 };
+
+// Answers whether an ordinary user who owns the file may write it, from its
+// mode bits alone. The tests run as root in CI, and root may write a 0444
+// file: this probe lets them see the check a user meets.
+inline int owner_write_access(const fs::path &path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno;
+    return (info.st_mode & S_IWUSR) != 0 ? 0 : EACCES;
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> names_in(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 } // namespace glintmark::testing
