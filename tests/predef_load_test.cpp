@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace glintmark;
@@ -51,6 +52,8 @@ TEST_F(PredefLoadTest, MissingFolderGivesAnEmptyListAndTheFolderPath)
     EXPECT_EQ(skipped_files_message(report), "");
     EXPECT_EQ(state.predefs_folder.string(), (dir.path() / "predefs").string() + "/");
     EXPECT_EQ(state.selected, -1);
+    // Missing is no fault: the first save makes the folder.
+    EXPECT_EQ(folder_error_message(report), "");
 }
 
 TEST_F(PredefLoadTest, FolderThatIsAFileGivesAnEmptyList)
@@ -59,6 +62,65 @@ TEST_F(PredefLoadTest, FolderThatIsAFileGivesAnEmptyList)
     const LoadReport report = predef_load(state, dir.path());
     EXPECT_TRUE(state.predef_list.empty());
     EXPECT_TRUE(report.skipped.empty());
+    EXPECT_EQ(folder_error_message(report),
+              "The folder " + (dir.path() / "predefs").string() + " could not be read: it is not a folder.");
+}
+
+TEST_F(PredefLoadTest, AFolderThatCannotBeReadIsNamedWithTheReason)
+{
+    // A path the system will not open: one part longer than 255 bytes.
+    const fs::path tooLong = dir.path() / std::string(300, 'w');
+    const LoadReport report = predef_load(state, tooLong);
+    EXPECT_TRUE(state.predef_list.empty());
+    EXPECT_EQ(folder_error_message(report),
+              "The folder " + (tooLong / "predefs").string() + " could not be read: the path is too long.");
+
+    // A folder without read permission (root reads it all the same).
+    put("a.pd", marked(65));
+    fs::permissions(folder(), fs::perms::owner_write | fs::perms::owner_exec);
+    const LoadReport closed = predef_load(state, dir.path());
+    fs::permissions(folder(), fs::perms::owner_all);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any folder";
+    EXPECT_TRUE(state.predef_list.empty());
+    EXPECT_EQ(folder_error_message(closed),
+              "The folder " + folder().string() + " could not be read: permission denied.");
+}
+
+TEST_F(PredefLoadTest, TheWritersTemporaryFilesAreNeverListed)
+{
+    // One left by a save that broke off, and one beside a save in progress.
+    put(".glintmark-Ab12Cd.tmp", marked(65));
+    put(".glintmark-zz99QQ.tmp", "65\r\n");
+    put("a.pd", marked(66));
+    put(".glintmark-x.pd", marked(67)); // a character a user named so
+    const LoadReport report = predef_load(state, dir.path());
+    expectEntriesMatchFiles({{".glintmark-x", marked(67)}, {"a", marked(66)}});
+    EXPECT_EQ(report.skipped_count, 0u);
+}
+
+TEST_F(PredefLoadTest, AtMostAThousandSkippedFilesAreNamed)
+{
+    for (int i = 0; i < 1003; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "d%04d.pd", i);
+        put(name, "x");
+    }
+    const LoadReport report = predef_load(state, dir.path());
+    EXPECT_TRUE(state.predef_list.empty());
+    EXPECT_EQ(report.skipped_count, 1003u);
+    ASSERT_EQ(report.skipped.size(), kSkippedNamed);
+    EXPECT_EQ(report.skipped.back().file_name, "d0999.pd");
+    EXPECT_EQ(skipped_files_message(report), "1003 files in predefs were skipped.");
+    const std::string details = skipped_files_details(report);
+    EXPECT_EQ(details.substr(details.rfind('\n') + 1), "and 3 more");
+    EXPECT_EQ(std::count(details.begin(), details.end(), '\n'), 1000);
+
+    LoadReport one;
+    one.skipped = {{"x.pd", "the file is empty"}};
+    one.skipped_count = 1;
+    EXPECT_EQ(skipped_files_message(one), "1 file in predefs was skipped.");
+    EXPECT_EQ(skipped_files_details(one), "x.pd: the file is empty");
 }
 
 TEST_F(PredefLoadTest, EntriesAreSortedByNameIgnoringCaseThenByBytes)
@@ -166,6 +228,23 @@ TEST_F(PredefLoadTest, PastOneHundredAndOneCharactersTheRestAreSkipped)
     EXPECT_EQ(report.skipped[0].file_name, "c050.pd");
     EXPECT_EQ(report.skipped[1], (SkippedFile{"c102.pd", "not read: the list is full"}));
     EXPECT_EQ(report.skipped[2], (SkippedFile{"c103.pd", "not read: the list is full"}));
+}
+
+TEST_F(PredefLoadTest, FilesPastAFullListAreNotRead)
+{
+    for (int i = 0; i < kPredefEntries; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "c%03d.pd", i);
+        put(name, marked(i));
+    }
+    // Damaged and unreadable: were they read, the reason would say so.
+    put("z_damaged.pd", "65\r\n");
+    put("z_closed.pd", marked(1));
+    fs::permissions(folder() / "z_closed.pd", fs::perms::none);
+    const LoadReport report = predef_load(state, dir.path());
+    EXPECT_EQ(state.predef_list.size(), static_cast<std::size_t>(kPredefEntries));
+    EXPECT_EQ(report.skipped, (std::vector<SkippedFile>{{"z_closed.pd", "not read: the list is full"},
+                                                        {"z_damaged.pd", "not read: the list is full"}}));
 }
 
 TEST_F(PredefLoadTest, OnlyTheStartOfALongFileIsRead)

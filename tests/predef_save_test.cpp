@@ -511,3 +511,138 @@ TEST_F(PredefSaveTest, WrittenFileLoadsBackIntoTheSameSlot)
     ASSERT_EQ(fresh.predef_list, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(fresh.predef_store[1], drawn);
 }
+
+TEST_F(PredefSaveTest, AnEntrySavesBackToTheFileItCameFrom)
+{
+    // "A.PD" is listed as "A"; "A.pd" would be another character's file.
+    put("A.PD", kC);
+    put("B.pd", kAB);
+    load();
+    ASSERT_EQ(state.predef_list, (std::vector<std::string>{"A", "B"}));
+    startEdit(0);
+    draw(31, {2});
+    const PredefSlot drawn = work();
+
+    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
+    EXPECT_EQ(state.compare[0].picture, Picture::letter(31)); // "Original" is A.PD's "C"
+    ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved);
+    EXPECT_EQ(read_file(folder() / "A.PD"), pd_bytes(drawn));
+    EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"A.PD", "B.pd"}));
+    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"A", "B"}));
+
+    // Loaded again, the list shows what was saved.
+    load();
+    EXPECT_EQ(state.predef_store[0], drawn);
+}
+
+TEST_F(PredefSaveTest, OriginalShowsTheFileAsItIsNowAndSaysWhenItChanged)
+{
+    put("a.pd", kC);
+    load();
+    startEdit(0);
+    draw(29, {5});
+    // Another instance saves "a" meanwhile.
+    put("a.pd", kAB);
+
+    const SaveStep asking = save_predef(state);
+    ASSERT_EQ(asking.kind, Kind::Asking);
+    EXPECT_EQ(asking.message, "a.pd has changed on disk since it was loaded; \"Original\" shows it as it is now.");
+    EXPECT_EQ(state.compare[0].picture, Picture::letter(29)); // "A" of kAB, not the loaded "C"
+    EXPECT_EQ(state.compare[1].picture, Picture::letter(30));
+    abort_overwrite(state);
+
+    // Unchanged on disk: no note.
+    put("a.pd", kC);
+    const SaveStep same = save_predef(state);
+    ASSERT_EQ(same.kind, Kind::Asking);
+    EXPECT_EQ(same.message, "");
+    abort_overwrite(state);
+
+    // Damaged meanwhile: "Original" stays blank, and the question says so.
+    write_file(folder() / "a.pd", "65\r\n");
+    const SaveStep damaged = save_predef(state);
+    ASSERT_EQ(damaged.kind, Kind::Asking);
+    EXPECT_EQ(damaged.message.rfind("a.pd cannot be read now (", 0), 0u) << damaged.message;
+    EXPECT_EQ(state.compare[0], blank_cell());
+}
+
+TEST_F(PredefSaveTest, NamesWithLeadingOrTrailingBlanksAreRefused)
+{
+    put("A.pd", kC);
+    load();
+    struct Case {
+        std::string name;
+        std::string message;
+    };
+    const std::string edge = "A predefined character's name cannot begin or end with a blank"
+                             " \xE2\x80\x94 remove the blanks or choose another name.";
+    const std::string blanks = "A predefined character's name cannot be only blanks \xE2\x80\x94 choose another name.";
+    const std::vector<Case> cases{
+        {"A ", edge}, {" A", edge}, {"\tA", edge}, {"A\xC2\xA0", edge},
+        {" ", blanks}, {"   ", blanks}, {"\t \xC2\xA0", blanks},
+    };
+    for (const Case &c : cases) {
+        startNew(c.name);
+        draw(29, {0});
+        CountingWriter writer;
+        const Snapshot before = snapshot();
+        const SaveStep step = save_predef(state, writer);
+        EXPECT_EQ(step.kind, Kind::Refused) << '"' << c.name << '"';
+        EXPECT_EQ(step.message, c.message) << '"' << c.name << '"';
+        EXPECT_EQ(writer.calls, 0);
+        EXPECT_EQ(snapshot(), before);
+    }
+    EXPECT_EQ(names_in(folder()), std::vector<std::string>{"A.pd"});
+    // Blanks inside a name are fine.
+    startNew("big A");
+    draw(29, {0});
+    EXPECT_EQ(save_predef(state).kind, Kind::Saved);
+}
+
+TEST_F(PredefSaveTest, AReadOnlyCharacterFileIsRefusedAndKept)
+{
+    put("a.pd", kC);
+    load();
+    fs::permissions(folder() / "a.pd", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    startEdit(0);
+    draw(29, {5});
+    const Snapshot before = snapshot();
+
+    AtomicFileWriter writer(owner_write_access); // answers as an ordinary user
+    ASSERT_EQ(save_predef(state, writer).kind, Kind::Asking);
+    const SaveStep step = confirm_overwrite(state, writer);
+    EXPECT_EQ(step.kind, Kind::Failed);
+    EXPECT_EQ(step.message, (folder() / "a.pd").string()
+                                + " could not be saved.\nPermission denied: the folder or file is not writable.");
+    EXPECT_EQ(read_file(folder() / "a.pd"), pd_bytes(kC));
+    EXPECT_EQ(state.predef_store, before.store);
+    EXPECT_EQ(names_in(folder()), std::vector<std::string>{"a.pd"});
+}
+
+TEST_F(PredefSaveTest, ALinkToAMissingFileIsNeverReplaced)
+{
+    load();
+    fs::create_directories(folder());
+    fs::create_symlink(dir.path() / "gone.pd", folder() / "l.pd");
+    startNew("l");
+    draw(29, {0});
+    ASSERT_EQ(save_predef(state).kind, Kind::Asking); // the write would meet the link
+    const SaveStep step = confirm_overwrite(state);
+    EXPECT_EQ(step.kind, Kind::Failed);
+    EXPECT_NE(step.message.find("It is a link to a file that does not exist"), std::string::npos) << step.message;
+    EXPECT_TRUE(fs::is_symlink(folder() / "l.pd"));
+    EXPECT_TRUE(state.predef_list.empty());
+}
+
+TEST_F(PredefSaveTest, ALongNameIsSavedAndLoadedBack)
+{
+    load();
+    const std::string name(252, 'q'); // 255 bytes with ".pd"
+    startNew(name);
+    draw(29, {0});
+    const PredefSlot drawn = work();
+    ASSERT_EQ(save_predef(state).kind, Kind::Saved);
+    load();
+    EXPECT_EQ(state.predef_list, std::vector<std::string>{name});
+    EXPECT_EQ(state.predef_store[0], drawn);
+}

@@ -131,10 +131,7 @@ LoadReport predef_load(State &state, const fs::path &working_dir)
         std::error_code ec;
         fs::directory_iterator it(state.predefs_folder, ec);
         // A missing folder is no fault: the first save makes it.
-        if (ec && ec != std::errc::no_such_file_or_directory) {
-            report.folder = state.predefs_folder.parent_path().string();
-            report.folder_error = folder_error_reason(ec);
-        }
+        const bool missing = ec == std::errc::no_such_file_or_directory;
         // Only names and types are listed here, nothing is opened: files
         // past a full list are never read.
         for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
@@ -150,7 +147,7 @@ LoadReport predef_load(State &state, const fs::path &working_dir)
                 continue;
             found.push_back({std::move(file_name), fs::is_regular_file(status)});
         }
-        if (ec && report.folder_error.empty()) {
+        if (ec && !missing) {
             report.folder = state.predefs_folder.parent_path().string();
             report.folder_error = folder_error_reason(ec);
         }
