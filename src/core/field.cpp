@@ -1,6 +1,7 @@
 #include "core/field.h"
 
 #include "core/cellnumber.h"
+#include "core/geometry.h"
 
 #include <optional>
 
@@ -15,14 +16,6 @@ void pick_glyph(State &state, Picture large, Picture small, int code)
     state.brush.small = small;
     state.brush.mode = "pic";
     state.brush.code = std::to_string(code);
-}
-
-std::optional<int> extent(const std::string &label, int limit)
-{
-    const auto value = read_whole_number(label);
-    if (!value || *value < 0 || *value > limit)
-        return std::nullopt;
-    return static_cast<int>(*value);
 }
 
 } // namespace
@@ -83,29 +76,24 @@ bool field_stamp(State &state, int k)
 {
     if (k < 0 || k >= kFieldCells)
         return false;
-    // A damaged file could give any text here; only a block inside 4 x 10
-    // can be stamped.
-    const auto width = extent(state.preview.width_text, 10);
-    const auto height = extent(state.preview.height_text, kFieldRows);
-    if (!width || !height)
+    // The stamp carries its own codes and extent, taken together with its
+    // pictures when it was armed.
+    const int W = state.brush.stamp_width;
+    const int H = state.brush.stamp_height;
+    if (W < 0 || W > kBlockColumns || H < 0 || H > kBlockRows)
         return false;
-    const int W = *width;
-    const int H = *height;
     const int row = k / kFieldColumns;
     const int column = k % kFieldColumns;
     // The block must end in the row where it starts and not run below row 3.
     if (column + W > kFieldColumns || row + H > kFieldRows)
         return false;
-    const bool hasSlot = state.selected >= 0 && state.selected < static_cast<int>(state.predef_list.size());
-    if (W > 0 && H > 0 && !hasSlot)
-        return false;
 
     for (int i = 0; i < H; ++i) {
         for (int j = 0; j < W; ++j) {
             const int dest = k + kFieldColumns * i + j;
-            const int src = 10 * i + j;
+            const int src = kBlockColumns * i + j;
             state.field[dest] = state.brush.predef[src];
-            state.logo_cells[dest] = std::to_string(state.predef_store[state.selected][src]);
+            state.logo_cells[dest] = std::to_string(state.brush.stamp_codes[src]);
         }
     }
     rebuild_scripts(state.logo_cells, state.scripts);

@@ -17,8 +17,8 @@ void brush_predef_clear(State &state);
 // does not fit); then nothing changed and nothing was rebuilt.
 bool field_click(State &state, int k);
 
-// Stamps the selected predefined character with cell k as its top left
-// corner. A block that would leave its row or the field is refused; nothing
+// Stamps the brush's block (the character "Use" took: its pictures, codes
+// and extent) with cell k as its top left corner. A block that would leave its row or the field is refused; nothing
 // changes.
 bool field_stamp(State &state, int k);
 

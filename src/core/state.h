@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry.h"
 #include "core/glyphs.h"
 #include "core/picture.h"
 #include "script/script.h"
@@ -18,29 +19,12 @@ struct Brush {
     Picture small;              // the picture a glyph brush places
     CellLook large{Picture::empty(), true, 405, 315}; // what the user sees of the selection
     std::array<CellLook, 40> predef{}; // the predefined brush pictures, 4 rows of 10
+    // The block stamp's codes and extent, taken with its pictures by "Use".
+    BlockCodes stamp_codes = blank_block_codes();
+    int stamp_width = 0;
+    int stamp_height = 0;
 
     bool operator==(const Brush &) const = default;
-};
-
-// At most 101 characters are listed. The store has one slot more: the editor
-// always draws in a slot that no entry uses, also after the save that fills
-// the list.
-constexpr int kPredefEntries = 101;
-constexpr int kPredefSlots = kPredefEntries + 1;
-constexpr int kPredefValues = 42; // 40 cells, width, height
-constexpr int kPredefCells = 40;
-constexpr int kPredefWidthValue = 40;
-constexpr int kPredefHeightValue = 41;
-
-using PredefSlot = std::array<int, kPredefValues>;
-
-// A 4 x 10 grid of image cells with its width and height labels.
-struct GridView {
-    std::array<CellLook, kPredefCells> cells{};
-    std::string width_text;
-    std::string height_text;
-
-    bool operator==(const GridView &) const = default;
 };
 
 enum class Layout { Compose, Edit };
@@ -53,26 +37,7 @@ struct State {
     Scripts scripts;
     Brush brush;
 
-    // Predefined characters: slot i is list entry i.
-    std::array<PredefSlot, kPredefSlots> predef_store{};
-    std::filesystem::path predefs_folder;
-    int work_slot = -1;
-    int edit_slot = -1;
-    bool editing_existing = false;
-
-    std::vector<std::string> predef_list; // entry names
-    std::vector<std::string> predef_files; // the file each entry came from and saves to
-    int selected = -1;                    // the list's selected index, -1 for none
-    GridView preview{{}, "0", "0"};       // the list window's preview and labels
-
-    GridView editor;                      // the editor grid and its labels
-    std::string file_name = "testing";    // the editor's name box
-
     Layout layout = Layout::Compose;
-
-    // The confirmation window's two frames: "Original" 0..39, "New" 40..79.
-    bool confirming = false;
-    std::array<CellLook, 80> compare{};
 };
 
 // Start-up state: every logo cell "32" and blank, the glyph code table

@@ -1,35 +1,20 @@
 #include "predef/predeflist.h"
 
 #include "core/field.h"
+#include "core/glyphs.h"
+#include "predef/predeflibrary.h"
 
 #include <string>
 
 namespace glintmark {
 
-namespace {
-
-bool has_entry(const State &state, int index)
+GridView preview_of(const Predef &predef)
 {
-    return index >= 0 && index < static_cast<int>(state.predef_list.size()) && index < kPredefSlots;
-}
-
-} // namespace
-
-void preview_clear(State &state)
-{
-    state.preview.cells.fill(blank_cell());
-}
-
-void preview_render(State &state)
-{
-    const int s = state.selected;
-    if (!has_entry(state, s))
-        return;
-    const PredefSlot &values = state.predef_store[s];
-    for (int k = 0; k < kPredefCells; ++k) {
-        CellLook &cell = state.preview.cells[k];
+    GridView view;
+    for (int k = 0; k < kBlockCells; ++k) {
+        CellLook &cell = view.cells[k];
         cell.border = false;
-        const CodePicture drawn = picture_for_code(values[k]);
+        const CodePicture drawn = picture_for_code(predef.codes[k]);
         switch (drawn.kind) {
         case CodePicture::Kind::Glyph:
             // A glyph picture makes the cell as large as the picture.
@@ -40,32 +25,36 @@ void preview_render(State &state)
             cell.border = true;
             break;
         case CodePicture::Kind::None:
-            // A code without a picture keeps what the cell shows; after
-            // preview_clear that is the empty picture, without border.
+            // A code without a picture shows the empty picture, without border.
             break;
         }
     }
-    state.preview.width_text = std::to_string(values[kPredefWidthValue]);
-    state.preview.height_text = std::to_string(values[kPredefHeightValue]);
+    view.width_text = std::to_string(predef.width);
+    view.height_text = std::to_string(predef.height);
+    return view;
 }
 
-void predef_select(State &state, int index)
+std::array<CellLook, kBlockCells> stamp_looks(const Predef &predef)
 {
-    if (!has_entry(state, index))
-        return;
-    state.selected = index;
-    preview_clear(state);
-    preview_render(state);
-}
-
-void predef_use(State &state)
-{
-    brush_predef_clear(state);
-    // The brush takes the preview's pictures only; every brush cell keeps its
+    // The stamp takes the preview's pictures only; every cell keeps its
     // border shown, also where the preview hides it. A glyph picture sizes
     // its cell as everywhere else, and stamping copies that size.
-    for (int k = 0; k < kPredefCells; ++k)
-        show_picture(state.brush.predef[k], state.preview.cells[k].picture);
+    const GridView preview = preview_of(predef);
+    std::array<CellLook, kBlockCells> looks{};
+    for (int k = 0; k < kBlockCells; ++k)
+        show_picture(looks[k], preview.cells[k].picture);
+    return looks;
+}
+
+void predef_use(State &state, const PredefLibrary &library)
+{
+    // Without a selection the stamp is a blank 0 x 0 block: it places nothing.
+    const Predef used = library.selected().value_or(Predef{});
+    brush_predef_clear(state);
+    state.brush.predef = stamp_looks(used);
+    state.brush.stamp_codes = used.codes;
+    state.brush.stamp_width = used.width;
+    state.brush.stamp_height = used.height;
     state.brush.mode = "predef";
     show_picture(state.brush.large, Picture::empty());
     state.brush.large.width = 360;

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/geometry.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace glintmark {
-
-constexpr int kFieldRows = 4;
-constexpr int kFieldColumns = 40;
-constexpr int kFieldCells = kFieldRows * kFieldColumns; // 160
 
 using LogoCells = std::array<std::string, kFieldCells>;
 

@@ -30,9 +30,13 @@ std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QStri
     return chosen.first();
 }
 
-void QtDialogs::message(const QString &text)
+void QtDialogs::message(const QString &text, const QString &details)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glintmark"), text, QMessageBox::Ok);
+    // Names and paths are the user's: "<h1>" in a name is shown, not obeyed.
+    box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     box.exec();
 }
 

@@ -17,8 +17,9 @@ public:
     // as the name. Nothing when the user cancels.
     virtual std::optional<QString> askSavePath(const QString &preset, const QString &folder) = 0;
     // A message box titled "Glintmark" with only an OK button; returns when
-    // the user has closed it.
-    virtual void message(const QString &text) = 0;
+    // the user has closed it. Text is shown as plain text, never as markup.
+    // `details`, when given, go into a scrollable area the user can open.
+    virtual void message(const QString &text, const QString &details = {}) = 0;
 };
 
 // The platform's dialogs.
@@ -30,7 +31,7 @@ public:
     void setOwner(QWidget *owner) { owner_ = owner; }
 
     std::optional<QString> askSavePath(const QString &preset, const QString &folder) override;
-    void message(const QString &text) override;
+    void message(const QString &text, const QString &details = {}) override;
 
 private:
     QWidget *owner_;

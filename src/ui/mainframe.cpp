@@ -111,7 +111,7 @@ void MainFrame::connectControls()
             &MainFrame::predef_cancel_Click);
     connect(edit_form->predef_save, &QPushButton::clicked, this, &MainFrame::predef_save_Click);
     connect(edit_form->File_Name, &QLineEdit::textEdited, this,
-            [this](const QString &text) { state_.file_name = text.toStdString(); });
+            [this](const QString &text) { predefs_.draft.predef.name = text.toStdString(); });
 }
 
 void MainFrame::MDIForm_Load()
@@ -119,7 +119,7 @@ void MainFrame::MDIForm_Load()
     state_init(state_);
     letters_form->widenCells();
     special_char_form->widenCells();
-    loadReport_ = predef_load(state_, workingDir_);
+    loadReport_ = predefs_.library.load(workingDir_);
     syncFromModel();
     show_compose_layout();
 }
@@ -129,9 +129,12 @@ void MainFrame::reportSkippedFiles()
     if (skippedReported_)
         return;
     skippedReported_ = true;
+    const std::string folderError = folder_error_message(loadReport_);
+    if (!folderError.empty())
+        dialogs_.message(fromUtf8(folderError));
     const std::string text = skipped_files_message(loadReport_);
     if (!text.empty())
-        dialogs_.message(fromUtf8(text));
+        dialogs_.message(fromUtf8(text), fromUtf8(skipped_files_details(loadReport_)));
 }
 
 // ---- Layouts --------------------------------------------------------------
@@ -243,6 +246,14 @@ bool MainFrame::event(QEvent *event)
         outerSizePending_ = false;
         QMetaObject::invokeMethod(this, &MainFrame::fitOuterSize, Qt::QueuedConnection);
     }
+    // While the question asks, the frame is disabled: bringing the frame up
+    // (from the task bar, by a click) brings the question up above it.
+    if (confirm_
+        && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowStateChange)
+        && !isMinimized()) {
+        confirm_->raise();
+        confirm_->activateWindow();
+    }
     return QWidget::event(event);
 }
 
@@ -265,15 +276,17 @@ void MainFrame::syncFromModel()
     info_form->current->setLook(state_.brush.large);
     info_form->predef.show(state_.brush.predef);
 
-    pre_def_form->predef.show(state_.preview.cells);
-    setLabelText(pre_def_form->predef_width, state_.preview.width_text);
-    setLabelText(pre_def_form->predef_height, state_.preview.height_text);
+    const GridView &preview = predefs_.library.preview();
+    pre_def_form->predef.show(preview.cells);
+    setLabelText(pre_def_form->predef_width, preview.width_text);
+    setLabelText(pre_def_form->predef_height, preview.height_text);
     syncList();
 
-    edit_form->predef.show(state_.editor.cells);
-    setLabelText(edit_form->predef_width, state_.editor.width_text);
-    setLabelText(edit_form->predef_height, state_.editor.height_text);
-    const QString name = fromUtf8(state_.file_name);
+    const PredefDraft &draft = predefs_.draft;
+    edit_form->predef.show(draft.grid.cells);
+    setLabelText(edit_form->predef_width, draft.grid.width_text);
+    setLabelText(edit_form->predef_height, draft.grid.height_text);
+    const QString name = fromUtf8(draft.predef.name);
     if (edit_form->File_Name->text() != name)
         edit_form->File_Name->setText(name);
 
@@ -293,9 +306,10 @@ void MainFrame::syncList()
     // The model has already run the steps of a selection; drawing it must
     // not run them again.
     const QSignalBlocker blocker(list);
-    const int count = static_cast<int>(state_.predef_list.size());
+    const PredefLibrary &library = predefs_.library;
+    const int count = library.size();
     for (int i = 0; i < count; ++i) {
-        const QString name = fromUtf8(state_.predef_list[i]);
+        const QString name = fromUtf8(library.entry(i).predef.name);
         if (i < list->count()) {
             if (list->item(i)->text() != name)
                 list->item(i)->setText(name);
@@ -305,12 +319,14 @@ void MainFrame::syncList()
     }
     while (list->count() > count)
         delete list->takeItem(list->count() - 1);
-    if (list->currentRow() != state_.selected) {
-        if (state_.selected < 0) {
+    pre_def_form->showEmptyHint(count == 0);
+    const int selected = library.selectedIndex();
+    if (list->currentRow() != selected) {
+        if (selected < 0) {
             list->setCurrentRow(-1);
             list->clearSelection();
         } else {
-            list->setCurrentRow(state_.selected);
+            list->setCurrentRow(selected);
         }
     }
 }
@@ -386,19 +402,19 @@ void MainFrame::predef_list_Click()
     if (chosen.isEmpty())
         return;
     const int row = pre_def_form->predef_list->row(chosen.first());
-    predef_select(state_, row);
+    predefs_.library.select(row);
     syncFromModel();
 }
 
 void MainFrame::Command4_Click()
 {
-    predef_use(state_);
+    predef_use(state_, predefs_.library);
     syncFromModel();
 }
 
 void MainFrame::new_button_Click()
 {
-    const EditorStart start = start_new_predef(state_);
+    const EditorStart start = start_new_predef(state_, predefs_);
     syncFromModel();
     if (start == EditorStart::ListFull)
         dialogs_.message(fromUtf8(list_full_message()));
@@ -406,7 +422,7 @@ void MainFrame::new_button_Click()
 
 void MainFrame::edit_button_Click()
 {
-    const EditorStart start = start_edit_predef(state_);
+    const EditorStart start = start_edit_predef(state_, predefs_);
     syncFromModel();
     if (start == EditorStart::ListFull)
         dialogs_.message(fromUtf8(list_full_message()));
@@ -416,13 +432,13 @@ void MainFrame::edit_button_Click()
 
 void MainFrame::predef_Click(int k)
 {
-    paint_editor_cell(state_, k);
+    paint_editor_cell(state_.brush, predefs_.draft, k);
     syncFromModel();
 }
 
 void MainFrame::predef_clear_Click()
 {
-    clear_editor(state_);
+    clear_editor(predefs_.draft);
     syncFromModel();
 }
 
@@ -437,23 +453,23 @@ void MainFrame::predef_save_Click()
     SaveStep step;
     {
         const BusyCursor busy;
-        step = save_predef(state_);
+        step = save_predef(predefs_);
     }
     syncFromModel();
     if (step.kind == SaveStep::Kind::Asking)
-        openQuestion();
+        openQuestion(fromUtf8(step.message));
     else
         dialogs_.message(fromUtf8(step.message));
 }
 
 // ---- exist_edit_predef ----------------------------------------------------
 
-void MainFrame::openQuestion()
+void MainFrame::openQuestion(const QString &note)
 {
     // A question is no modal dialog: the frame goes down and is disabled
     // until the answer.
     showMinimized();
-    confirm_ = new ConfirmWindow(state_.compare);
+    confirm_ = new ConfirmWindow(predefs_.compare, this, note);
     connect(confirm_->yes_edit, &QPushButton::clicked, this, &MainFrame::yes_edit_Click);
     connect(confirm_->no_edit, &QPushButton::clicked, this, &MainFrame::no_edit_Click);
     connect(confirm_, &ConfirmWindow::closedUnanswered, this, &MainFrame::no_edit_Click);
@@ -479,7 +495,7 @@ void MainFrame::yes_edit_Click()
     SaveStep step;
     {
         const BusyCursor busy;
-        step = confirm_overwrite(state_);
+        step = confirm_overwrite(predefs_);
     }
     syncFromModel();
     if (!step.message.empty())
@@ -493,7 +509,7 @@ void MainFrame::no_edit_Click()
 {
     if (!confirm_)
         return;
-    const SaveStep step = abort_overwrite(state_);
+    const SaveStep step = abort_overwrite(predefs_);
     syncFromModel();
     dialogs_.message(fromUtf8(step.message));
     setEnabled(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state.h"
-#include "predef/predefstore.h"
+#include "predef/predefworkspace.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -35,6 +35,8 @@ public:
     ~MainFrame() override;
 
     const State &state() const { return state_; }
+    // The predefined characters: list, selection, preview, editor draft.
+    const PredefWorkspace &predefs() const { return predefs_; }
     const LoadReport &loadReport() const { return loadReport_; }
     // The overwrite question, while it is open.
     ConfirmWindow *confirmWindow() const;
@@ -88,7 +90,7 @@ private:
     void connectControls();
     void syncFromModel();
     void syncList();
-    void openQuestion();
+    void openQuestion(const QString &note);
     void closeQuestion();
 
     bool isNormalState() const;
@@ -99,6 +101,7 @@ private:
     void showChild(QWidget *window, int leftTwips, int topTwips);
 
     State state_;
+    PredefWorkspace predefs_;
     Dialogs &dialogs_;
     std::filesystem::path workingDir_;
     LoadReport loadReport_;

@@ -25,6 +25,7 @@ public:
     QLabel *predef_width;
     QLabel *Label8;
     QLabel *predef_height;
+    QLabel *empty_hint; // on the list while it is empty: "New" makes a character
     QListWidget *predef_list;
     QPushButton *edit_button;
     QPushButton *new_button;
@@ -35,11 +36,15 @@ signals:
     // change, but the preview is drawn again all the same.
     void selectedEntryClicked();
 
+public:
+    // The hint on the empty list.
+    void showEmptyHint(bool shown);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    int rowAtPress_ = -1;
+    int rowAtPress_ = -1; // the pressed entry, when it was already selected
 };
 
 } // namespace glintmark::ui

@@ -1,4 +1,4 @@
-#include "predef/predefstore.h"
+#include "predef/predeflibrary.h"
 
 #include "core/atomicfile.h"
 #include "predef/pdfile.h"
@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBlankCode = 32;
 
 unsigned char fold(char c)
 {
@@ -58,8 +57,6 @@ std::optional<std::string> entry_name(const std::string &file_name)
         return std::nullopt;
     return file_name.substr(0, end);
 }
-
-bool valid_slot(int slot) { return slot >= 0 && slot < kPredefSlots; }
 
 std::string list_full_reason()
 {
@@ -114,13 +111,12 @@ void skip(LoadReport &report, std::string file_name, std::string reason)
 
 } // namespace
 
-LoadReport predef_load(State &state, const fs::path &working_dir)
+LoadReport PredefLibrary::load(const fs::path &working_dir)
 {
     LoadReport report;
-    state.predefs_folder = working_dir / "predefs" / "";
-    state.predef_list.clear();
-    state.predef_files.clear();
-    state.selected = -1;
+    folder_ = working_dir / "predefs" / "";
+    entries_.clear();
+    selected_ = -1;
 
     try {
         struct Found {
@@ -129,7 +125,7 @@ LoadReport predef_load(State &state, const fs::path &working_dir)
         };
         std::vector<Found> found;
         std::error_code ec;
-        fs::directory_iterator it(state.predefs_folder, ec);
+        fs::directory_iterator it(folder_, ec);
         // A missing folder is no fault: the first save makes it.
         const bool missing = ec == std::errc::no_such_file_or_directory;
         // Only names and types are listed here, nothing is opened: files
@@ -148,7 +144,7 @@ LoadReport predef_load(State &state, const fs::path &working_dir)
             found.push_back({std::move(file_name), fs::is_regular_file(status)});
         }
         if (ec && !missing) {
-            report.folder = state.predefs_folder.parent_path().string();
+            report.folder = folder_.parent_path().string();
             report.folder_error = folder_error_reason(ec);
         }
         std::sort(found.begin(), found.end(),
@@ -165,26 +161,120 @@ LoadReport predef_load(State &state, const fs::path &working_dir)
                 skip(report, std::move(file.file_name), "not a regular file");
                 continue;
             }
-            if (static_cast<int>(state.predef_list.size()) >= kPredefEntries) {
+            if (isFull()) {
                 skip(report, std::move(file.file_name), "not read: the list is full");
                 continue;
             }
-            const PdRead read = read_pd_file(state.predefs_folder / file.file_name);
-            if (!read.slot) {
+            PdRead read = read_pd_file(folder_ / file.file_name);
+            if (!read.predef) {
                 skip(report, std::move(file.file_name), read.error);
                 continue;
             }
-            state.predef_store[state.predef_list.size()] = *read.slot;
-            state.predef_list.push_back(*name);
-            state.predef_files.push_back(std::move(file.file_name));
+            read.predef->name = *name;
+            entries_.push_back({std::move(*read.predef), std::move(file.file_name)});
         }
     } catch (const std::bad_alloc &) {
-        // Out of memory while listing: keep what was loaded in step, entry i
-        // and slot i still match.
-        state.predef_files.resize(std::min(state.predef_files.size(), state.predef_list.size()));
-        state.predef_list.resize(state.predef_files.size());
+        // Out of memory while listing: the entries read so far stay.
     }
     return report;
+}
+
+std::vector<std::string> PredefLibrary::names() const
+{
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const PredefEntry &entry : entries_)
+        names.push_back(entry.predef.name);
+    return names;
+}
+
+void PredefLibrary::select(int index)
+{
+    if (!hasEntry(index))
+        return;
+    selected_ = index;
+    preview_ = preview_of(entry(index).predef);
+}
+
+std::optional<Predef> PredefLibrary::selected() const
+{
+    if (!hasEntry(selected_))
+        return std::nullopt;
+    return entry(selected_).predef;
+}
+
+bool PredefLibrary::fileExists(const std::string &file_name) const
+{
+    if (folder_.empty() || file_name.empty())
+        return false;
+    std::error_code ec;
+    // Any entry counts, a folder or a dangling link too: the write would meet it.
+    if (!fs::exists(fs::symlink_status(folder_ / file_name, ec)))
+        return false;
+    // On a file system that ignores letter case the entry found may be
+    // another case of the name; only an exact match counts.
+    fs::directory_iterator it(folder_, ec);
+    if (ec)
+        return true;
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string() == file_name)
+            return true;
+    }
+    return static_cast<bool>(ec); // a listing that broke off cannot rule it out
+}
+
+int PredefLibrary::saveTarget(const std::string &name, std::optional<int> editing) const
+{
+    if (editing && hasEntry(*editing) && entry(*editing).predef.name == name)
+        return *editing;
+    for (int i = size() - 1; i >= 0; --i) {
+        if (entry(i).predef.name == name)
+            return i;
+    }
+    return -1;
+}
+
+std::string PredefLibrary::saveFile(const std::string &name, std::optional<int> editing) const
+{
+    const int target = saveTarget(name, editing);
+    return target >= 0 ? entry(target).file_name : name + ".pd";
+}
+
+bool PredefLibrary::append(PredefEntry added)
+{
+    if (isFull())
+        return false;
+    entries_.push_back(std::move(added));
+    return true;
+}
+
+FileResult PredefLibrary::save(const Predef &drawing, std::optional<int> editing, FileWriter &writer)
+{
+    if (folder_.empty())
+        return FileResult::failure("The folder of predefined characters is not known.");
+    // The entry that takes the drawing: the edited one under its own name,
+    // else the last one of that name, else a new one at the end.
+    const int target = saveTarget(drawing.name, editing);
+    // Refused before anything is written, so file and list never disagree.
+    if (target < 0 && isFull())
+        return FileResult::failure(list_full_reason());
+    const std::string file = saveFile(drawing.name, editing);
+
+    const FileResult folder = make_folder(folder_);
+    if (!folder)
+        return folder;
+    const FileResult written = writer.write(folder_ / file, pd_bytes(drawing));
+    if (!written)
+        return written;
+
+    if (target >= 0)
+        entries_[static_cast<std::size_t>(target)].predef = drawing;
+    else
+        entries_.push_back({drawing, file});
+    // The preview always shows what is stored.
+    if (hasEntry(selected_))
+        preview_ = preview_of(entry(selected_).predef);
+    return FileResult::success();
 }
 
 std::string skipped_files_message(const LoadReport &report)
@@ -214,129 +304,6 @@ std::string folder_error_message(const LoadReport &report)
     if (report.folder_error.empty())
         return {};
     return "The folder " + report.folder + " could not be read: " + report.folder_error + ".";
-}
-
-void predef_reset(State &state, int slot)
-{
-    if (!valid_slot(slot))
-        return;
-    PredefSlot &values = state.predef_store[slot];
-    std::fill(values.begin(), values.begin() + kPredefCells, kBlankCode);
-    values[kPredefWidthValue] = 0;
-    values[kPredefHeightValue] = 0;
-}
-
-bool predef_file_exists(const State &state, const std::string &file_name)
-{
-    if (state.predefs_folder.empty() || file_name.empty())
-        return false;
-    std::error_code ec;
-    // Any entry counts, a folder or a dangling link too: the write would meet it.
-    if (!fs::exists(fs::symlink_status(state.predefs_folder / file_name, ec)))
-        return false;
-    // On a file system that ignores letter case the entry found may be
-    // another case of the name; only an exact match counts.
-    fs::directory_iterator it(state.predefs_folder, ec);
-    if (ec)
-        return true;
-    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string() == file_name)
-            return true;
-    }
-    return static_cast<bool>(ec); // a listing that broke off cannot rule it out
-}
-
-fs::path predef_path(const State &state, const std::string &name)
-{
-    return state.predefs_folder / (name + ".pd");
-}
-
-namespace {
-
-// The entry a save under `name` changes: the edited one under its own name,
-// else the last one of that name; -1 for a new entry.
-int save_target(const State &state, const std::string &name)
-{
-    const int count = static_cast<int>(state.predef_list.size());
-    if (state.editing_existing && state.edit_slot >= 0 && state.edit_slot < count
-        && state.predef_list[state.edit_slot] == name)
-        return state.edit_slot;
-    for (int i = count - 1; i >= 0; --i) {
-        if (state.predef_list[i] == name)
-            return i;
-    }
-    return -1;
-}
-
-// The file an entry came from, which it saves back to ("A.PD" stays "A.PD").
-std::string entry_file(const State &state, int entry)
-{
-    if (entry >= 0 && entry < static_cast<int>(state.predef_files.size()) && !state.predef_files[entry].empty())
-        return state.predef_files[entry];
-    return state.predef_list[entry] + ".pd";
-}
-
-} // namespace
-
-int predef_save_entry(const State &state, const std::string &name)
-{
-    return save_target(state, name);
-}
-
-std::string predef_save_file(const State &state, const std::string &name)
-{
-    const int target = save_target(state, name);
-    return target >= 0 ? entry_file(state, target) : name + ".pd";
-}
-
-FileResult predef_write(State &state, const std::string &name, FileWriter &writer)
-{
-    if (state.predefs_folder.empty())
-        return FileResult::failure("The folder of predefined characters is not known.");
-    if (!valid_slot(state.work_slot))
-        return FileResult::failure("The editor holds no character.");
-
-    const int count = static_cast<int>(state.predef_list.size());
-    // The entry that takes the drawing: the edited one under its own name,
-    // else the last one of that name, else a new one at the end.
-    int target = save_target(state, name);
-    const bool append = target < 0;
-    if (append) {
-        // Refused before anything is written, so file and list never disagree.
-        if (count >= kPredefEntries)
-            return FileResult::failure(list_full_reason());
-        target = count;
-    }
-    const std::string file = append ? name + ".pd" : entry_file(state, target);
-
-    const FileResult folder = make_folder(state.predefs_folder);
-    if (!folder)
-        return folder;
-    const PredefSlot values = state.predef_store[state.work_slot];
-    const FileResult written = writer.write(state.predefs_folder / file, pd_bytes(values));
-    if (!written)
-        return written;
-
-    state.predef_store[target] = values;
-    if (append) {
-        state.predef_list.push_back(name);
-        state.predef_files.resize(state.predef_list.size() - 1);
-        state.predef_files.push_back(file);
-    }
-    if (target == state.work_slot) {
-        // The first save of a new character lands in the slot the editor
-        // draws in. The editor moves on to the next slot (there is always one
-        // more than entries), so that further drawing changes the entry only
-        // when it is saved again.
-        state.predef_store[target + 1] = values;
-        state.work_slot = target + 1;
-    }
-    // The preview always shows what is stored.
-    if (state.selected >= 0 && state.selected < static_cast<int>(state.predef_list.size())) {
-        preview_clear(state);
-        preview_render(state);
-    }
-    return FileResult::success();
 }
 
 } // namespace glintmark
