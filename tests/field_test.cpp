@@ -30,8 +30,8 @@ TEST_F(FieldTest, StartUpState)
     EXPECT_EQ(state.brush.code, "32");
     EXPECT_TRUE(state.brush.small.isEmpty());
     EXPECT_EQ(state.brush.large, (CellLook{Picture::empty(), true, 405, 315}));
-    EXPECT_EQ(state.preview.width_text, "0");
-    EXPECT_EQ(state.selected, -1);
+    EXPECT_EQ(state.brush.stamp_width, 0);
+    EXPECT_EQ(state.brush.stamp_height, 0);
 }
 
 TEST_F(FieldTest, DefaultBrushPlacesABlankWithoutBorder)
@@ -133,20 +133,15 @@ TEST_F(FieldTest, ResetBlanksTheFieldAndRebuilds)
 
 namespace {
 
-// A selected predefined character of W x H glyphs, each cell its own code,
-// already made the brush.
+// A block stamp of W x H glyphs, each cell its own code, already made the
+// brush.
 struct StampTest : FieldTest {
     void prepare(int width, int height)
     {
-        state.predef_list = {"block"};
-        state.selected = 0;
-        PredefSlot &slot = state.predef_store[0];
         for (int v = 0; v < 40; ++v)
-            slot[v] = 65 + v; // "A" onwards, so every cell is told apart
-        slot[40] = width;
-        slot[41] = height;
-        state.preview.width_text = std::to_string(width);
-        state.preview.height_text = std::to_string(height);
+            state.brush.stamp_codes[v] = static_cast<Code>(65 + v); // "A" onwards, so every cell is told apart
+        state.brush.stamp_width = width;
+        state.brush.stamp_height = height;
         for (int v = 0; v < 40; ++v)
             state.brush.predef[v] = CellLook{Picture::letter(v % kLetterCount), true, 210, 210};
         state.brush.mode = "predef";
@@ -219,7 +214,7 @@ TEST_F(StampTest, StampReplacesGlyphsAlsoWhereTheBlockHoldsSpaces)
     for (int k = 0; k < 4; ++k)
         field_click(state, k);
     prepare(4, 1);
-    state.predef_store[0][1] = 32;
+    state.brush.stamp_codes[1] = 32;
     field_click(state, 0);
     EXPECT_EQ(state.logo_cells[1], "32");
     EXPECT_EQ(state.logo_cells[2], "67");
@@ -228,7 +223,7 @@ TEST_F(StampTest, StampReplacesGlyphsAlsoWhereTheBlockHoldsSpaces)
 TEST_F(StampTest, EmptyBlockStampsNothingButRebuilds)
 {
     prepare(0, 0);
-    state.selected = -1; // "Use" before any entry was picked: the labels read "0"
+    // "Use" before any entry was picked: a blank 0 x 0 stamp.
     spoilScripts();
     EXPECT_TRUE(field_click(state, 159));
     EXPECT_TRUE(rebuilt());
@@ -237,12 +232,9 @@ TEST_F(StampTest, EmptyBlockStampsNothingButRebuilds)
 
 TEST_F(StampTest, DamagedExtentsAreRefused)
 {
-    for (const auto &[w, h] : std::vector<std::pair<std::string, std::string>>{
-             {"11", "1"}, {"1", "5"}, {"-1", "1"}, {"2.5", "1"}, {"x", "1"}, {"", "1"}, {"1", "9999999999999"}}) {
+    for (const auto &[w, h] : std::vector<std::pair<int, int>>{{11, 1}, {1, 5}, {-1, 1}, {1, -1}, {1, 9999}}) {
         SetUp();
-        prepare(1, 1);
-        state.preview.width_text = w;
-        state.preview.height_text = h;
+        prepare(w, h);
         spoilScripts();
         EXPECT_FALSE(field_click(state, 0)) << w << " x " << h;
         EXPECT_FALSE(rebuilt());

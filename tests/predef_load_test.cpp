@@ -1,6 +1,6 @@
 #include "predef/pdfile.h"
 #include "predef/pdformat.h"
-#include "predef/predefstore.h"
+#include "predef/predeflibrary.h"
 
 #include "support.h"
 
@@ -20,25 +20,22 @@ namespace {
 
 struct PredefLoadTest : ::testing::Test {
     TempDir dir;
-    State state;
-    void SetUp() override { state_init(state); }
+    PredefLibrary library;
 
     fs::path folder() const { return dir.path() / "predefs"; }
     void put(const std::string &fileName, std::string_view bytes) { write_file(folder() / fileName, bytes); }
-    void put(const std::string &fileName, const PredefSlot &slot) { put(fileName, pd_bytes(slot)); }
+    void put(const std::string &fileName, const Predef &slot) { put(fileName, pd_bytes(slot)); }
 
     // A character that tells the files apart: its top-left code.
-    static PredefSlot marked(int code) { return make_slot({{0, code}}, 1, 1); }
+    static Predef marked(int code) { return make_predef({{0, code}}, 1, 1); }
 
     // Entry i and slot i are the same character: slot i holds what the file
     // named after entry i holds.
-    void expectEntriesMatchFiles(const std::vector<std::pair<std::string, PredefSlot>> &expected)
+    void expectEntriesMatchFiles(const std::vector<std::pair<std::string, Predef>> &expected)
     {
-        ASSERT_EQ(state.predef_list.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(state.predef_list[i], expected[i].first) << i;
-            EXPECT_EQ(state.predef_store[i], expected[i].second) << i;
-        }
+        ASSERT_EQ(library.size(), static_cast<int>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(library.entry(static_cast<int>(i)).predef, named(expected[i].first, expected[i].second)) << i;
     }
 };
 
@@ -46,12 +43,12 @@ struct PredefLoadTest : ::testing::Test {
 
 TEST_F(PredefLoadTest, MissingFolderGivesAnEmptyListAndTheFolderPath)
 {
-    const LoadReport report = predef_load(state, dir.path());
-    EXPECT_TRUE(state.predef_list.empty());
+    const LoadReport report = library.load(dir.path());
+    EXPECT_EQ(library.size(), 0);
     EXPECT_TRUE(report.skipped.empty());
     EXPECT_EQ(skipped_files_message(report), "");
-    EXPECT_EQ(state.predefs_folder.string(), (dir.path() / "predefs").string() + "/");
-    EXPECT_EQ(state.selected, -1);
+    EXPECT_EQ(library.folder().string(), (dir.path() / "predefs").string() + "/");
+    EXPECT_EQ(library.selectedIndex(), -1);
     // Missing is no fault: the first save makes the folder.
     EXPECT_EQ(folder_error_message(report), "");
 }
@@ -59,8 +56,8 @@ TEST_F(PredefLoadTest, MissingFolderGivesAnEmptyListAndTheFolderPath)
 TEST_F(PredefLoadTest, FolderThatIsAFileGivesAnEmptyList)
 {
     write_file(dir.path() / "predefs", "not a folder");
-    const LoadReport report = predef_load(state, dir.path());
-    EXPECT_TRUE(state.predef_list.empty());
+    const LoadReport report = library.load(dir.path());
+    EXPECT_EQ(library.size(), 0);
     EXPECT_TRUE(report.skipped.empty());
     EXPECT_EQ(folder_error_message(report),
               "The folder " + (dir.path() / "predefs").string() + " could not be read: it is not a folder.");
@@ -70,19 +67,19 @@ TEST_F(PredefLoadTest, AFolderThatCannotBeReadIsNamedWithTheReason)
 {
     // A path the system will not open: one part longer than 255 bytes.
     const fs::path tooLong = dir.path() / std::string(300, 'w');
-    const LoadReport report = predef_load(state, tooLong);
-    EXPECT_TRUE(state.predef_list.empty());
+    const LoadReport report = library.load(tooLong);
+    EXPECT_EQ(library.size(), 0);
     EXPECT_EQ(folder_error_message(report),
               "The folder " + (tooLong / "predefs").string() + " could not be read: the path is too long.");
 
     // A folder without read permission (root reads it all the same).
     put("a.pd", marked(65));
     fs::permissions(folder(), fs::perms::owner_write | fs::perms::owner_exec);
-    const LoadReport closed = predef_load(state, dir.path());
+    const LoadReport closed = library.load(dir.path());
     fs::permissions(folder(), fs::perms::owner_all);
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads any folder";
-    EXPECT_TRUE(state.predef_list.empty());
+    EXPECT_EQ(library.size(), 0);
     EXPECT_EQ(folder_error_message(closed),
               "The folder " + folder().string() + " could not be read: permission denied.");
 }
@@ -94,7 +91,7 @@ TEST_F(PredefLoadTest, TheWritersTemporaryFilesAreNeverListed)
     put(".glintmark-zz99QQ.tmp", "65\r\n");
     put("a.pd", marked(66));
     put(".glintmark-x.pd", marked(67)); // a character a user named so
-    const LoadReport report = predef_load(state, dir.path());
+    const LoadReport report = library.load(dir.path());
     expectEntriesMatchFiles({{".glintmark-x", marked(67)}, {"a", marked(66)}});
     EXPECT_EQ(report.skipped_count, 0u);
 }
@@ -106,8 +103,8 @@ TEST_F(PredefLoadTest, AtMostAThousandSkippedFilesAreNamed)
         std::snprintf(name, sizeof name, "d%04d.pd", i);
         put(name, "x");
     }
-    const LoadReport report = predef_load(state, dir.path());
-    EXPECT_TRUE(state.predef_list.empty());
+    const LoadReport report = library.load(dir.path());
+    EXPECT_EQ(library.size(), 0);
     EXPECT_EQ(report.skipped_count, 1003u);
     ASSERT_EQ(report.skipped.size(), kSkippedNamed);
     EXPECT_EQ(report.skipped.back().file_name, "d0999.pd");
@@ -133,8 +130,9 @@ TEST_F(PredefLoadTest, EntriesAreSortedByNameIgnoringCaseThenByBytes)
     put("x.txt", marked(120)); // any extension: the last three characters go
     put("B_.pd", marked(95));
 
-    const LoadReport report = predef_load(state, dir.path());
+    const LoadReport report = library.load(dir.path());
     EXPECT_TRUE(report.skipped.empty());
+    EXPECT_EQ(library.entry(6).file_name, "x.txt"); // the file it saves back to
     expectEntriesMatchFiles({{"A", marked(65)},
                              {"a", marked(97)},
                              {"b", marked(66)},
@@ -142,7 +140,7 @@ TEST_F(PredefLoadTest, EntriesAreSortedByNameIgnoringCaseThenByBytes)
                              {"big_A", marked(145)},
                              {"C", marked(67)},
                              {"x.", marked(120)}});
-    EXPECT_EQ(state.selected, -1);
+    EXPECT_EQ(library.selectedIndex(), -1);
 }
 
 TEST_F(PredefLoadTest, NameIsTheFileNameWithoutItsLastThreeCharacters)
@@ -161,12 +159,13 @@ TEST_F(PredefLoadTest, NameIsTheFileNameWithoutItsLastThreeCharacters)
     };
     for (const Case &c : cases)
         put(c.file, marked(65));
-    predef_load(state, dir.path());
+    library.load(dir.path());
     for (const Case &c : cases) {
-        EXPECT_NE(std::find(state.predef_list.begin(), state.predef_list.end(), c.entry), state.predef_list.end())
+        const std::vector<std::string> names = library.names();
+        EXPECT_NE(std::find(names.begin(), names.end(), c.entry), names.end())
             << c.file;
     }
-    EXPECT_EQ(state.predef_list.size(), cases.size());
+    EXPECT_EQ(library.size(), static_cast<int>(cases.size()));
 }
 
 TEST_F(PredefLoadTest, UnfitFilesAreSkippedAndReportedWhileEntriesKeepTheirSlots)
@@ -175,7 +174,7 @@ TEST_F(PredefLoadTest, UnfitFilesAreSkippedAndReportedWhileEntriesKeepTheirSlots
     write_file(outside, pd_bytes(marked(154)));
 
     put("a.pd", marked(65));
-    put("b.pd", make_slot({}, 12, 0)); // written as it is, refused when read
+    put("b.pd", make_predef({}, 12, 0)); // written as it is, refused when read
     put("c.pd", marked(67));
     put(".pd", marked(1));  // nothing before the last three characters
     put("ab", marked(2));   // fewer than three characters
@@ -185,7 +184,7 @@ TEST_F(PredefLoadTest, UnfitFilesAreSkippedAndReportedWhileEntriesKeepTheirSlots
     fs::create_symlink(outside, folder() / "g.pd");
     put("h.pd", "");
 
-    const LoadReport report = predef_load(state, dir.path());
+    const LoadReport report = library.load(dir.path());
 
     expectEntriesMatchFiles({{"a", marked(65)}, {"c", marked(67)}, {"g", marked(154)}});
     const std::vector<SkippedFile> expected{
@@ -210,7 +209,7 @@ TEST_F(PredefLoadTest, UnfitFilesAreSkippedAndReportedWhileEntriesKeepTheirSlots
 TEST_F(PredefLoadTest, PastOneHundredAndOneCharactersTheRestAreSkipped)
 {
     // 104 files: 103 sound ones and a damaged one among them.
-    std::vector<std::pair<std::string, PredefSlot>> expected;
+    std::vector<std::pair<std::string, Predef>> expected;
     for (int i = 0; i < 104; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "c%03d", i);
@@ -222,7 +221,7 @@ TEST_F(PredefLoadTest, PastOneHundredAndOneCharactersTheRestAreSkipped)
         if (expected.size() < static_cast<std::size_t>(kPredefEntries))
             expected.push_back({name, marked(i + 100)});
     }
-    const LoadReport report = predef_load(state, dir.path());
+    const LoadReport report = library.load(dir.path());
     expectEntriesMatchFiles(expected);
     ASSERT_EQ(report.skipped.size(), 3u);
     EXPECT_EQ(report.skipped[0].file_name, "c050.pd");
@@ -241,8 +240,8 @@ TEST_F(PredefLoadTest, FilesPastAFullListAreNotRead)
     put("z_damaged.pd", "65\r\n");
     put("z_closed.pd", marked(1));
     fs::permissions(folder() / "z_closed.pd", fs::perms::none);
-    const LoadReport report = predef_load(state, dir.path());
-    EXPECT_EQ(state.predef_list.size(), static_cast<std::size_t>(kPredefEntries));
+    const LoadReport report = library.load(dir.path());
+    EXPECT_EQ(library.size(), kPredefEntries);
     EXPECT_EQ(report.skipped, (std::vector<SkippedFile>{{"z_closed.pd", "not read: the list is full"},
                                                         {"z_damaged.pd", "not read: the list is full"}}));
 }
@@ -253,7 +252,7 @@ TEST_F(PredefLoadTest, OnlyTheStartOfALongFileIsRead)
     // lines do not fit the read limit is refused.
     put("long_tail.pd", pd_bytes(marked(65)) + std::string(100000, 'x'));
     put("wide_lines.pd", std::string(kPdReadLimit, ' ') + pd_bytes(marked(66)));
-    const LoadReport report = predef_load(state, dir.path());
+    const LoadReport report = library.load(dir.path());
     expectEntriesMatchFiles({{"long_tail", marked(65)}});
     ASSERT_EQ(report.skipped.size(), 1u);
     EXPECT_EQ(report.skipped[0].file_name, "wide_lines.pd");
@@ -275,10 +274,11 @@ TEST_F(PredefLoadTest, ReadingAPipeOrAMissingFileReturnsAtOnce)
 TEST_F(PredefLoadTest, LoadingAgainStartsAFreshListWithNothingSelected)
 {
     put("a.pd", marked(65));
-    predef_load(state, dir.path());
-    state.selected = 0;
+    library.load(dir.path());
+    library.select(0);
     put("b.pd", marked(66));
-    predef_load(state, dir.path());
+    library.load(dir.path());
     expectEntriesMatchFiles({{"a", marked(65)}, {"b", marked(66)}});
-    EXPECT_EQ(state.selected, -1);
+    EXPECT_EQ(library.selectedIndex(), -1);
+    EXPECT_EQ(library.selected(), std::nullopt);
 }

@@ -7,6 +7,7 @@
 #include "core/atomicfile.h"
 #include "core/state.h"
 #include "predef/pdformat.h"
+#include "predef/predeflibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -65,31 +66,32 @@ inline std::string read_file(const fs::path &path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A blank character: 40 spaces, 0 x 0.
-inline PredefSlot blank_slot()
-{
-    PredefSlot slot{};
-    for (int k = 0; k < kPredefCells; ++k)
-        slot[k] = 32;
-    return slot;
-}
+// A blank character: 40 spaces, 0 x 0, no name.
+inline Predef blank_predef() { return Predef{}; }
 
-// A character with the given codes at the given cells and the given extent.
-inline PredefSlot make_slot(std::initializer_list<std::pair<int, int>> cells, int width, int height)
+// A character with the given codes at the given cells and the given extent,
+// no name.
+inline Predef make_predef(std::initializer_list<std::pair<int, int>> cells, int width, int height)
 {
-    PredefSlot slot = blank_slot();
+    Predef predef;
     for (const auto &[k, code] : cells)
-        slot[k] = code;
-    slot[kPredefWidthValue] = width;
-    slot[kPredefHeightValue] = height;
-    return slot;
+        predef.codes[static_cast<std::size_t>(k)] = static_cast<Code>(code);
+    predef.width = width;
+    predef.height = height;
+    return predef;
 }
 
-// Puts an entry at the end of the list, its slot filled, as loading does.
-inline void add_entry(State &state, const std::string &name, const PredefSlot &slot)
+// The same character under a name.
+inline Predef named(const std::string &name, Predef predef)
 {
-    state.predef_store[state.predef_list.size()] = slot;
-    state.predef_list.push_back(name);
+    predef.name = name;
+    return predef;
+}
+
+// Puts an entry at the end of the list from `name`.pd, as loading does.
+inline void add_entry(PredefLibrary &library, const std::string &name, const Predef &predef)
+{
+    ASSERT_TRUE(library.append({named(name, predef), name + ".pd"}));
 }
 
 // A writer that refuses every write and counts the attempts.
