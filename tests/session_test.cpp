@@ -6,7 +6,8 @@
 #include "predef/predefeditor.h"
 #include "predef/predeflist.h"
 #include "predef/predefsave.h"
-#include "predef/predefstore.h"
+#include "predef/predeflibrary.h"
+#include "predef/predefworkspace.h"
 
 #include <gtest/gtest.h>
 
@@ -58,27 +59,26 @@ public:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "predefs");
         for (const char *name : {"alpha", "beta", "gamma"}) {
-            PredefSlot slot;
-            slot.fill(32);
-            slot[0] = 145;
-            slot[1] = 65;
-            slot[40] = 2;
-            slot[41] = 1;
-            writeFile(dir_ / "predefs" / (std::string(name) + ".pd"), pd_bytes(slot));
+            Predef predef;
+            predef.codes[0] = 145;
+            predef.codes[1] = 65;
+            predef.width = 2;
+            predef.height = 1;
+            writeFile(dir_ / "predefs" / (std::string(name) + ".pd"), pd_bytes(predef));
         }
         state_init(state_);
-        const LoadReport report = predef_load(state_, dir_);
+        const LoadReport report = predefs_.library.load(dir_);
         EXPECT_TRUE(report.skipped.empty());
     }
     ~Session() { fs::remove_all(dir_); }
 
     void step()
     {
-        if (state_.confirming) {
-            pick(2) == 0 ? (void)confirm_overwrite(state_, writer_) : (void)abort_overwrite(state_);
+        if (predefs_.confirming) {
+            pick(2) == 0 ? (void)confirm_overwrite(predefs_, writer_) : (void)abort_overwrite(predefs_);
             return;
         }
-        const int n = static_cast<int>(state_.predef_list.size());
+        const int n = predefs_.library.size();
         switch (pick(12)) {
         case 0: brush_set_special(state_, pick(kSpecialCount)); break;
         case 1: brush_set_letter(state_, pick(kLetterCount)); break;
@@ -88,33 +88,33 @@ public:
             if (state_.layout == Layout::Compose)
                 field_click(state_, pick(kFieldCells));
             else
-                paint_editor_cell(state_, pick(kPredefCells));
+                paint_editor_cell(state_.brush, predefs_.draft, pick(kBlockCells));
             break;
         case 5:
             if (state_.layout == Layout::Compose && n > 0)
-                predef_select(state_, pick(n));
+                predefs_.library.select(pick(n));
             break;
         case 6:
             if (state_.layout == Layout::Compose)
-                predef_use(state_);
+                predef_use(state_, predefs_.library);
             break;
         case 7:
             if (state_.layout == Layout::Compose)
-                pick(2) ? (void)start_new_predef(state_) : (void)start_edit_predef(state_);
+                pick(2) ? (void)start_new_predef(state_, predefs_) : (void)start_edit_predef(state_, predefs_);
             break;
         case 8:
             if (state_.layout == Layout::Edit)
-                pick(6) == 0 ? leave_editor(state_) : clear_editor(state_);
+                pick(6) == 0 ? leave_editor(state_) : clear_editor(predefs_.draft);
             break;
         case 9:
             if (state_.layout == Layout::Edit) {
                 static const char *names[] = {"alpha", "beta", "delta", "omega", "", "x"};
-                state_.file_name = names[pick(6)];
+                predefs_.draft.predef.name = names[pick(6)];
             }
             break;
         default:
             if (state_.layout == Layout::Edit)
-                save_predef(state_, writer_);
+                save_predef(predefs_, writer_);
             else
                 paint_or_stamp();
             break;
@@ -133,31 +133,32 @@ public:
             ASSERT_EQ(s->substr(s->size() - 3), "\"\r\n");
         }
 
-        // Entry i and slot i are the same character: the one in its file.
-        const int n = static_cast<int>(state_.predef_list.size());
+        // Every entry is the character in its own file.
+        const PredefLibrary &library = predefs_.library;
+        const int n = library.size();
         ASSERT_LE(n, kPredefEntries);
         for (int i = 0; i < n; ++i) {
-            const PdRead onDisk = parse_pd(readFile(dir_ / "predefs" / (state_.predef_list[i] + ".pd")));
-            ASSERT_TRUE(onDisk.slot) << state_.predef_list[i];
-            ASSERT_EQ(*onDisk.slot, state_.predef_store[i]) << "entry " << i << " " << state_.predef_list[i];
+            const PredefEntry &entry = library.entry(i);
+            PdRead onDisk = parse_pd(readFile(dir_ / "predefs" / entry.file_name));
+            ASSERT_TRUE(onDisk.predef) << entry.file_name;
+            onDisk.predef->name = entry.predef.name;
+            ASSERT_EQ(*onDisk.predef, entry.predef) << "entry " << i << " " << entry.predef.name;
         }
 
         if (state_.layout == Layout::Edit) {
-            // The editor never draws in a slot that an entry uses.
-            ASSERT_GE(state_.work_slot, n);
-            ASSERT_LT(state_.work_slot, kPredefSlots);
-            // The starting characters are sound, so the stored extent always
-            // equals the measured one.
-            const PredefSlot &work = state_.predef_store[state_.work_slot];
-            const Extent e = measure_extent(work);
-            ASSERT_EQ(work[40], e.width);
-            ASSERT_EQ(work[41], e.height);
-            ASSERT_EQ(state_.editor.width_text, std::to_string(e.width));
-            ASSERT_EQ(state_.editor.height_text, std::to_string(e.height));
+            // The starting characters are sound, so the drawing's extent
+            // always equals the measured one, and the labels show it.
+            const Predef &work = predefs_.draft.predef;
+            const Extent e = measure_extent(work.codes);
+            ASSERT_EQ(work.width, e.width);
+            ASSERT_EQ(work.height, e.height);
+            ASSERT_EQ(predefs_.draft.grid.width_text, std::to_string(e.width));
+            ASSERT_EQ(predefs_.draft.grid.height_text, std::to_string(e.height));
         }
-        if (state_.selected >= 0) {
-            ASSERT_LT(state_.selected, n);
-            ASSERT_EQ(state_.preview.width_text, std::to_string(state_.predef_store[state_.selected][40]));
+        const int selected = library.selectedIndex();
+        if (selected >= 0) {
+            ASSERT_LT(selected, n);
+            ASSERT_EQ(library.preview(), preview_of(library.entry(selected).predef));
         }
     }
 
@@ -179,6 +180,7 @@ private:
     FlakyWriter writer_;
     fs::path dir_;
     State state_;
+    PredefWorkspace predefs_;
 };
 
 } // namespace
