@@ -5,7 +5,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QWindow>
@@ -48,9 +48,6 @@ ConfirmWindow::ConfirmWindow(const std::array<CellLook, 80> &compare, QWidget *f
                          QStringLiteral("Keep the stored character; nothing is saved"),
                          twipsRect(1680, 3240, 855, 375));
 
-    // Escape answers "No".
-    no_edit->setShortcut(QKeySequence(Qt::Key_Escape));
-
     if (!noteText.isEmpty()) {
         // Below the designed area: the window grows by the strip.
         note = makeLabel(this, "note", noteText, colour::black, twipsRect(120, 3720, 2715, 900));
@@ -75,6 +72,16 @@ void ConfirmWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     raise();
     activateWindow();
+}
+
+void ConfirmWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape answers "No".
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        no_edit->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ConfirmWindow::closeEvent(QCloseEvent *event)
