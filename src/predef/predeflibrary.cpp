@@ -6,6 +6,10 @@
 #include "predef/predeflist.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <new>
 #include <optional>
 #include <system_error>
@@ -23,20 +27,12 @@ unsigned char fold(char c)
     return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
-// File names sort case-insensitively (ASCII letters only), ties by byte order,
-// so the list comes out the same on every file system.
-bool name_before(const std::string &a, const std::string &b)
+std::string fold_name(std::string_view name)
 {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (fold(a[i]) != fold(b[i]))
-            return fold(a[i]) < fold(b[i]);
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
+    std::string folded(name);
+    for (char &c : folded)
+        c = static_cast<char>(fold(c));
+    return folded;
 }
 
 // The file name without its last three characters: "big_A.pd" names the
@@ -85,6 +81,51 @@ FileResult make_folder(const fs::path &folderWithSeparator)
 
 namespace {
 
+enum class FileKind { Regular, Folder, Other };
+
+struct Dir {
+    DIR *dir = nullptr;
+    ~Dir()
+    {
+        if (dir)
+            ::closedir(dir);
+    }
+};
+
+// Calls `found` with the name and kind of every entry of `folder` but "."
+// and "..". The kind comes with the listing; only a link, or a file system
+// that does not give kinds, costs a look (links are followed: a link to a
+// file is that file). Returns 0, or the errno that stopped the listing.
+template <typename Found>
+int list_folder(const fs::path &folder, Found found)
+{
+    Dir listing;
+    listing.dir = ::opendir(folder.c_str());
+    if (!listing.dir)
+        return errno;
+    const int fd = ::dirfd(listing.dir);
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(listing.dir);
+        if (!entry)
+            return errno;
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        FileKind kind = FileKind::Other;
+        if (entry->d_type == DT_REG) {
+            kind = FileKind::Regular;
+        } else if (entry->d_type == DT_DIR) {
+            kind = FileKind::Folder;
+        } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(fd, entry->d_name, &info, 0) == 0)
+                kind = S_ISREG(info.st_mode) ? FileKind::Regular : S_ISDIR(info.st_mode) ? FileKind::Folder : FileKind::Other;
+        }
+        found(name, kind);
+    }
+}
+
 std::string folder_error_reason(const std::error_code &ec)
 {
     switch (ec.value()) {
@@ -102,11 +143,12 @@ std::string folder_error_reason(const std::error_code &ec)
     }
 }
 
-void skip(LoadReport &report, std::string file_name, std::string reason)
+// Counts a skipped file; only the first kSkippedNamed are kept by name.
+void skip(LoadReport &report, std::string &file_name, std::string_view reason)
 {
     ++report.skipped_count;
     if (report.skipped.size() < kSkippedNamed)
-        report.skipped.push_back({std::move(file_name), std::move(reason)});
+        report.skipped.push_back({std::move(file_name), std::string(reason)});
 }
 
 } // namespace
@@ -121,53 +163,49 @@ LoadReport PredefLibrary::load(const fs::path &working_dir)
     try {
         struct Found {
             std::string file_name;
+            std::string key; // the name with ASCII letters folded, for sorting
             bool regular = false;
         };
         std::vector<Found> found;
-        std::error_code ec;
-        fs::directory_iterator it(folder_, ec);
-        // A missing folder is no fault: the first save makes it.
-        const bool missing = ec == std::errc::no_such_file_or_directory;
         // Only names and types are listed here, nothing is opened: files
         // past a full list are never read.
-        for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-            std::string file_name = it->path().filename().string();
+        const int err = list_folder(folder_, [&found](std::string_view name, FileKind kind) {
             // The writer's temporary files, of a save in progress or one
             // that broke off, are not characters.
-            if (is_temporary_file_name(file_name))
-                continue;
-            std::error_code statusError;
-            // Links are followed: a link to a file is that file.
-            const fs::file_status status = it->status(statusError);
-            if (fs::is_directory(status))
-                continue;
-            found.push_back({std::move(file_name), fs::is_regular_file(status)});
-        }
-        if (ec && !missing) {
+            if (kind == FileKind::Folder || is_temporary_file_name(name))
+                return;
+            found.push_back({std::string(name), fold_name(name), kind == FileKind::Regular});
+        });
+        // A missing folder is no fault: the first save makes it.
+        if (err != 0 && err != ENOENT) {
             report.folder = folder_.parent_path().string();
-            report.folder_error = folder_error_reason(ec);
+            report.folder_error = folder_error_reason(std::error_code(err, std::generic_category()));
         }
-        std::sort(found.begin(), found.end(),
-                  [](const Found &a, const Found &b) { return name_before(a.file_name, b.file_name); });
+        // File names sort case-insensitively (ASCII letters only), a
+        // shorter name first, ties by byte order, so the list comes out the
+        // same on every file system.
+        std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+            return a.key != b.key ? a.key < b.key : a.file_name < b.file_name;
+        });
 
         for (Found &file : found) {
             const auto name = entry_name(file.file_name);
             if (!name) {
-                skip(report, std::move(file.file_name), "the name is too short: a character's name comes "
+                skip(report, file.file_name, "the name is too short: a character's name comes "
                                                         "before the last three characters of its file name");
                 continue;
             }
             if (!file.regular) {
-                skip(report, std::move(file.file_name), "not a regular file");
+                skip(report, file.file_name, "not a regular file");
                 continue;
             }
             if (isFull()) {
-                skip(report, std::move(file.file_name), "not read: the list is full");
+                skip(report, file.file_name, "not read: the list is full");
                 continue;
             }
             PdRead read = read_pd_file(folder_ / file.file_name);
             if (!read.predef) {
-                skip(report, std::move(file.file_name), read.error);
+                skip(report, file.file_name, read.error);
                 continue;
             }
             read.predef->name = *name;
