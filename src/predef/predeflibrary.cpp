@@ -6,6 +6,7 @@
 #include "predef/predeflist.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -27,12 +28,19 @@ unsigned char fold(char c)
     return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
-std::string fold_name(std::string_view name)
+// File names sort case-insensitively (ASCII letters only), a shorter name
+// first, ties by byte order, so the list comes out the same on every file
+// system.
+bool name_before(std::string_view a, std::string_view b)
 {
-    std::string folded(name);
-    for (char &c : folded)
-        c = static_cast<char>(fold(c));
-    return folded;
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (fold(a[i]) != fold(b[i]))
+            return fold(a[i]) < fold(b[i]);
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b; // byte order: char_traits<char> compares as unsigned char
 }
 
 // The file name without its last three characters: "big_A.pd" names the
@@ -161,55 +169,69 @@ LoadReport PredefLibrary::load(const fs::path &working_dir)
     selected_ = -1;
 
     try {
+        // The names live one after another in one buffer; a found file is
+        // its place there, so a folder of 100,000 files costs few moves.
         struct Found {
-            std::string file_name;
-            std::string key; // the name with ASCII letters folded, for sorting
+            std::uint32_t offset = 0;
+            std::uint32_t length = 0;
             bool regular = false;
         };
+        std::string names;
         std::vector<Found> found;
-        // Only names and types are listed here, nothing is opened: files
+        // Only names and kinds are listed here, nothing is opened: files
         // past a full list are never read.
-        const int err = list_folder(folder_, [&found](std::string_view name, FileKind kind) {
+        const int err = list_folder(folder_, [&](std::string_view name, FileKind kind) {
             // The writer's temporary files, of a save in progress or one
             // that broke off, are not characters.
             if (kind == FileKind::Folder || is_temporary_file_name(name))
                 return;
-            found.push_back({std::string(name), fold_name(name), kind == FileKind::Regular});
+            found.push_back({static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()),
+                             kind == FileKind::Regular});
+            names += name;
         });
+        const auto name_of = [&names](const Found &f) { return std::string_view(names).substr(f.offset, f.length); };
         // A missing folder is no fault: the first save makes it.
         if (err != 0 && err != ENOENT) {
             report.folder = folder_.parent_path().string();
             report.folder_error = folder_error_reason(std::error_code(err, std::generic_category()));
         }
-        // File names sort case-insensitively (ASCII letters only), a
-        // shorter name first, ties by byte order, so the list comes out the
-        // same on every file system.
-        std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
-            return a.key != b.key ? a.key < b.key : a.file_name < b.file_name;
-        });
+        // Files are taken in list order (name_before) from a heap, so that a huge folder is not sorted in full: past a full
+        // list and the named skipped files the rest is only counted.
+        const auto after = [&name_of](const Found &a, const Found &b) {
+            return name_before(name_of(b), name_of(a));
+        };
+        std::make_heap(found.begin(), found.end(), after);
+        while (!found.empty()) {
+            if (isFull() && report.skipped.size() >= kSkippedNamed) {
+                report.skipped_count += found.size();
+                break;
+            }
+            std::pop_heap(found.begin(), found.end(), after);
+            const Found listed = found.back();
+            found.pop_back();
+            std::string file_name(name_of(listed));
 
-        for (Found &file : found) {
-            const auto name = entry_name(file.file_name);
+            const auto name = entry_name(file_name);
             if (!name) {
-                skip(report, file.file_name, "the name is too short: a character's name comes "
-                                                        "before the last three characters of its file name");
+                skip(report, file_name, "the name is too short: a character's name comes "
+                                             "before the last three characters of its file name");
                 continue;
             }
-            if (!file.regular) {
-                skip(report, file.file_name, "not a regular file");
+            if (!listed.regular) {
+                skip(report, file_name, "not a regular file");
                 continue;
             }
             if (isFull()) {
-                skip(report, file.file_name, "not read: the list is full");
+                skip(report, file_name, "not read: the list is full");
                 continue;
             }
-            PdRead read = read_pd_file(folder_ / file.file_name);
+            PdRead read = read_pd_file(folder_ / file_name);
             if (!read.predef) {
-                skip(report, file.file_name, read.error);
+                skip(report, file_name, read.error);
                 continue;
             }
             read.predef->name = *name;
-            entries_.push_back({std::move(*read.predef), std::move(file.file_name)});
+            entries_.push_back({std::move(*read.predef), std::move(file_name)});
         }
     } catch (const std::bad_alloc &) {
         // Out of memory while listing: the entries read so far stay.
