@@ -205,7 +205,7 @@ TEST_F(PredefEditorTest, EditCopiesTheEntryIntoTheDraft)
     EXPECT_EQ(p.draft.grid.cells[12], kBlank);
     EXPECT_EQ(p.draft.grid.cells[23], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
 
-    // Drawing changes the work slot, never the edited entry.
+    // Drawing changes the draft, never the edited entry.
     brush_set_letter(state, 30);
     paint_editor_cell(state.brush, p.draft, 39);
     EXPECT_EQ(stored(1), big);

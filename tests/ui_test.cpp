@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -1064,4 +1066,48 @@ TEST_F(UiTest, AnUnreadableFolderIsNamedWithTheReason)
     EXPECT_EQ(dialogs.messages.first(),
               QString::fromStdString("The folder " + (tooLong / "predefs").string()
                                      + " could not be read: the path is too long."));
+}
+
+TEST(QtDialogsTest, MessagesShowNamesAsPlainTextAndListsInTheDetails)
+{
+    QMessageBox box;
+    prepareMessageBox(box, QStringLiteral("<h1>Disk error has been saved successfully."), QString());
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.windowTitle(), "Glintmark");
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+    EXPECT_TRUE(box.detailedText().isEmpty());
+
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << QStringLiteral("c%1.pd: the file is empty").arg(i, 6, 10, QLatin1Char('0'));
+    lines << QStringLiteral("and 99000 more");
+    QMessageBox many;
+    prepareMessageBox(many, QStringLiteral("100000 files in predefs were skipped."), lines.join('\n'));
+    EXPECT_EQ(many.text(), "100000 files in predefs were skipped.");
+    EXPECT_EQ(many.detailedText(), lines.join('\n'));
+    // The box stays small: the list waits behind "Show Details...".
+    many.show();
+    EXPECT_LT(many.height(), 400);
+    many.hide();
+}
+
+TEST_F(PredefUiTest, RestoringTheFrameWhileItAsksBringsTheQuestionUp)
+{
+    click(control("pre_def_form", "new_button"));
+    QTest::keyClicks(control("edit_form", "File_Name"), QStringLiteral("AB"));
+    click(control("edit_form", "predef_save"));
+    QPointer<ConfirmWindow> asking = frame->confirmWindow();
+    ASSERT_FALSE(asking.isNull());
+    ASSERT_TRUE(frame->isMinimized());
+
+    // From the task bar: the frame comes back; the question comes up above it.
+    frame->showNormal();
+    frame->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asking->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), asking.data());
+    EXPECT_FALSE(frame->isEnabled());
+    QTest::keyClick(asking.data(), Qt::Key_Escape);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first(), "File Save Aborted");
 }

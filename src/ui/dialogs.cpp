@@ -13,6 +13,20 @@ QString withScriptSuffix(const QString &path)
     return path + QStringLiteral(".cfg");
 }
 
+void prepareMessageBox(QMessageBox &box, const QString &text, const QString &details)
+{
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QStringLiteral("Glintmark"));
+    box.setStandardButtons(QMessageBox::Ok);
+    // Names and paths are the user's: "<h1>" in a name is shown, not obeyed.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    // A long list (skipped files) goes into the scrollable details, so the
+    // box keeps its size whatever the folder holds.
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+}
+
 std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QString &folder)
 {
     QFileDialog dialog(owner_);
@@ -32,11 +46,8 @@ std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QStri
 
 void QtDialogs::message(const QString &text, const QString &details)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glintmark"), text, QMessageBox::Ok);
-    // Names and paths are the user's: "<h1>" in a name is shown, not obeyed.
-    box.setTextFormat(Qt::PlainText);
-    if (!details.isEmpty())
-        box.setDetailedText(details);
+    QMessageBox box;
+    prepareMessageBox(box, text, details);
     box.exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace glintmark::ui {
@@ -36,6 +37,10 @@ public:
 private:
     QWidget *owner_;
 };
+
+// Fills a message box as QtDialogs shows it: plain text, the details (if
+// any) in the box's scrollable details area.
+void prepareMessageBox(QMessageBox &box, const QString &text, const QString &details);
 
 // Adds ".cfg" to a chosen name that has no extension: some native dialogs
 // ignore the default suffix, so a save applies it once more.
