@@ -71,8 +71,10 @@ TEST_F(PredefLoadTest, AFolderThatCannotBeReadIsNamedWithTheReason)
     EXPECT_EQ(library.size(), 0);
     EXPECT_EQ(folder_error_message(report),
               "The folder " + (tooLong / "predefs").string() + " could not be read: the path is too long.");
+}
 
-    // A folder without read permission (root reads it all the same).
+TEST_F(PredefLoadTest, AFolderWithoutReadPermissionIsNamed)
+{
     put("a.pd", marked(65));
     fs::permissions(folder(), fs::perms::owner_write | fs::perms::owner_exec);
     const LoadReport closed = library.load(dir.path());
