@@ -1011,6 +1011,8 @@ TEST_F(PredefUiTest, TheQuestionSaysWhenTheFileChangedSinceItWasLoaded)
               "AB.pd has changed on disk since it was loaded; \"Original\" shows it as it is now.");
     EXPECT_EQ(asking->note->textFormat(), Qt::PlainText);
     EXPECT_TRUE(asking->note->isVisible());
+    expectCaptionsFit(asking); // the note too, below the designed area
+    EXPECT_GE(asking->height(), asking->note->geometry().bottom());
     EXPECT_EQ(asking->original.at(0)->look().picture, Picture::letter(31)); // the "C" on disk now
     EXPECT_EQ(asking->original.at(1)->look(), kBlank);
     click(asking->no_edit);
