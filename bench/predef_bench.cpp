@@ -1,5 +1,5 @@
 #include "predef/pdformat.h"
-#include "predef/predefstore.h"
+#include "predef/predeflibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,36 +14,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A working directory whose predefs folder holds a full list: 101 characters.
-class FullFolder {
+Predef patterned(int i)
+{
+    Predef predef;
+    for (int k = 0; k < kBlockCells; ++k)
+        predef.codes[k] = static_cast<Code>((k + i) % 3 == 0 ? 32 : 128 + (k + i) % 32);
+    predef.width = 10;
+    predef.height = 4;
+    return predef;
+}
+
+// A working directory whose predefs folder holds `count` files; every
+// `damagedEvery`-th one (if not 0) is damaged.
+class Folder {
 public:
-    FullFolder()
+    Folder(int count, int damagedEvery)
     {
         std::string pattern = (fs::temp_directory_path() / "glintmark-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             return;
         root_ = pattern;
         fs::create_directories(root_ / "predefs");
-        for (int i = 0; i < kPredefEntries; ++i) {
-            PredefSlot slot{};
-            for (int k = 0; k < kPredefCells; ++k)
-                slot[k] = (k + i) % 3 == 0 ? 32 : 128 + (k + i) % 32;
-            slot[kPredefWidthValue] = 10;
-            slot[kPredefHeightValue] = 4;
+        const std::string sound = pd_bytes(patterned(0));
+        for (int i = 0; i < count; ++i) {
             char name[32];
-            std::snprintf(name, sizeof name, "char_%03d.pd", i);
+            std::snprintf(name, sizeof name, "char_%05d.pd", i);
             std::ofstream out(root_ / "predefs" / name, std::ios::binary);
-            out << pd_bytes(slot);
+            if (damagedEvery > 0 && i % damagedEvery == 0)
+                out << "65\r\nnot a number\r\n";
+            else
+                out << (count <= kPredefEntries ? pd_bytes(patterned(i)) : sound);
         }
     }
-    ~FullFolder()
+    ~Folder()
     {
         std::error_code ec;
         if (!root_.empty())
             fs::remove_all(root_, ec);
     }
-    FullFolder(const FullFolder &) = delete;
-    FullFolder &operator=(const FullFolder &) = delete;
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
 
     const fs::path &root() const { return root_; }
 
@@ -51,43 +61,50 @@ private:
     fs::path root_;
 };
 
+void load_folder(benchmark::State &bench, int count, int damagedEvery)
+{
+    const Folder folder(count, damagedEvery);
+    if (folder.root().empty()) {
+        bench.SkipWithError("cannot make a temporary directory");
+        return;
+    }
+    PredefLibrary library;
+    for (auto _ : bench) {
+        const LoadReport report = library.load(folder.root());
+        benchmark::DoNotOptimize(report.skipped.data());
+        if (library.size() != std::min(count - (damagedEvery > 0 ? count / damagedEvery : 0), kPredefEntries)) {
+            bench.SkipWithError("the folder did not load as expected");
+            break;
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations() * count);
+}
+
 } // namespace
 
 // Start-up loading of a full predefs folder: listing, sorting, and reading
 // and checking 101 files.
 static void BM_predef_load_full_folder(benchmark::State &bench)
 {
-    const FullFolder folder;
-    if (folder.root().empty()) {
-        bench.SkipWithError("cannot make a temporary directory");
-        return;
-    }
-    State state;
-    state_init(state);
-    for (auto _ : bench) {
-        const LoadReport report = predef_load(state, folder.root());
-        benchmark::DoNotOptimize(report.skipped.data());
-        if (state.predef_list.size() != static_cast<std::size_t>(kPredefEntries)) {
-            bench.SkipWithError("the folder did not load in full");
-            break;
-        }
-    }
-    bench.SetItemsProcessed(bench.iterations() * kPredefEntries);
+    load_folder(bench, kPredefEntries, 0);
 }
 BENCHMARK(BM_predef_load_full_folder)->Unit(benchmark::kMicrosecond);
 
-// Reading one .pd file's bytes into a slot.
+// Loading a folder of 10,000 files, every other one damaged: names are listed
+// and sorted, files are read only until the list is full.
+static void BM_predef_load(benchmark::State &bench)
+{
+    load_folder(bench, 10'000, 2);
+}
+BENCHMARK(BM_predef_load)->Unit(benchmark::kMillisecond);
+
+// Reading one .pd file's bytes into a character.
 static void BM_parse_pd(benchmark::State &bench)
 {
-    PredefSlot slot{};
-    for (int k = 0; k < kPredefCells; ++k)
-        slot[k] = 128 + k % 32;
-    slot[kPredefWidthValue] = 10;
-    slot[kPredefHeightValue] = 4;
-    const std::string bytes = pd_bytes(slot);
+    const std::string bytes = pd_bytes(patterned(1));
     for (auto _ : bench) {
         const PdRead read = parse_pd(bytes);
-        benchmark::DoNotOptimize(read.slot);
+        benchmark::DoNotOptimize(read.predef);
     }
 }
 BENCHMARK(BM_parse_pd);

@@ -25,6 +25,7 @@ struct FakeDialogs : Dialogs {
     QStringList presets;
     QStringList folders;
     QStringList messages;
+    QStringList details; // beside each message, empty for none
     QStringList restoreQuestions;
     int saveChangesAsked = 0;
     std::function<void(const QString &)> onMessage;
@@ -51,9 +52,10 @@ struct FakeDialogs : Dialogs {
         folders << folder;
         return next(exportAnswers);
     }
-    void message(const QString &text) override
+    void message(const QString &text, const QString &detailText = {}) override
     {
         messages << text;
+        details << detailText;
         if (onMessage)
             onMessage(text);
     }

@@ -1,9 +1,9 @@
 #include "core/field.h"
 #include "predef/predefeditor.h"
 #include "predef/predeflist.h"
-#include "predef/predefstore.h"
+#include "predef/predeflibrary.h"
 
-#include "predef_support.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +16,38 @@ namespace {
 
 struct PredefEditorTest : ::testing::Test {
     State state;
+    PredefWorkspace p;
     Brush brush;
-    void SetUp() override { state_init(state); }
 
-    const PredefSlot &work() const { return state.predef_store[state.work_slot]; }
+    static Predef unnamed(Predef predef)
+    {
+        predef.name.clear();
+        return predef;
+    }
+    // The editor's drawing, without its name.
+    Predef work() const { return unnamed(p.draft.predef); }
+    // What entry i holds, without its name.
+    Predef stored(int i) const { return unnamed(p.library.entry(i).predef); }
+    std::vector<PredefEntry> entries() const
+    {
+        std::vector<PredefEntry> all;
+        for (int i = 0; i < p.library.size(); ++i)
+            all.push_back(p.library.entry(i));
+        return all;
+    }
 
     void expectExtent(int width, int height, const std::string &context = {})
     {
-        EXPECT_EQ(work()[kPredefWidthValue], width) << context;
-        EXPECT_EQ(work()[kPredefHeightValue], height) << context;
-        EXPECT_EQ(state.editor.width_text, std::to_string(width)) << context;
-        EXPECT_EQ(state.editor.height_text, std::to_string(height)) << context;
+        EXPECT_EQ(work().width, width) << context;
+        EXPECT_EQ(work().height, height) << context;
+        EXPECT_EQ(p.draft.grid.width_text, std::to_string(width)) << context;
+        EXPECT_EQ(p.draft.grid.height_text, std::to_string(height)) << context;
     }
 
     void fillList(int count)
     {
         for (int i = 0; i < count; ++i)
-            add_entry(state, "c" + std::to_string(i), make_slot({{0, 65}}, 1, 1));
+            add_entry(p.library, "c" + std::to_string(i), make_predef({{0, 65}}, 1, 1));
     }
 };
 
@@ -40,20 +55,20 @@ constexpr CellLook kBlank = blank_cell();
 
 } // namespace
 
-TEST_F(PredefEditorTest, NewStartsABlankCharacterInTheFirstFreeSlot)
+TEST_F(PredefEditorTest, NewStartsABlankCharacterThatIsNoEntryYet)
 {
-    add_entry(state, "a", make_slot({{0, 65}}, 1, 1));
-    add_entry(state, "b", make_slot({{0, 66}}, 1, 1));
-    state.predef_store[2] = make_slot({{5, 99}}, 9, 9); // leftovers in the free slot
+    add_entry(p.library, "a", make_predef({{0, 65}}, 1, 1));
+    add_entry(p.library, "b", make_predef({{0, 66}}, 1, 1));
+    p.draft.predef = make_predef({{5, 99}}, 9, 9); // leftovers of an earlier drawing
 
-    EXPECT_EQ(start_new_predef(state), EditorStart::Started);
+    EXPECT_EQ(start_new_predef(state, p), EditorStart::Started);
     EXPECT_EQ(state.layout, Layout::Edit);
-    EXPECT_EQ(state.work_slot, 2);
-    EXPECT_EQ(work(), blank_slot());
-    EXPECT_EQ(state.file_name, "");
-    EXPECT_FALSE(state.editing_existing);
-    EXPECT_EQ(state.editor, (GridView{{}, "0", "0"}));
-    EXPECT_EQ(state.predef_store[0], make_slot({{0, 65}}, 1, 1));
+    EXPECT_EQ(work(), blank_predef());
+    EXPECT_EQ(p.library.names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(p.draft.predef.name, "");
+    EXPECT_EQ(p.draft.edits, std::nullopt);
+    EXPECT_EQ(p.draft.grid, (GridView{{}, "0", "0"}));
+    EXPECT_EQ(stored(0), make_predef({{0, 65}}, 1, 1));
 }
 
 TEST_F(PredefEditorTest, PaintedCellsGiveTheExtent)
@@ -76,214 +91,209 @@ TEST_F(PredefEditorTest, PaintedCellsGiveTheExtent)
     brush = letter_brush(29); // "A"
     for (const Case &c : cases) {
         // Each case starts anew: nothing of the case before may carry over.
-        start_new_predef(state);
+        start_new_predef(state, p);
         std::string context = "cells";
         for (const int k : c.cells) {
-            paint_editor_cell(state, k, brush);
+            paint_editor_cell(brush, p.draft, k);
             context += " " + std::to_string(k);
         }
         expectExtent(c.width, c.height, context);
-        EXPECT_EQ(measure_extent(work()), (Extent{c.width, c.height})) << context;
+        EXPECT_EQ(measure_extent(work().codes), (Extent{c.width, c.height})) << context;
     }
 }
 
 TEST_F(PredefEditorTest, MeasureCountsEveryCodeButThirtyTwo)
 {
-    EXPECT_EQ(measure_extent(make_slot({{13, 0}}, 0, 0)), (Extent{4, 2}));
-    EXPECT_EQ(measure_extent(make_slot({{13, 96}, {7, 255}}, 0, 0)), (Extent{8, 2}));
-    EXPECT_EQ(measure_extent(make_slot({{13, 32}}, 7, 3)), (Extent{0, 0}));
+    EXPECT_EQ(measure_extent(make_predef({{13, 0}}, 0, 0).codes), (Extent{4, 2}));
+    EXPECT_EQ(measure_extent(make_predef({{13, 96}, {7, 255}}, 0, 0).codes), (Extent{8, 2}));
+    EXPECT_EQ(measure_extent(make_predef({{13, 32}}, 7, 3).codes), (Extent{0, 0}));
 }
 
 TEST_F(PredefEditorTest, PaintingAGlyphSetsPictureBorderAndCodeButNotTheSize)
 {
-    start_new_predef(state);
+    start_new_predef(state, p);
     brush = letter_brush(7); // ",", 5 pixels wide
-    paint_editor_cell(state, 12, brush);
-    EXPECT_EQ(state.editor.cells[12], (CellLook{Picture::letter(7), false, 210, 210}));
-    EXPECT_EQ(work()[12], 44);
+    paint_editor_cell(brush, p.draft, 12);
+    EXPECT_EQ(p.draft.grid.cells[12], (CellLook{Picture::letter(7), false, 210, 210}));
+    EXPECT_EQ(work().codes[12], 44);
 
     brush = special_brush(0);
-    paint_editor_cell(state, 12, brush);
-    EXPECT_EQ(state.editor.cells[12], (CellLook{Picture::smallSpecial(0), false, 210, 210}));
-    EXPECT_EQ(work()[12], 145);
+    paint_editor_cell(brush, p.draft, 12);
+    EXPECT_EQ(p.draft.grid.cells[12], (CellLook{Picture::smallSpecial(0), false, 210, 210}));
+    EXPECT_EQ(work().codes[12], 145);
     expectExtent(3, 2);
 }
 
 TEST_F(PredefEditorTest, StartUpBrushPaintsAnEmptyPictureThatCountsAsSpace)
 {
-    start_new_predef(state);
-    paint_editor_cell(state, 5, brush);
-    EXPECT_EQ(state.editor.cells[5], (CellLook{Picture::empty(), false, 210, 210}));
-    EXPECT_EQ(work()[5], 32);
+    start_new_predef(state, p);
+    paint_editor_cell(brush, p.draft, 5);
+    EXPECT_EQ(p.draft.grid.cells[5], (CellLook{Picture::empty(), false, 210, 210}));
+    EXPECT_EQ(work().codes[5], 32);
     expectExtent(0, 0);
 }
 
 TEST_F(PredefEditorTest, ErasingTheLowestGlyphLowersTheHeight)
 {
-    start_new_predef(state);
+    start_new_predef(state, p);
     brush = letter_brush(29);
     for (const int k : {3, 25, 27})
-        paint_editor_cell(state, k, brush);
+        paint_editor_cell(brush, p.draft, k);
     expectExtent(8, 3);
 
     brush = EraserBrush{};
-    paint_editor_cell(state, 25, brush);
+    paint_editor_cell(brush, p.draft, 25);
     expectExtent(8, 3);
-    EXPECT_EQ(state.editor.cells[25], kBlank);
-    EXPECT_EQ(work()[25], 32);
-    paint_editor_cell(state, 27, brush);
+    EXPECT_EQ(p.draft.grid.cells[25], kBlank);
+    EXPECT_EQ(work().codes[25], 32);
+    paint_editor_cell(brush, p.draft, 27);
     expectExtent(4, 1); // down to the next row above that holds a glyph
-    paint_editor_cell(state, 3, brush);
+    paint_editor_cell(brush, p.draft, 3);
     expectExtent(0, 0);
 }
 
-TEST_F(PredefEditorTest, ClickWithoutAGlyphBrushPaintsNothingButMeasuresAgain)
+TEST_F(PredefEditorTest, AStampBrushPaintsNothingButMeasuresAgain)
 {
     // A stored extent that disagrees with the cells, as a hand-made file may.
-    add_entry(state, "odd", make_slot({{0, 65}}, 5, 4));
-    predef_select(state, 0);
-    ASSERT_EQ(start_edit_predef(state), EditorStart::Started);
+    add_entry(p.library, "odd", make_predef({{0, 65}}, 5, 4));
+    p.library.select(0);
+    ASSERT_EQ(start_edit_predef(state, p), EditorStart::Started);
     expectExtent(5, 4);
 
     {
-        // A block stamp paints nothing in the editor, but the extent is
-        // measured all the same.
-        const auto cellsBefore = state.editor.cells;
-        paint_editor_cell(state, 3, StampBrush{stamp_block(BlockCodes{65}, 1, 1)});
-        EXPECT_EQ(state.editor.cells, cellsBefore);
-        EXPECT_EQ(work()[3], 32);
+        // A block stamp paints nothing in the editor.
+        brush = StampBrush{stamp_block(BlockCodes{65}, 1, 1)};
+        const auto cellsBefore = p.draft.grid.cells;
+        paint_editor_cell(brush, p.draft, 3);
+        EXPECT_EQ(p.draft.grid.cells, cellsBefore);
+        EXPECT_EQ(work().codes[3], 32);
         expectExtent(1, 1, "stamp");
     }
-    EXPECT_EQ(state.predef_store[0], make_slot({{0, 65}}, 5, 4)); // the entry waits for a save
+    EXPECT_EQ(stored(0), make_predef({{0, 65}}, 5, 4)); // the entry waits for a save
 }
 
 TEST_F(PredefEditorTest, EditWithoutSelectionChangesNothing)
 {
-    add_entry(state, "a", make_slot({{0, 65}}, 1, 1));
-    const auto store = state.predef_store;
-    const GridView editor = state.editor;
+    add_entry(p.library, "a", make_predef({{0, 65}}, 1, 1));
+    const auto store = entries();
+    const GridView editor = p.draft.grid;
 
-    EXPECT_EQ(start_edit_predef(state), EditorStart::NoSelection);
+    EXPECT_EQ(start_edit_predef(state, p), EditorStart::NoSelection);
     EXPECT_EQ(state.layout, Layout::Compose);
-    EXPECT_EQ(state.work_slot, -1);
-    EXPECT_EQ(state.edit_slot, -1);
-    EXPECT_FALSE(state.editing_existing);
-    EXPECT_EQ(state.file_name, "testing");
-    EXPECT_EQ(state.editor, editor);
-    EXPECT_EQ(state.predef_store, store);
+    EXPECT_EQ(p.draft.edits, std::nullopt);
+    EXPECT_EQ(p.draft.predef.name, "testing");
+    EXPECT_EQ(p.draft.grid, editor);
+    EXPECT_EQ(entries(), store);
 }
 
-TEST_F(PredefEditorTest, EditCopiesTheEntryIntoTheFirstFreeSlot)
+TEST_F(PredefEditorTest, EditCopiesTheEntryIntoTheDraft)
 {
-    add_entry(state, "first", make_slot({{0, 66}}, 1, 1));
-    const PredefSlot big = make_slot({{0, 65}, {11, 44}, {12, 96}, {23, 145}}, 4, 3);
-    add_entry(state, "big_A", big);
-    predef_select(state, 1);
+    add_entry(p.library, "first", make_predef({{0, 66}}, 1, 1));
+    const Predef big = make_predef({{0, 65}, {11, 44}, {12, 96}, {23, 145}}, 4, 3);
+    add_entry(p.library, "big_A", big);
+    p.library.select(1);
 
-    ASSERT_EQ(start_edit_predef(state), EditorStart::Started);
+    ASSERT_EQ(start_edit_predef(state, p), EditorStart::Started);
     EXPECT_EQ(state.layout, Layout::Edit);
-    EXPECT_EQ(state.work_slot, 2);
-    EXPECT_EQ(state.edit_slot, 1);
-    EXPECT_TRUE(state.editing_existing);
-    EXPECT_EQ(state.file_name, "big_A");
+    EXPECT_EQ(p.draft.edits, 1);
+    EXPECT_EQ(p.draft.predef.name, "big_A");
     EXPECT_EQ(work(), big);
-    EXPECT_EQ(state.editor.width_text, "4");
-    EXPECT_EQ(state.editor.height_text, "3");
+    EXPECT_EQ(p.draft.grid.width_text, "4");
+    EXPECT_EQ(p.draft.grid.height_text, "3");
     // Pictures only: every cell keeps its border and 210 x 210.
-    EXPECT_EQ(state.editor.cells[0], (CellLook{Picture::letter(29), true, 210, 210}));
-    EXPECT_EQ(state.editor.cells[11], (CellLook{Picture::letter(7), true, 210, 210}));
-    EXPECT_EQ(state.editor.cells[12], kBlank);
-    EXPECT_EQ(state.editor.cells[23], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
+    EXPECT_EQ(p.draft.grid.cells[0], (CellLook{Picture::letter(29), true, 210, 210}));
+    EXPECT_EQ(p.draft.grid.cells[11], (CellLook{Picture::letter(7), true, 210, 210}));
+    EXPECT_EQ(p.draft.grid.cells[12], kBlank);
+    EXPECT_EQ(p.draft.grid.cells[23], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
 
-    // Drawing changes the work slot, never the edited entry.
+    // Drawing changes the draft, never the edited entry.
     brush = letter_brush(30);
-    paint_editor_cell(state, 39, brush);
-    EXPECT_EQ(state.predef_store[1], big);
-    EXPECT_EQ(work()[39], 66);
+    paint_editor_cell(brush, p.draft, 39);
+    EXPECT_EQ(stored(1), big);
+    EXPECT_EQ(work().codes[39], 66);
 }
 
 TEST_F(PredefEditorTest, NewAfterEditStartsEmpty)
 {
-    add_entry(state, "a", make_slot({{0, 65}, {1, 65}}, 2, 1));
-    predef_select(state, 0);
-    start_edit_predef(state);
+    add_entry(p.library, "a", make_predef({{0, 65}, {1, 65}}, 2, 1));
+    p.library.select(0);
+    start_edit_predef(state, p);
     brush = letter_brush(29);
-    paint_editor_cell(state, 20, brush);
+    paint_editor_cell(brush, p.draft, 20);
 
-    ASSERT_EQ(start_new_predef(state), EditorStart::Started);
-    EXPECT_EQ(state.file_name, "");
-    EXPECT_FALSE(state.editing_existing);
-    EXPECT_EQ(state.editor, (GridView{{}, "0", "0"}));
-    EXPECT_EQ(work(), blank_slot());
-    EXPECT_EQ(state.predef_store[0], make_slot({{0, 65}, {1, 65}}, 2, 1));
+    ASSERT_EQ(start_new_predef(state, p), EditorStart::Started);
+    EXPECT_EQ(p.draft.predef.name, "");
+    EXPECT_EQ(p.draft.edits, std::nullopt);
+    EXPECT_EQ(p.draft.grid, (GridView{{}, "0", "0"}));
+    EXPECT_EQ(work(), blank_predef());
+    EXPECT_EQ(stored(0), make_predef({{0, 65}, {1, 65}}, 2, 1));
 }
 
 TEST_F(PredefEditorTest, ClearDuringAnEditResetsOnlyTheDrawing)
 {
-    const PredefSlot entry = make_slot({{0, 65}, {15, 145}}, 6, 2);
-    add_entry(state, "a", entry);
-    predef_select(state, 0);
-    start_edit_predef(state);
+    const Predef entry = make_predef({{0, 65}, {15, 145}}, 6, 2);
+    add_entry(p.library, "a", entry);
+    p.library.select(0);
+    start_edit_predef(state, p);
 
-    clear_editor(state);
-    EXPECT_TRUE(state.editing_existing);
-    EXPECT_EQ(state.file_name, "a");
-    EXPECT_EQ(state.edit_slot, 0);
+    clear_editor(p.draft);
+    EXPECT_EQ(p.draft.predef.name, "a");
+    EXPECT_EQ(p.draft.edits, 0);
     EXPECT_EQ(state.layout, Layout::Edit);
-    EXPECT_EQ(state.editor, (GridView{{}, "0", "0"}));
-    EXPECT_EQ(work(), blank_slot());
-    EXPECT_EQ(state.predef_store[0], entry);
+    EXPECT_EQ(p.draft.grid, (GridView{{}, "0", "0"}));
+    EXPECT_EQ(work(), blank_predef());
+    EXPECT_EQ(stored(0), entry);
 }
 
 TEST_F(PredefEditorTest, ReturnKeepsTheDrawingAndEditOfAnotherEntryReplacesIt)
 {
-    add_entry(state, "a", make_slot({{0, 65}}, 1, 1));
-    add_entry(state, "b", make_slot({{10, 66}}, 1, 2));
-    predef_select(state, 0);
-    start_edit_predef(state);
+    add_entry(p.library, "a", make_predef({{0, 65}}, 1, 1));
+    add_entry(p.library, "b", make_predef({{10, 66}}, 1, 2));
+    p.library.select(0);
+    start_edit_predef(state, p);
     brush = special_brush(5);
-    paint_editor_cell(state, 9, brush);
-    const GridView drawing = state.editor;
-    const PredefSlot drawn = work();
+    paint_editor_cell(brush, p.draft, 9);
+    const GridView drawing = p.draft.grid;
+    const Predef drawn = work();
 
     leave_editor(state);
     EXPECT_EQ(state.layout, Layout::Compose);
-    EXPECT_EQ(state.editor, drawing);
+    EXPECT_EQ(p.draft.grid, drawing);
     EXPECT_EQ(work(), drawn);
-    EXPECT_EQ(state.file_name, "a");
-    EXPECT_TRUE(state.editing_existing);
-
-    predef_select(state, 1);
-    start_edit_predef(state);
-    EXPECT_EQ(state.file_name, "b");
-    EXPECT_EQ(state.edit_slot, 1);
-    EXPECT_EQ(work(), make_slot({{10, 66}}, 1, 2));
-    EXPECT_EQ(state.editor.cells[9], kBlank);
-    EXPECT_EQ(state.editor.cells[10].picture, Picture::letter(30));
+    EXPECT_EQ(p.draft.predef.name, "a");
+    EXPECT_EQ(p.draft.edits, 0);
+    p.library.select(1);
+    start_edit_predef(state, p);
+    EXPECT_EQ(p.draft.predef.name, "b");
+    EXPECT_EQ(p.draft.edits, 1);
+    EXPECT_EQ(work(), make_predef({{10, 66}}, 1, 2));
+    EXPECT_EQ(p.draft.grid.cells[9], kBlank);
+    EXPECT_EQ(p.draft.grid.cells[10].picture, Picture::letter(30));
 }
 
 TEST_F(PredefEditorTest, FullListLeavesNoSlotForTheEditor)
 {
     fillList(kPredefEntries);
-    predef_select(state, 4);
-    const auto store = state.predef_store;
+    p.library.select(4);
+    const auto store = entries();
 
-    EXPECT_EQ(start_new_predef(state), EditorStart::ListFull);
-    EXPECT_EQ(start_edit_predef(state), EditorStart::ListFull);
+    EXPECT_EQ(start_new_predef(state, p), EditorStart::ListFull);
+    EXPECT_EQ(start_edit_predef(state, p), EditorStart::ListFull);
     EXPECT_EQ(state.layout, Layout::Compose);
-    EXPECT_EQ(state.work_slot, -1);
-    EXPECT_EQ(state.file_name, "testing");
-    EXPECT_EQ(state.predef_store, store);
+    EXPECT_EQ(p.draft.predef.name, "testing");
+    EXPECT_EQ(p.draft.grid, GridView{});
+    EXPECT_EQ(entries(), store);
     EXPECT_NE(list_full_message().find("101"), std::string::npos);
 }
 
-TEST_F(PredefEditorTest, OneHundredEntriesStillLeaveTheLastSlotForTheEditor)
+TEST_F(PredefEditorTest, OneHundredEntriesStillLeaveRoomForTheEditor)
 {
     fillList(kPredefEntries - 1);
-    EXPECT_EQ(start_new_predef(state), EditorStart::Started);
-    EXPECT_EQ(state.work_slot, 100);
-    predef_select(state, 99);
-    EXPECT_EQ(start_edit_predef(state), EditorStart::Started);
-    EXPECT_EQ(state.work_slot, 100);
-    EXPECT_EQ(work(), make_slot({{0, 65}}, 1, 1));
+    EXPECT_EQ(start_new_predef(state, p), EditorStart::Started);
+    EXPECT_EQ(work(), blank_predef());
+    p.library.select(99);
+    EXPECT_EQ(start_edit_predef(state, p), EditorStart::Started);
+    EXPECT_EQ(p.draft.edits, 99);
+    EXPECT_EQ(p.draft.predef.name, "c99");
+    EXPECT_EQ(work(), make_predef({{0, 65}}, 1, 1));
 }

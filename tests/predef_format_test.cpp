@@ -1,6 +1,6 @@
 #include "predef/pdformat.h"
 
-#include "predef_support.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ std::string lines(const std::vector<std::string> &values, std::string_view end =
 // 42 value lines of a blank 0 x 0 character, ready to be spoilt one at a time.
 std::vector<std::string> blank_lines()
 {
-    std::vector<std::string> values(kPredefCells, "32");
+    std::vector<std::string> values(kBlockCells, "32");
     values.push_back("0");
     values.push_back("0");
     return values;
@@ -47,13 +47,13 @@ TEST(PdFormat, BlankCharacterIsFortyLinesOf32TwoZerosAndTwoEmptyLines)
     for (int i = 0; i < 40; ++i)
         expected += "32\r\n";
     expected += "0\r\n0\r\n\r\n\r\n";
-    EXPECT_EQ(pd_bytes(blank_slot()), expected);
+    EXPECT_EQ(pd_bytes(blank_predef()), expected);
 }
 
 TEST(PdFormat, ExampleCharacterLinesAreTheValuesInOrder)
 {
     // Codes 65 and 66 in row 0, 2 wide and 1 high.
-    const std::string bytes = pd_bytes(make_slot({{0, 65}, {1, 66}}, 2, 1));
+    const std::string bytes = pd_bytes(make_predef({{0, 65}, {1, 66}}, 2, 1));
     std::vector<std::string> expected(40, "32");
     expected[0] = "65";
     expected[1] = "66";
@@ -64,23 +64,25 @@ TEST(PdFormat, ExampleCharacterLinesAreTheValuesInOrder)
 
 TEST(PdFormat, WrittenCharactersReadBackUnchanged)
 {
-    PredefSlot everyCode{};
-    for (int k = 0; k < kPredefCells; ++k)
-        everyCode[k] = (k * 37) % 256; // 0, 37, ..., reaching both ends of 0..255
-    everyCode[7] = 255;
-    everyCode[kPredefWidthValue] = 10;
-    everyCode[kPredefHeightValue] = 4;
+    Predef everyCode;
+    for (int k = 0; k < kBlockCells; ++k)
+        everyCode.codes[k] = static_cast<Code>((k * 37) % 256); // 0, 37, ..., reaching both ends of 0..255
+    everyCode.codes[7] = 255;
+    everyCode.width = 10;
+    everyCode.height = 4;
 
-    const std::vector<PredefSlot> slots{
-        blank_slot(),
-        make_slot({{0, 65}, {1, 66}}, 2, 1),
-        make_slot({{39, 159}, {30, 128}}, 10, 4),
+    const std::vector<Predef> slots{
+        blank_predef(),
+        make_predef({{0, 65}, {1, 66}}, 2, 1),
+        make_predef({{39, 159}, {30, 128}}, 10, 4),
         everyCode,
     };
-    for (const PredefSlot &slot : slots) {
+    for (const Predef &slot : slots) {
         const PdRead read = parse_pd(pd_bytes(slot));
-        ASSERT_TRUE(read.slot) << read.error;
-        EXPECT_EQ(*read.slot, slot);
+        // The name is the file's, not part of its bytes.
+        EXPECT_EQ(pd_bytes(named("x", slot)), pd_bytes(slot));
+        ASSERT_TRUE(read.predef) << read.error;
+        EXPECT_EQ(*read.predef, slot);
         EXPECT_TRUE(read.error.empty());
     }
 }
@@ -90,30 +92,30 @@ TEST(PdFormat, AcceptsWhatOtherWritersMayProduce)
     struct Case {
         const char *what;
         std::string bytes;
-        PredefSlot expected;
+        Predef expected;
     };
     const std::string blank = lines(blank_lines());
     const std::vector<Case> cases{
-        {"spaces around the digits", lines(with_line(1, " 65 ")), make_slot({{0, 65}}, 0, 0)},
-        {"tabs and many spaces", lines(with_line(41, "\t 3  \t")), make_slot({}, 3, 0)},
-        {"leading zeros", lines(with_line(42, "004")), make_slot({}, 0, 4)},
-        {"LF line ends", lines(with_line(2, "66"), "\n"), make_slot({{1, 66}}, 0, 0)},
-        {"no line end after line 42", blank.substr(0, blank.size() - 2), blank_slot()},
-        {"no empty lines at the end", blank, blank_slot()},
-        {"anything after line 42", blank + "not a number\r\n-7\r\n\x01\x02 zzz", blank_slot()},
-        {"a 43rd value", blank + "99\r\n", blank_slot()},
-        {"a byte order mark first", "\xEF\xBB\xBF" + lines(with_line(1, "65")), make_slot({{0, 65}}, 0, 0)},
-        {"code 255", lines(with_line(40, "255")), make_slot({{39, 255}}, 0, 0)},
+        {"spaces around the digits", lines(with_line(1, " 65 ")), make_predef({{0, 65}}, 0, 0)},
+        {"tabs and many spaces", lines(with_line(41, "\t 3  \t")), make_predef({}, 3, 0)},
+        {"leading zeros", lines(with_line(42, "004")), make_predef({}, 0, 4)},
+        {"LF line ends", lines(with_line(2, "66"), "\n"), make_predef({{1, 66}}, 0, 0)},
+        {"no line end after line 42", blank.substr(0, blank.size() - 2), blank_predef()},
+        {"no empty lines at the end", blank, blank_predef()},
+        {"anything after line 42", blank + "not a number\r\n-7\r\n\x01\x02 zzz", blank_predef()},
+        {"a 43rd value", blank + "99\r\n", blank_predef()},
+        {"a byte order mark first", "\xEF\xBB\xBF" + lines(with_line(1, "65")), make_predef({{0, 65}}, 0, 0)},
+        {"code 255", lines(with_line(40, "255")), make_predef({{39, 255}}, 0, 0)},
     };
     for (const Case &c : cases) {
         const PdRead read = parse_pd(c.bytes);
-        ASSERT_TRUE(read.slot) << c.what << ": " << read.error;
-        EXPECT_EQ(*read.slot, c.expected) << c.what;
+        ASSERT_TRUE(read.predef) << c.what << ": " << read.error;
+        EXPECT_EQ(*read.predef, c.expected) << c.what;
     }
     // Code 0 is a code like any other.
     const PdRead zero = parse_pd(lines(with_line(3, "0")));
-    ASSERT_TRUE(zero.slot);
-    EXPECT_EQ((*zero.slot)[2], 0);
+    ASSERT_TRUE(zero.predef);
+    EXPECT_EQ(zero.predef->codes[2], 0);
 }
 
 TEST(PdFormat, RefusesDamagedFilesWithTheReason)
@@ -153,7 +155,7 @@ TEST(PdFormat, RefusesDamagedFilesWithTheReason)
     };
     for (const Case &c : cases) {
         const PdRead read = parse_pd(c.bytes);
-        EXPECT_FALSE(read.slot) << c.what;
+        EXPECT_FALSE(read.predef) << c.what;
         EXPECT_EQ(read.error, c.error) << c.what;
     }
 }
@@ -162,7 +164,7 @@ TEST(PdFormat, RefusesDamagedFilesWithTheReason)
 // character or is refused with a reason; nothing outside the limits gets in.
 TEST(PdFormat, EverySingleByteDamageIsReadSafely)
 {
-    const std::string sound = pd_bytes(make_slot({{0, 145}, {11, 65}, {39, 9}}, 10, 4));
+    const std::string sound = pd_bytes(make_predef({{0, 145}, {11, 65}, {39, 9}}, 10, 4));
     const std::string replacements("\x00\r\n -+9 a\xff", 11);
     int refused = 0;
     for (std::size_t i = 0; i < sound.size(); ++i) {
@@ -170,16 +172,19 @@ TEST(PdFormat, EverySingleByteDamageIsReadSafely)
             std::string damaged = sound;
             damaged[i] = c;
             const PdRead read = parse_pd(damaged);
-            if (!read.slot) {
+            if (!read.predef) {
                 EXPECT_FALSE(read.error.empty()) << i;
                 ++refused;
                 continue;
             }
-            const PredefSlot &slot = *read.slot;
-            for (int k = 0; k < kPredefCells; ++k)
-                EXPECT_TRUE(slot[k] >= 0 && slot[k] <= 255) << i;
-            EXPECT_TRUE(slot[kPredefWidthValue] >= 0 && slot[kPredefWidthValue] <= 10) << i;
-            EXPECT_TRUE(slot[kPredefHeightValue] >= 0 && slot[kPredefHeightValue] <= 4) << i;
+            // Codes are bytes by type; the extent must be in range, and the
+            // character must write back to itself.
+            const Predef &read_back = *read.predef;
+            EXPECT_TRUE(read_back.width >= 0 && read_back.width <= 10) << i;
+            EXPECT_TRUE(read_back.height >= 0 && read_back.height <= 4) << i;
+            const PdRead again = parse_pd(pd_bytes(read_back));
+            ASSERT_TRUE(again.predef) << i;
+            EXPECT_EQ(*again.predef, read_back) << i;
         }
     }
     EXPECT_GT(refused, 0);

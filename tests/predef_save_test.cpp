@@ -3,9 +3,10 @@
 #include "predef/predefeditor.h"
 #include "predef/predeflist.h"
 #include "predef/predefsave.h"
-#include "predef/predefstore.h"
+#include "predef/predefworkspace.h"
+#include "predef/predeflibrary.h"
 
-#include "predef_support.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,54 +21,72 @@ using Kind = SaveStep::Kind;
 
 struct PredefSaveTest : ::testing::Test {
     TempDir dir;
-    State state;
+    State state; // the layout
+    PredefWorkspace p;
     Brush brush;
-    void SetUp() override { state_init(state); }
 
     fs::path folder() const { return dir.path() / "predefs"; }
-    void put(const std::string &fileName, const PredefSlot &slot) { write_file(folder() / fileName, pd_bytes(slot)); }
-    void load() { predef_load(state, dir.path()); }
+    void put(const std::string &fileName, const Predef &predef) { write_file(folder() / fileName, pd_bytes(predef)); }
+    void load() { p.library.load(dir.path()); }
 
-    const PredefSlot &work() const { return state.predef_store[state.work_slot]; }
+    static Predef unnamed(Predef predef)
+    {
+        predef.name.clear();
+        return predef;
+    }
+    // The editor's drawing, without its name.
+    Predef work() const { return unnamed(p.draft.predef); }
+    // What entry i holds, without its name.
+    Predef stored(int i) const { return unnamed(p.library.entry(i).predef); }
+    std::vector<Predef> storedAll() const
+    {
+        std::vector<Predef> all;
+        for (int i = 0; i < p.library.size(); ++i)
+            all.push_back(stored(i));
+        return all;
+    }
+    std::vector<std::string> names() const { return p.library.names(); }
 
     // Paints letters glyph `letter` into the editor cells.
     void draw(int letter, std::initializer_list<int> cells)
     {
         brush = letter_brush(letter);
         for (const int k : cells)
-            paint_editor_cell(state, k, brush);
+            paint_editor_cell(brush, p.draft, k);
     }
 
     void startNew(const std::string &name)
     {
-        ASSERT_EQ(start_new_predef(state), EditorStart::Started);
-        state.file_name = name;
+        ASSERT_EQ(start_new_predef(state, p), EditorStart::Started);
+        p.draft.predef.name = name;
     }
 
     void startEdit(int entry)
     {
-        predef_select(state, entry);
-        ASSERT_EQ(start_edit_predef(state), EditorStart::Started);
+        p.library.select(entry);
+        ASSERT_EQ(start_edit_predef(state, p), EditorStart::Started);
     }
 
-    // The state that a refused or failed save must leave alone.
+    // What a refused or failed save must leave alone.
     struct Snapshot {
-        std::array<PredefSlot, kPredefSlots> store;
-        std::vector<std::string> list;
+        std::vector<PredefEntry> entries;
         int selected;
-        int work_slot;
         GridView preview;
+        PredefDraft draft;
         bool operator==(const Snapshot &) const = default;
     };
     Snapshot snapshot() const
     {
-        return {state.predef_store, state.predef_list, state.selected, state.work_slot, state.preview};
+        std::vector<PredefEntry> entries;
+        for (int i = 0; i < p.library.size(); ++i)
+            entries.push_back(p.library.entry(i));
+        return {entries, p.library.selectedIndex(), p.library.preview(), p.draft};
     }
 };
 
 // "A" (letter 29) top left, "B" (letter 30) beside it: 2 x 1.
-const PredefSlot kAB = make_slot({{0, 65}, {1, 66}}, 2, 1);
-const PredefSlot kC = make_slot({{0, 67}}, 1, 1);
+const Predef kAB = make_predef({{0, 65}, {1, 66}}, 2, 1);
+const Predef kC = make_predef({{0, 67}}, 1, 1);
 
 } // namespace
 
@@ -77,11 +96,11 @@ TEST_F(PredefSaveTest, EmptyNameIsRefused)
     startNew("");
     draw(29, {0});
     CountingWriter writer;
-    const SaveStep step = save_predef(state, writer);
+    const SaveStep step = save_predef(p, writer);
     EXPECT_EQ(step.kind, Kind::Refused);
     EXPECT_EQ(step.message, "No File Name Entered!");
     EXPECT_EQ(writer.calls, 0);
-    EXPECT_FALSE(state.confirming);
+    EXPECT_FALSE(p.confirming);
     EXPECT_FALSE(fs::exists(folder()));
 }
 
@@ -94,11 +113,11 @@ TEST_F(PredefSaveTest, NamesThatLeaveTheFolderAreRefused)
         startNew(name);
         CountingWriter writer;
         const Snapshot before = snapshot();
-        const SaveStep step = save_predef(state, writer);
+        const SaveStep step = save_predef(p, writer);
         EXPECT_EQ(step.kind, Kind::Refused) << name;
         EXPECT_NE(step.message.find("cannot hold / or \\"), std::string::npos) << name;
         EXPECT_EQ(writer.calls, 0) << name;
-        EXPECT_FALSE(state.confirming) << name;
+        EXPECT_FALSE(p.confirming) << name;
         EXPECT_EQ(snapshot(), before) << name;
     }
     EXPECT_FALSE(fs::exists(dir.path() / "up.pd"));
@@ -112,47 +131,45 @@ TEST_F(PredefSaveTest, NewCharacterIsWrittenAtOnceAndAppended)
     draw(30, {1});
     ASSERT_EQ(work(), kAB);
 
-    const SaveStep step = save_predef(state);
+    const SaveStep step = save_predef(p);
     EXPECT_EQ(step.kind, Kind::Saved);
     EXPECT_EQ(step.message, "big_A has been saved successfully.");
     EXPECT_EQ(read_file(folder() / "big_A.pd"), pd_bytes(kAB));
-    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"big_A"}));
-    EXPECT_EQ(state.predef_store[0], kAB);
-    EXPECT_FALSE(state.editing_existing);
-    EXPECT_EQ(state.selected, -1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"big_A"}));
+    EXPECT_EQ(stored(0), kAB);
+    EXPECT_EQ(p.draft.edits, std::nullopt);
+    EXPECT_EQ(p.library.selectedIndex(), -1);
 
     // The editor has moved on: further drawing leaves the entry as saved.
-    EXPECT_EQ(state.work_slot, 1);
     EXPECT_EQ(work(), kAB);
     draw(31, {2});
-    EXPECT_EQ(state.predef_store[0], kAB);
+    EXPECT_EQ(stored(0), kAB);
 }
 
 TEST_F(PredefSaveTest, WithFiveEntriesANewCharacterBecomesEntryFive)
 {
-    const std::vector<std::string> names{"a", "b", "c", "d", "e"};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        put(names[i] + ".pd", make_slot({{0, 65 + static_cast<int>(i)}}, 1, 1));
+    const std::vector<std::string> files{"a", "b", "c", "d", "e"};
+    for (std::size_t i = 0; i < files.size(); ++i)
+        put(files[i] + ".pd", make_predef({{0, 65 + static_cast<int>(i)}}, 1, 1));
     load();
-    predef_select(state, 2);
-    const GridView preview = state.preview;
-    const auto store = state.predef_store;
+    p.library.select(2);
+    const GridView preview = p.library.preview();
+    const auto store = storedAll();
 
     startNew("f");
-    ASSERT_EQ(state.work_slot, 5);
     draw(29, {13});
-    const PredefSlot drawn = work();
-    EXPECT_EQ(save_predef(state).kind, Kind::Saved);
+    const Predef drawn = work();
+    EXPECT_EQ(save_predef(p).kind, Kind::Saved);
 
-    EXPECT_EQ(state.predef_list.size(), 6u);
-    EXPECT_EQ(state.predef_list[5], "f");
-    EXPECT_EQ(state.predef_store[5], drawn);
+    EXPECT_EQ(names().size(), 6u);
+    EXPECT_EQ(names()[5], "f");
+    EXPECT_EQ(stored(5), drawn);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(state.predef_list[i], names[i]);
-        EXPECT_EQ(state.predef_store[i], store[i]);
+        EXPECT_EQ(names()[i], files[i]);
+        EXPECT_EQ(stored(i), store[i]);
     }
-    EXPECT_EQ(state.selected, 2);
-    EXPECT_EQ(state.preview, preview);
+    EXPECT_EQ(p.library.selectedIndex(), 2);
+    EXPECT_EQ(p.library.preview(), preview);
 }
 
 TEST_F(PredefSaveTest, SecondSaveOfANewCharacterAsksAndUpdatesItsEntry)
@@ -160,35 +177,34 @@ TEST_F(PredefSaveTest, SecondSaveOfANewCharacterAsksAndUpdatesItsEntry)
     load();
     startNew("A");
     draw(29, {0, 1});
-    ASSERT_EQ(save_predef(state).kind, Kind::Saved);
+    ASSERT_EQ(save_predef(p).kind, Kind::Saved);
     draw(30, {1});
     draw(31, {10});
 
     // The first save made the file, so the second one asks.
-    const SaveStep asking = save_predef(state);
+    const SaveStep asking = save_predef(p);
     EXPECT_EQ(asking.kind, Kind::Asking);
     EXPECT_EQ(asking.message, "");
-    EXPECT_TRUE(state.confirming);
-    EXPECT_EQ(state.selected, 0);
-    EXPECT_EQ(state.compare[0].picture, Picture::letter(29)); // "Original": as stored
-    EXPECT_EQ(state.compare[1].picture, Picture::letter(29));
-    EXPECT_EQ(state.compare[10].picture, Picture::empty());
-    EXPECT_EQ(state.compare[41].picture, Picture::letter(30)); // "New": the drawing
-    EXPECT_EQ(state.compare[50].picture, Picture::letter(31));
+    EXPECT_TRUE(p.confirming);
+    EXPECT_EQ(p.library.selectedIndex(), 0);
+    EXPECT_EQ(p.compare[0].picture, Picture::letter(29)); // "Original": as stored
+    EXPECT_EQ(p.compare[1].picture, Picture::letter(29));
+    EXPECT_EQ(p.compare[10].picture, Picture::empty());
+    EXPECT_EQ(p.compare[41].picture, Picture::letter(30)); // "New": the drawing
+    EXPECT_EQ(p.compare[50].picture, Picture::letter(31));
 
-    const SaveStep saved = confirm_overwrite(state);
+    const SaveStep saved = confirm_overwrite(p);
     EXPECT_EQ(saved.kind, Kind::Saved);
     EXPECT_EQ(saved.message, "A has been saved successfully.");
-    EXPECT_FALSE(state.confirming);
-    const PredefSlot expected = make_slot({{0, 65}, {1, 66}, {10, 67}}, 2, 2);
-    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"A"}));
-    EXPECT_EQ(state.predef_store[0], expected);
-    EXPECT_EQ(state.work_slot, 1);
+    EXPECT_FALSE(p.confirming);
+    const Predef expected = make_predef({{0, 65}, {1, 66}, {10, 67}}, 2, 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(stored(0), expected);
     EXPECT_EQ(read_file(folder() / "A.pd"), pd_bytes(expected));
     // The preview shows the entry as it is stored now.
-    EXPECT_EQ(state.preview.cells[10].picture, Picture::letter(31));
-    EXPECT_EQ(state.preview.width_text, "2");
-    EXPECT_EQ(state.preview.height_text, "2");
+    EXPECT_EQ(p.library.preview().cells[10].picture, Picture::letter(31));
+    EXPECT_EQ(p.library.preview().width_text, "2");
+    EXPECT_EQ(p.library.preview().height_text, "2");
 }
 
 TEST_F(PredefSaveTest, EditedEntryUnderItsOwnNameAsksThenUpdatesInPlace)
@@ -198,22 +214,20 @@ TEST_F(PredefSaveTest, EditedEntryUnderItsOwnNameAsksThenUpdatesInPlace)
     load();
     startEdit(1);
     draw(31, {20});
-    const PredefSlot drawn = work();
+    const Predef drawn = work();
 
-    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
-    EXPECT_EQ(state.compare[0], (CellLook{Picture::letter(29), true, 210, 210}));
-    EXPECT_EQ(state.compare[20], blank_cell());
-    EXPECT_EQ(state.compare[60], (CellLook{Picture::letter(31), true, 210, 210}));
+    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
+    EXPECT_EQ(p.compare[0], (CellLook{Picture::letter(29), true, 210, 210}));
+    EXPECT_EQ(p.compare[20], blank_cell());
+    EXPECT_EQ(p.compare[60], (CellLook{Picture::letter(31), true, 210, 210}));
 
-    ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved);
-    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(state.predef_store[1], drawn);
-    EXPECT_EQ(state.predef_store[0], kC);
-    EXPECT_EQ(state.work_slot, 2);
-    EXPECT_TRUE(state.editing_existing);
-    EXPECT_EQ(state.edit_slot, 1);
-    EXPECT_EQ(state.preview.cells[20].picture, Picture::letter(31));
-    EXPECT_EQ(state.preview.height_text, "3");
+    ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(stored(1), drawn);
+    EXPECT_EQ(stored(0), kC);
+    EXPECT_EQ(p.draft.edits, 1);
+    EXPECT_EQ(p.library.preview().cells[20].picture, Picture::letter(31));
+    EXPECT_EQ(p.library.preview().height_text, "3");
     EXPECT_EQ(read_file(folder() / "b.pd"), pd_bytes(drawn));
 }
 
@@ -223,19 +237,18 @@ TEST_F(PredefSaveTest, EditedEntryUnderANewNameGetsAnEntryOfItsOwn)
     load();
     startEdit(0);
     draw(31, {2});
-    state.file_name = "a2";
-    const PredefSlot drawn = work();
+    p.draft.predef.name = "a2";
+    const Predef drawn = work();
 
-    ASSERT_EQ(save_predef(state).kind, Kind::Saved);
-    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "a2"}));
-    EXPECT_EQ(state.predef_store[0], kAB);
-    EXPECT_EQ(state.predef_store[1], drawn);
-    EXPECT_EQ(state.work_slot, 2);
+    ASSERT_EQ(save_predef(p).kind, Kind::Saved);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "a2"}));
+    EXPECT_EQ(stored(0), kAB);
+    EXPECT_EQ(stored(1), drawn);
     EXPECT_EQ(read_file(folder() / "a.pd"), pd_bytes(kAB));
     EXPECT_EQ(read_file(folder() / "a2.pd"), pd_bytes(drawn));
     // The preview still shows the edited entry, unchanged.
-    EXPECT_EQ(state.selected, 0);
-    EXPECT_EQ(state.preview.cells[2], blank_cell());
+    EXPECT_EQ(p.library.selectedIndex(), 0);
+    EXPECT_EQ(p.library.preview().cells[2], blank_cell());
 }
 
 TEST_F(PredefSaveTest, SavingUnderANameTheListHoldsUpdatesThatEntry)
@@ -249,26 +262,25 @@ TEST_F(PredefSaveTest, SavingUnderANameTheListHoldsUpdatesThatEntry)
     for (const Case c : {Case{"edit a, save as b", true}, Case{"new, save as b", false}}) {
         TempDir scratch;
         state = State{};
-        state_init(state);
+        p = PredefWorkspace{};
         write_file(scratch.path() / "predefs" / "a.pd", pd_bytes(kAB));
         write_file(scratch.path() / "predefs" / "b.pd", pd_bytes(kC));
-        predef_load(state, scratch.path());
+        p.library.load(scratch.path());
         if (c.editing)
             startEdit(0);
         else
-            ASSERT_EQ(start_new_predef(state), EditorStart::Started);
-        state.file_name = "b";
+            ASSERT_EQ(start_new_predef(state, p), EditorStart::Started);
+        p.draft.predef.name = "b";
         draw(33, {39});
-        const PredefSlot drawn = work();
+        const Predef drawn = work();
 
-        ASSERT_EQ(save_predef(state).kind, Kind::Asking) << c.what;
-        EXPECT_EQ(state.selected, 1) << c.what;
-        EXPECT_EQ(state.compare[0].picture, Picture::letter(31)) << c.what; // b as stored
-        ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved) << c.what;
-        EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "b"})) << c.what;
-        EXPECT_EQ(state.predef_store[0], kAB) << c.what;
-        EXPECT_EQ(state.predef_store[1], drawn) << c.what;
-        EXPECT_EQ(state.work_slot, 2) << c.what;
+        ASSERT_EQ(save_predef(p).kind, Kind::Asking) << c.what;
+        EXPECT_EQ(p.library.selectedIndex(), 1) << c.what;
+        EXPECT_EQ(p.compare[0].picture, Picture::letter(31)) << c.what; // b as stored
+        ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved) << c.what;
+        EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"})) << c.what;
+        EXPECT_EQ(stored(0), kAB) << c.what;
+        EXPECT_EQ(stored(1), drawn) << c.what;
         EXPECT_EQ(read_file(scratch.path() / "predefs" / "b.pd"), pd_bytes(drawn)) << c.what;
     }
 }
@@ -276,20 +288,20 @@ TEST_F(PredefSaveTest, SavingUnderANameTheListHoldsUpdatesThatEntry)
 TEST_F(PredefSaveTest, WithTwoEntriesOfOneNameTheLaterIsShownAndUpdated)
 {
     load();
-    add_entry(state, "twin", kAB);
-    add_entry(state, "other", kAB);
-    add_entry(state, "twin", kC);
+    add_entry(p.library, "twin", kAB);
+    add_entry(p.library, "other", kAB);
+    add_entry(p.library, "twin", kC);
     put("twin.pd", kC);
     startNew("twin");
     draw(33, {5});
 
-    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
-    EXPECT_EQ(state.selected, 2);
-    EXPECT_EQ(state.compare[0].picture, Picture::letter(31));
-    ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved);
-    EXPECT_EQ(state.predef_store[0], kAB);
-    EXPECT_EQ(state.predef_store[2], make_slot({{5, 69}}, 6, 1)); // "E"
-    EXPECT_EQ(state.predef_list.size(), 3u);
+    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
+    EXPECT_EQ(p.library.selectedIndex(), 2);
+    EXPECT_EQ(p.compare[0].picture, Picture::letter(31));
+    ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved);
+    EXPECT_EQ(stored(0), kAB);
+    EXPECT_EQ(stored(2), make_predef({{5, 69}}, 6, 1)); // "E"
+    EXPECT_EQ(names().size(), 3u);
 }
 
 TEST_F(PredefSaveTest, NoLeavesFileStoreAndEntriesAndSelectsTheNamedEntry)
@@ -297,24 +309,24 @@ TEST_F(PredefSaveTest, NoLeavesFileStoreAndEntriesAndSelectsTheNamedEntry)
     put("a.pd", kAB);
     put("b.pd", kC);
     load();
-    predef_select(state, 0);
+    p.library.select(0);
     startNew("b");
     draw(29, {30});
     const std::string fileBefore = read_file(folder() / "b.pd");
-    const auto store = state.predef_store;
+    const auto store = storedAll();
 
-    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
-    const SaveStep step = abort_overwrite(state);
+    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
+    const SaveStep step = abort_overwrite(p);
     EXPECT_EQ(step.kind, Kind::Aborted);
     EXPECT_EQ(step.message, "File Save Aborted");
-    EXPECT_FALSE(state.confirming);
+    EXPECT_FALSE(p.confirming);
     EXPECT_EQ(read_file(folder() / "b.pd"), fileBefore);
-    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(state.predef_store, store);
-    EXPECT_EQ(state.selected, 1);
-    EXPECT_EQ(state.preview.cells[0].picture, Picture::letter(31));
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(storedAll(), store);
+    EXPECT_EQ(p.library.selectedIndex(), 1);
+    EXPECT_EQ(p.library.preview().cells[0].picture, Picture::letter(31));
     EXPECT_EQ(state.layout, Layout::Edit);
-    EXPECT_EQ(state.file_name, "b");
+    EXPECT_EQ(p.draft.predef.name, "b");
 }
 
 TEST_F(PredefSaveTest, NameDifferingOnlyInCaseIsAnotherFile)
@@ -323,8 +335,8 @@ TEST_F(PredefSaveTest, NameDifferingOnlyInCaseIsAnotherFile)
     load();
     startNew("A");
     draw(29, {0});
-    EXPECT_EQ(save_predef(state).kind, Kind::Saved);
-    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "A"}));
+    EXPECT_EQ(save_predef(p).kind, Kind::Saved);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "A"}));
     EXPECT_EQ(read_file(folder() / "a.pd"), pd_bytes(kC));
 }
 
@@ -333,31 +345,31 @@ TEST_F(PredefSaveTest, NameEndingInPdGetsTheExtensionAgain)
     load();
     startNew("x.pd");
     draw(29, {0});
-    EXPECT_EQ(save_predef(state).kind, Kind::Saved);
+    EXPECT_EQ(save_predef(p).kind, Kind::Saved);
     EXPECT_TRUE(fs::exists(folder() / "x.pd.pd"));
     EXPECT_FALSE(fs::exists(folder() / "x.pd"));
-    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"x.pd"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"x.pd"}));
 }
 
 TEST_F(PredefSaveTest, FileWithoutEntryShowsItsOwnPicturesAsOriginal)
 {
     put("a.pd", kC);
     load();
-    predef_select(state, 0);
+    p.library.select(0);
     // Put into the folder from outside during the run: no entry bears it.
-    put("stray.pd", make_slot({{0, 145}, {1, 96}, {2, 44}}, 3, 1));
+    put("stray.pd", make_predef({{0, 145}, {1, 96}, {2, 44}}, 3, 1));
     startNew("stray");
     draw(30, {4});
 
-    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
-    EXPECT_EQ(state.selected, 0); // the selection stays where it was
-    EXPECT_EQ(state.compare[0], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
-    EXPECT_EQ(state.compare[1], blank_cell());
-    EXPECT_EQ(state.compare[2], (CellLook{Picture::letter(7), true, 210, 210})); // a comma keeps 210 wide
-    EXPECT_EQ(state.compare[44].picture, Picture::letter(30));
+    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
+    EXPECT_EQ(p.library.selectedIndex(), 0); // the selection stays where it was
+    EXPECT_EQ(p.compare[0], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
+    EXPECT_EQ(p.compare[1], blank_cell());
+    EXPECT_EQ(p.compare[2], (CellLook{Picture::letter(7), true, 210, 210})); // a comma keeps 210 wide
+    EXPECT_EQ(p.compare[44].picture, Picture::letter(30));
 
-    ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved);
-    EXPECT_EQ(state.predef_list, (std::vector<std::string>{"a", "stray"}));
+    ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "stray"}));
 }
 
 TEST_F(PredefSaveTest, DamagedFileOrFolderInTheWayLeavesOriginalBlank)
@@ -368,12 +380,12 @@ TEST_F(PredefSaveTest, DamagedFileOrFolderInTheWayLeavesOriginalBlank)
     for (const char *name : {"bad", "dir"}) {
         startNew(name);
         draw(29, {0});
-        state.compare.fill(CellLook{Picture::letter(1), false, 1, 1}); // left from an earlier question
-        ASSERT_EQ(save_predef(state).kind, Kind::Asking) << name;
+        p.compare.fill(CellLook{Picture::letter(1), false, 1, 1}); // left from an earlier question
+        ASSERT_EQ(save_predef(p).kind, Kind::Asking) << name;
         for (int k = 0; k < 40; ++k)
-            EXPECT_EQ(state.compare[k], blank_cell()) << name << " " << k;
-        EXPECT_EQ(state.compare[40].picture, Picture::letter(29)) << name;
-        abort_overwrite(state);
+            EXPECT_EQ(p.compare[k], blank_cell()) << name << " " << k;
+        EXPECT_EQ(p.compare[40].picture, Picture::letter(29)) << name;
+        abort_overwrite(p);
     }
 }
 
@@ -381,7 +393,7 @@ TEST_F(PredefSaveTest, FailedWriteChangesNothingAndSaysSo)
 {
     put("a.pd", kAB);
     load();
-    predef_select(state, 0);
+    p.library.select(0);
 
     struct Case {
         const char *what;
@@ -397,21 +409,21 @@ TEST_F(PredefSaveTest, FailedWriteChangesNothingAndSaysSo)
         if (c.editing)
             startEdit(0);
         else
-            ASSERT_EQ(start_new_predef(state), EditorStart::Started);
-        state.file_name = c.name;
+            ASSERT_EQ(start_new_predef(state, p), EditorStart::Started);
+        p.draft.predef.name = c.name;
         draw(31, {7});
         const Snapshot before = snapshot();
         FailingWriter writer;
 
-        SaveStep step = save_predef(state, writer);
+        SaveStep step = save_predef(p, writer);
         if (step.kind == Kind::Asking)
-            step = confirm_overwrite(state, writer);
+            step = confirm_overwrite(p, writer);
         EXPECT_EQ(writer.calls, 1) << c.what;
         EXPECT_EQ(step.kind, Kind::Failed) << c.what;
         const std::string path = (folder() / (c.name + ".pd")).string();
         EXPECT_EQ(step.message, path + " could not be saved.\nThe disk is full.") << c.what;
         EXPECT_EQ(step.message.find("successfully"), std::string::npos) << c.what;
-        EXPECT_FALSE(state.confirming) << c.what;
+        EXPECT_FALSE(p.confirming) << c.what;
         Snapshot after = snapshot();
         after.selected = before.selected; // the question may select the entry it shows
         after.preview = before.preview;
@@ -428,9 +440,9 @@ TEST_F(PredefSaveTest, FileInTheWayOfTheFolderIsAFailedWrite)
     draw(29, {0});
     const Snapshot before = snapshot();
 
-    const SaveStep step = save_predef(state);
+    const SaveStep step = save_predef(p);
     EXPECT_EQ(step.kind, Kind::Failed);
-    EXPECT_EQ(step.message, state.predefs_folder.string() + "x.pd could not be saved.\n"
+    EXPECT_EQ(step.message, p.library.folder().string() + "x.pd could not be saved.\n"
                             "A file named predefs is in the way of the folder.");
     EXPECT_EQ(snapshot(), before);
 }
@@ -439,32 +451,29 @@ TEST_F(PredefSaveTest, FullListTakesNoNewNameButUpdatesItsEntries)
 {
     load();
     for (int i = 0; i < kPredefEntries - 1; ++i)
-        add_entry(state, "c" + std::to_string(i), kC);
+        add_entry(p.library, "c" + std::to_string(i), kC);
     startNew("last");
-    ASSERT_EQ(state.work_slot, 100);
     draw(29, {0});
-    ASSERT_EQ(save_predef(state).kind, Kind::Saved);
-    EXPECT_EQ(state.predef_list.size(), 101u);
-    EXPECT_EQ(state.predef_list[100], "last");
-    EXPECT_EQ(state.work_slot, 101); // the spare slot
+    ASSERT_EQ(save_predef(p).kind, Kind::Saved);
+    EXPECT_EQ(names().size(), 101u);
+    EXPECT_EQ(names()[100], "last");
 
     draw(30, {1});
-    state.file_name = "one_more";
+    p.draft.predef.name = "one_more";
     const Snapshot before = snapshot();
     CountingWriter writer;
-    const SaveStep full = save_predef(state, writer);
+    const SaveStep full = save_predef(p, writer);
     EXPECT_EQ(full.kind, Kind::Failed);
     EXPECT_NE(full.message.find("The list of predefined characters is full"), std::string::npos);
     EXPECT_EQ(writer.calls, 0);
     EXPECT_FALSE(fs::exists(folder() / "one_more.pd"));
     EXPECT_EQ(snapshot(), before);
 
-    state.file_name = "last";
-    ASSERT_EQ(save_predef(state).kind, Kind::Asking);
-    ASSERT_EQ(confirm_overwrite(state).kind, Kind::Saved);
-    EXPECT_EQ(state.predef_store[100], kAB);
-    EXPECT_EQ(state.work_slot, 101);
-    EXPECT_EQ(start_new_predef(state), EditorStart::ListFull);
+    p.draft.predef.name = "last";
+    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
+    ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved);
+    EXPECT_EQ(stored(100), kAB);
+    EXPECT_EQ(start_new_predef(state, p), EditorStart::ListFull);
 }
 
 TEST_F(PredefSaveTest, YesWithoutAQuestionWritesNothing)
@@ -472,9 +481,9 @@ TEST_F(PredefSaveTest, YesWithoutAQuestionWritesNothing)
     load();
     startNew("x");
     CountingWriter writer;
-    EXPECT_EQ(confirm_overwrite(state, writer).kind, Kind::Refused);
+    EXPECT_EQ(confirm_overwrite(p, writer).kind, Kind::Refused);
     EXPECT_EQ(writer.calls, 0);
-    EXPECT_TRUE(state.predef_list.empty());
+    EXPECT_TRUE(names().empty());
 }
 
 TEST_F(PredefSaveTest, FileExistsOnlyForThatExactName)
@@ -492,7 +501,7 @@ TEST_F(PredefSaveTest, FileExistsOnlyForThatExactName)
         {"dir.pd", true}, {"link.pd", true}, {"none.pd", false}, {"", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(predef_file_exists(state, c.name), c.exists) << c.name;
+        EXPECT_EQ(p.library.fileExists(c.name), c.exists) << c.name;
 }
 
 TEST_F(PredefSaveTest, WrittenFileLoadsBackIntoTheSameSlot)
@@ -503,12 +512,146 @@ TEST_F(PredefSaveTest, WrittenFileLoadsBackIntoTheSameSlot)
     startNew("b");
     draw(29, {0, 19});
     draw(33, {39});
-    const PredefSlot drawn = work();
-    ASSERT_EQ(save_predef(state).kind, Kind::Saved);
+    const Predef drawn = work();
+    ASSERT_EQ(save_predef(p).kind, Kind::Saved);
 
-    State fresh;
-    state_init(fresh);
-    predef_load(fresh, dir.path());
-    ASSERT_EQ(fresh.predef_list, (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(fresh.predef_store[1], drawn);
+    PredefLibrary fresh;
+    fresh.load(dir.path());
+    ASSERT_EQ(fresh.names(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(fresh.entry(1).predef, named("b", drawn));
+}
+
+TEST_F(PredefSaveTest, AnEntrySavesBackToTheFileItCameFrom)
+{
+    // "A.PD" is listed as "A"; "A.pd" would be another character's file.
+    put("A.PD", kC);
+    put("B.pd", kAB);
+    load();
+    ASSERT_EQ(names(), (std::vector<std::string>{"A", "B"}));
+    startEdit(0);
+    draw(31, {2});
+    const Predef drawn = work();
+
+    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
+    EXPECT_EQ(p.compare[0].picture, Picture::letter(31)); // "Original" is A.PD's "C"
+    ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved);
+    EXPECT_EQ(read_file(folder() / "A.PD"), pd_bytes(drawn));
+    EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"A.PD", "B.pd"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B"}));
+
+    // Loaded again, the list shows what was saved.
+    load();
+    EXPECT_EQ(stored(0), drawn);
+}
+
+TEST_F(PredefSaveTest, OriginalShowsTheFileAsItIsNowAndSaysWhenItChanged)
+{
+    put("a.pd", kC);
+    load();
+    startEdit(0);
+    draw(29, {5});
+    // Another instance saves "a" meanwhile.
+    put("a.pd", kAB);
+
+    const SaveStep asking = save_predef(p);
+    ASSERT_EQ(asking.kind, Kind::Asking);
+    EXPECT_EQ(asking.message, "a.pd has changed on disk since it was loaded; \"Original\" shows it as it is now.");
+    EXPECT_EQ(p.compare[0].picture, Picture::letter(29)); // "A" of kAB, not the loaded "C"
+    EXPECT_EQ(p.compare[1].picture, Picture::letter(30));
+    abort_overwrite(p);
+
+    // Unchanged on disk: no note.
+    put("a.pd", kC);
+    const SaveStep same = save_predef(p);
+    ASSERT_EQ(same.kind, Kind::Asking);
+    EXPECT_EQ(same.message, "");
+    abort_overwrite(p);
+
+    // Damaged meanwhile: "Original" stays blank, and the question says so.
+    write_file(folder() / "a.pd", "65\r\n");
+    const SaveStep damaged = save_predef(p);
+    ASSERT_EQ(damaged.kind, Kind::Asking);
+    EXPECT_EQ(damaged.message.rfind("a.pd cannot be read now (", 0), 0u) << damaged.message;
+    EXPECT_EQ(p.compare[0], blank_cell());
+}
+
+TEST_F(PredefSaveTest, NamesWithLeadingOrTrailingBlanksAreRefused)
+{
+    put("A.pd", kC);
+    load();
+    struct Case {
+        std::string name;
+        std::string message;
+    };
+    const std::string edge = "A predefined character's name cannot begin or end with a blank"
+                             " \xE2\x80\x94 remove the blanks or choose another name.";
+    const std::string blanks = "A predefined character's name cannot be only blanks \xE2\x80\x94 choose another name.";
+    const std::vector<Case> cases{
+        {"A ", edge}, {" A", edge}, {"\tA", edge}, {"A\xC2\xA0", edge},
+        {" ", blanks}, {"   ", blanks}, {"\t \xC2\xA0", blanks},
+    };
+    for (const Case &c : cases) {
+        startNew(c.name);
+        draw(29, {0});
+        CountingWriter writer;
+        const Snapshot before = snapshot();
+        const SaveStep step = save_predef(p, writer);
+        EXPECT_EQ(step.kind, Kind::Refused) << '"' << c.name << '"';
+        EXPECT_EQ(step.message, c.message) << '"' << c.name << '"';
+        EXPECT_EQ(writer.calls, 0);
+        EXPECT_EQ(snapshot(), before);
+    }
+    EXPECT_EQ(names_in(folder()), std::vector<std::string>{"A.pd"});
+    // Blanks inside a name are fine.
+    startNew("big A");
+    draw(29, {0});
+    EXPECT_EQ(save_predef(p).kind, Kind::Saved);
+}
+
+TEST_F(PredefSaveTest, AReadOnlyCharacterFileIsRefusedAndKept)
+{
+    put("a.pd", kC);
+    load();
+    fs::permissions(folder() / "a.pd", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    startEdit(0);
+    draw(29, {5});
+    const Snapshot before = snapshot();
+
+    AtomicFileWriter writer(owner_write_access); // answers as an ordinary user
+    ASSERT_EQ(save_predef(p, writer).kind, Kind::Asking);
+    const SaveStep step = confirm_overwrite(p, writer);
+    EXPECT_EQ(step.kind, Kind::Failed);
+    EXPECT_EQ(step.message, (folder() / "a.pd").string()
+                                + " could not be saved.\nPermission denied: the folder or file is not writable.");
+    EXPECT_EQ(read_file(folder() / "a.pd"), pd_bytes(kC));
+    EXPECT_EQ(snapshot().entries, before.entries);
+    EXPECT_EQ(names_in(folder()), std::vector<std::string>{"a.pd"});
+}
+
+TEST_F(PredefSaveTest, ALinkToAMissingFileIsNeverReplaced)
+{
+    load();
+    fs::create_directories(folder());
+    fs::create_symlink(dir.path() / "gone.pd", folder() / "l.pd");
+    startNew("l");
+    draw(29, {0});
+    ASSERT_EQ(save_predef(p).kind, Kind::Asking); // the write would meet the link
+    const SaveStep step = confirm_overwrite(p);
+    EXPECT_EQ(step.kind, Kind::Failed);
+    EXPECT_NE(step.message.find("It is a link to a file that does not exist"), std::string::npos) << step.message;
+    EXPECT_TRUE(fs::is_symlink(folder() / "l.pd"));
+    EXPECT_TRUE(names().empty());
+}
+
+TEST_F(PredefSaveTest, ALongNameIsSavedAndLoadedBack)
+{
+    load();
+    const std::string name(252, 'q'); // 255 bytes with ".pd"
+    startNew(name);
+    draw(29, {0});
+    const Predef drawn = work();
+    ASSERT_EQ(save_predef(p).kind, Kind::Saved);
+    load();
+    EXPECT_EQ(names(), std::vector<std::string>{name});
+    EXPECT_EQ(stored(0), drawn);
 }

@@ -279,24 +279,24 @@ TEST_F(ComposeSession, NewCharacterFromSelectionFillsTheEditorAsNewDoes)
     session.moveCursor(CursorKey::Right, true);
     session.newFromSelection(start);
     ASSERT_EQ(start, EditorStart::Started);
-    const State &state = session.state();
-    EXPECT_EQ(state.layout, Layout::Edit);
-    EXPECT_EQ(state.file_name, "");
+    EXPECT_EQ(session.state().layout, Layout::Edit);
+    const PredefDraft &draft = session.predefs().draft;
+    EXPECT_EQ(draft.predef.name, "");
     // Selection columns 4..6, rows 0..2: "A" lands in row 1, column 1.
-    const PredefSlot &slot = state.predef_store[state.work_slot];
+    const BlockCodes &slot = draft.predef.codes;
     EXPECT_EQ(slot[10 + 1], 'A');
     EXPECT_EQ(slot[10 + 2], 'B');
     EXPECT_EQ(slot[20 + 1], 'C');
     EXPECT_EQ(slot[0], kBlankCode);
-    EXPECT_EQ(slot[kPredefWidthValue], 3);
-    EXPECT_EQ(slot[kPredefHeightValue], 3);
-    EXPECT_EQ(state.editor.width_text, "3");
-    EXPECT_EQ(state.editor.height_text, "3");
+    EXPECT_EQ(draft.predef.width, 3);
+    EXPECT_EQ(draft.predef.height, 3);
+    EXPECT_EQ(draft.grid.width_text, "3");
+    EXPECT_EQ(draft.grid.height_text, "3");
     CellLook a = blank_cell();
     a.picture = cell_for_code('A').look.picture;
     a.border = false;
-    EXPECT_EQ(state.editor.cells[11], a);
-    EXPECT_EQ(state.editor.cells[0], blank_cell());
+    EXPECT_EQ(draft.grid.cells[11], a);
+    EXPECT_EQ(draft.grid.cells[0], blank_cell());
 
     // Wider than a character: refused, the layout stays.
     Session wide;
@@ -317,12 +317,10 @@ TEST(ComposeSessionBigText, TheStarterSetLaysOutAWordAsOneStep)
 {
     Session session(fs::path(GLINTMARK_SOURCE_DIR));
     const std::vector<Predef> library = session.predefLibrary();
-    ASSERT_EQ(library.size(), session.state().predef_list.size());
+    ASSERT_EQ(static_cast<int>(library.size()), session.predefs().library.size());
     ASSERT_FALSE(library.empty());
-    for (std::size_t i = 0; i < library.size(); ++i) {
-        EXPECT_EQ(library[i].name, session.state().predef_list[i]);
-        EXPECT_EQ(library[i].width, session.state().predef_store[i][kPredefWidthValue]);
-    }
+    for (std::size_t i = 0; i < library.size(); ++i)
+        EXPECT_EQ(library[i], session.predefs().library.entry(static_cast<int>(i)).predef);
 
     BigTextOptions options;
     options.centre = true;

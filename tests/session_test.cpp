@@ -6,7 +6,7 @@
 #include "predef/predefeditor.h"
 #include "predef/predeflist.h"
 #include "predef/predefsave.h"
-#include "predef/predefstore.h"
+#include "predef/predeflibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -58,13 +58,12 @@ public:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "predefs");
         for (const char *name : {"alpha", "beta", "gamma"}) {
-            PredefSlot slot;
-            slot.fill(32);
-            slot[0] = 145;
-            slot[1] = 65;
-            slot[40] = 2;
-            slot[41] = 1;
-            writeFile(dir_ / "predefs" / (std::string(name) + ".pd"), pd_bytes(slot));
+            Predef predef;
+            predef.codes[0] = 145;
+            predef.codes[1] = 65;
+            predef.width = 2;
+            predef.height = 1;
+            writeFile(dir_ / "predefs" / (std::string(name) + ".pd"), pd_bytes(predef));
         }
         session_ = glintmark::Session(dir_);
         EXPECT_TRUE(session_.loadReport().skipped.empty());
@@ -75,12 +74,12 @@ public:
     {
         const State &state = session_.state();
         Changes changes;
-        if (state.confirming) {
+        if (session_.predefs().confirming) {
             pick(2) == 0 ? (void)session_.confirmOverwrite(changes, writer_)
                          : (void)session_.abortOverwrite(changes);
             return;
         }
-        const int n = static_cast<int>(state.predef_list.size());
+        const int n = session_.predefs().library.size();
         const bool compose = state.layout == Layout::Compose;
         switch (pick(14)) {
         case 0: session_.pickSpecial(pick(kSpecialCount)); break;
@@ -179,31 +178,32 @@ public:
             ASSERT_EQ(s->substr(s->size() - 3), "\"\r\n");
         }
 
-        // Entry i and slot i are the same character: the one in its file.
-        const int n = static_cast<int>(state_.predef_list.size());
+        // Every entry is the character in its own file.
+        const PredefLibrary &library = session_.predefs().library;
+        const int n = library.size();
         ASSERT_LE(n, kPredefEntries);
         for (int i = 0; i < n; ++i) {
-            const PdRead onDisk = parse_pd(readFile(dir_ / "predefs" / (state_.predef_list[i] + ".pd")));
-            ASSERT_TRUE(onDisk.slot) << state_.predef_list[i];
-            ASSERT_EQ(*onDisk.slot, state_.predef_store[i]) << "entry " << i << " " << state_.predef_list[i];
+            const PredefEntry &entry = library.entry(i);
+            PdRead onDisk = parse_pd(readFile(dir_ / "predefs" / entry.file_name));
+            ASSERT_TRUE(onDisk.predef) << entry.file_name;
+            onDisk.predef->name = entry.predef.name;
+            ASSERT_EQ(*onDisk.predef, entry.predef) << "entry " << i << " " << entry.predef.name;
         }
 
         if (state_.layout == Layout::Edit) {
-            // The editor never draws in a slot that an entry uses.
-            ASSERT_GE(state_.work_slot, n);
-            ASSERT_LT(state_.work_slot, kPredefSlots);
-            // The starting characters are sound, so the stored extent always
-            // equals the measured one.
-            const PredefSlot &work = state_.predef_store[state_.work_slot];
-            const Extent e = measure_extent(work);
-            ASSERT_EQ(work[40], e.width);
-            ASSERT_EQ(work[41], e.height);
-            ASSERT_EQ(state_.editor.width_text, std::to_string(e.width));
-            ASSERT_EQ(state_.editor.height_text, std::to_string(e.height));
+            // The starting characters are sound, so the drawing's extent
+            // always equals the measured one, and the labels show it.
+            const PredefDraft &draft = session_.predefs().draft;
+            const Extent e = measure_extent(draft.predef.codes);
+            ASSERT_EQ(draft.predef.width, e.width);
+            ASSERT_EQ(draft.predef.height, e.height);
+            ASSERT_EQ(draft.grid.width_text, std::to_string(e.width));
+            ASSERT_EQ(draft.grid.height_text, std::to_string(e.height));
         }
-        if (state_.selected >= 0) {
-            ASSERT_LT(state_.selected, n);
-            ASSERT_EQ(state_.preview.width_text, std::to_string(state_.predef_store[state_.selected][40]));
+        const int selected = library.selectedIndex();
+        if (selected >= 0) {
+            ASSERT_LT(selected, n);
+            ASSERT_EQ(library.preview(), preview_of(library.entry(selected).predef));
         }
     }
 

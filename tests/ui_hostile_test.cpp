@@ -124,6 +124,7 @@ TEST_F(HostileFolder, EachDamagedEntryIsSkippedAndNamedOnce)
         TearDown();
         SetUp();
         dialogs.messages.clear();
+        dialogs.details.clear();
         writeBytes(predefs / "good.pd", pdText(65, 1, 1));
         c.make(predefs / c.file);
         const QStringList names = startUp();
@@ -138,8 +139,9 @@ TEST_F(HostileFolder, EachDamagedEntryIsSkippedAndNamedOnce)
         } else {
             EXPECT_EQ(names, QStringList{QStringLiteral("good")});
             ASSERT_EQ(dialogs.messages.size(), 1);
-            EXPECT_TRUE(dialogs.messages.first().contains(QString::fromUtf8(c.file.c_str())))
-                << dialogs.messages.first().toStdString();
+            EXPECT_EQ(dialogs.messages.first(), QStringLiteral("1 file in predefs was skipped."));
+            EXPECT_TRUE(dialogs.details.first().startsWith(QString::fromUtf8(c.file.c_str()) + ": "))
+                << dialogs.details.first().toStdString();
         }
     }
 }
@@ -159,10 +161,10 @@ TEST_F(HostileFolder, EverythingAtOnceListsTheSoundFilesInOrder)
     ASSERT_EQ(dialogs.messages.size(), 1);
     for (const Case &c : cases()) {
         if (!c.listed) {
-            EXPECT_TRUE(dialogs.messages.first().contains(QString::fromUtf8(c.file.c_str()))) << c.what;
+            EXPECT_TRUE(dialogs.details.first().contains(QString::fromUtf8(c.file.c_str()))) << c.what;
         }
     }
-    EXPECT_FALSE(dialogs.messages.first().contains(QStringLiteral("folder.pd")));
+    EXPECT_FALSE(dialogs.details.first().contains(QStringLiteral("folder.pd")));
 }
 
 TEST_F(HostileFolder, PastOneHundredAndOneTheRestAreNamed)
@@ -177,7 +179,9 @@ TEST_F(HostileFolder, PastOneHundredAndOneTheRestAreNamed)
     EXPECT_EQ(names.first(), QStringLiteral("c000"));
     EXPECT_EQ(names.last(), QStringLiteral("c100"));
     ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first(), QStringLiteral("4 files in predefs were skipped."));
     for (int i = 101; i < 105; ++i)
-        EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("c%1.pd").arg(i))) << i;
-    EXPECT_FALSE(dialogs.messages.first().contains(QStringLiteral("c100.pd")));
+        EXPECT_TRUE(dialogs.details.first().contains(QStringLiteral("c%1.pd: not read: the list is full").arg(i)))
+            << i;
+    EXPECT_FALSE(dialogs.details.first().contains(QStringLiteral("c100.pd")));
 }

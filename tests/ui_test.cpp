@@ -19,10 +19,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -249,7 +252,7 @@ TEST_F(UiTest, StartsBlankWithTheComposingLayout)
     EXPECT_FALSE(control<QRadioButton>("info_form", "Option2")->isChecked());
     EXPECT_FALSE(control<QCheckBox>("info_form", "ignorename")->isChecked());
     EXPECT_EQ(control<QListWidget>("pre_def_form", "predef_list")->count(), 0);
-    EXPECT_EQ(frame->state().selected, -1);
+    EXPECT_EQ(frame->predefs().library.selectedIndex(), -1);
 
     // The output window holds the scripts of an all-blank field.
     const QString blankLine = QStringLiteral("say \"") + QString(40, QLatin1Char(' ')) + "\"";
@@ -705,7 +708,7 @@ TEST_F(PredefUiTest, ListSelectionShowsThePreview)
     };
     for (const Way &way : ways) {
         way.select();
-        EXPECT_EQ(frame->state().selected, way.row) << way.how;
+        EXPECT_EQ(frame->predefs().library.selectedIndex(), way.row) << way.how;
         const bool ab = way.row == 0;
         EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), ab ? "2" : "3") << way.how;
         EXPECT_EQ(control<QLabel>("pre_def_form", "predef_height")->text(), ab ? "1" : "2");
@@ -726,7 +729,7 @@ TEST_F(PredefUiTest, FocusOnTheListSelectsNothing)
     // Keyboard focus makes the first row current; only a selection previews.
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(list(), &focusIn);
-    EXPECT_EQ(frame->state().selected, -1);
+    EXPECT_EQ(frame->predefs().library.selectedIndex(), -1);
     EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "0");
     EXPECT_EQ(cell("pre_def_form", "predef", 0)->look(), kBlank);
 }
@@ -747,7 +750,7 @@ TEST_F(PredefUiTest, AClickOnTheSelectedEntryDrawsItAgain)
     clickListEntry(1);
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(again.count(), 1);
-    EXPECT_EQ(frame->state().selected, 1);
+    EXPECT_EQ(frame->predefs().library.selectedIndex(), 1);
     EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "3");
 }
 
@@ -820,7 +823,7 @@ TEST_F(PredefUiTest, NewDrawSaveAddsAnEntry)
     EXPECT_EQ(control<QLabel>("edit_form", "predef_height")->text(), "2");
 
     QTest::keyClicks(control("edit_form", "File_Name"), QStringLiteral("Zed"));
-    EXPECT_EQ(frame->state().file_name, "Zed");
+    EXPECT_EQ(frame->predefs().draft.predef.name, "Zed");
     click(control("edit_form", "predef_save"));
     EXPECT_EQ(dialogs.messages.value(1), "Zed has been saved successfully.");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -851,7 +854,7 @@ TEST_F(PredefUiTest, FailedCharacterWritesChangeNothingAndSaySo)
     EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral(" could not be saved.")));
     EXPECT_FALSE(dialogs.messages.first().contains(QStringLiteral("successfully")));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(frame->state().predef_list.size(), 2u);
+    EXPECT_EQ(frame->predefs().library.size(), 2);
 
     // A folder in the way of the file: the question comes, "Yes" fails, and
     // the frame still comes back.
@@ -871,12 +874,12 @@ TEST_F(PredefUiTest, FailedCharacterWritesChangeNothingAndSaySo)
     EXPECT_TRUE(frame->isEnabled());
     EXPECT_FALSE(frame->isMinimized());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(frame->state().predef_list, (std::vector<std::string>{"AB", "bar"}));
+    EXPECT_EQ(frame->predefs().library.names(), (std::vector<std::string>{"AB", "bar"}));
     EXPECT_EQ(frame->state().layout, Layout::Edit);
 }
 
 // How the overwrite question is answered.
-enum class Answer { Yes, No, CloseWindow };
+enum class Answer { Yes, No, CloseWindow, Escape };
 
 class OverwriteTest : public PredefUiTest, public ::testing::WithParamInterface<Answer> {};
 
@@ -898,6 +901,10 @@ TEST_P(OverwriteTest, SavingAnExistingNameAsksFirst)
     EXPECT_TRUE(asking->isWindow());
     EXPECT_TRUE(asking->isVisible());
     EXPECT_TRUE(asking->windowFlags() & Qt::FramelessWindowHint);
+    // Transient for the frame, so the window manager keeps it above.
+    ASSERT_NE(asking->windowHandle(), nullptr);
+    EXPECT_EQ(asking->windowHandle()->transientParent(), frame->windowHandle());
+    EXPECT_EQ(asking->note, nullptr); // the file is as it was loaded
     EXPECT_EQ(asking->geometry(), twRect(4365, 2490, 2955, 3795));
     EXPECT_EQ(asking->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_TRUE(frame->isMinimized());
@@ -928,6 +935,9 @@ TEST_P(OverwriteTest, SavingAnExistingNameAsksFirst)
     case Answer::CloseWindow:
         asking->close();
         break;
+    case Answer::Escape:
+        QTest::keyClick(asking.data(), Qt::Key_Escape);
+        break;
     }
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(frameDownDuringMessage);
@@ -957,7 +967,7 @@ TEST_P(OverwriteTest, SavingAnExistingNameAsksFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest,
-                         ::testing::Values(Answer::Yes, Answer::No, Answer::CloseWindow));
+                         ::testing::Values(Answer::Yes, Answer::No, Answer::CloseWindow, Answer::Escape));
 
 TEST_F(UiTest, DamagedFilesAreReportedOnceAfterStartUp)
 {
@@ -973,7 +983,9 @@ TEST_F(UiTest, DamagedFilesAreReportedOnceAfterStartUp)
     frame->reportSkippedFiles();
     frame->reportSkippedFiles();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("broken.pd")));
+    // One short line; the names and reasons wait in the details.
+    EXPECT_EQ(dialogs.messages.first(), QStringLiteral("1 file in predefs was skipped."));
+    EXPECT_EQ(dialogs.details.first(), QStringLiteral("broken.pd: line 1 is not a whole number"));
     EXPECT_EQ(control<QListWidget>("pre_def_form", "predef_list")->count(), 1);
 }
 
@@ -1154,4 +1166,121 @@ TEST_F(StrokeTest, TheEditorGridHasStrokesAndAHistoryOfItsOwn)
     EXPECT_EQ(row(0, 0, 0), "A");
     key(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(row(0, 0, 0), " ");
+}
+
+TEST_F(PredefUiTest, TheQuestionSaysWhenTheFileChangedSinceItWasLoaded)
+{
+    clickListEntry(0);
+    click(control("pre_def_form", "edit_button"));
+    // Another program writes AB meanwhile.
+    writePd(QStringLiteral("AB.pd"), {{0, 67}}, 1, 1);
+    click(control("edit_form", "predef_save"));
+    QPointer<ConfirmWindow> asking = frame->confirmWindow();
+    ASSERT_FALSE(asking.isNull());
+    ASSERT_NE(asking->note, nullptr);
+    EXPECT_EQ(asking->note->text(),
+              "AB.pd has changed on disk since it was loaded; \"Original\" shows it as it is now.");
+    EXPECT_EQ(asking->note->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(asking->note->isVisible());
+    expectCaptionsFit(asking); // the note too, below the designed area
+    EXPECT_GE(asking->height(), asking->note->geometry().bottom());
+    EXPECT_EQ(asking->original.at(0)->look().picture, Picture::letter(31)); // the "C" on disk now
+    EXPECT_EQ(asking->original.at(1)->look(), kBlank);
+    click(asking->no_edit);
+}
+
+TEST_F(PredefUiTest, APressOnARowThatIsOnlyCurrentPreviewsOnce)
+{
+    auto *form = qobject_cast<PreDefForm *>(window("pre_def_form"));
+    ASSERT_NE(form, nullptr);
+    // Focus makes row 0 current without selecting it.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(list(), &focusIn);
+    list()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(list()->currentRow(), 0);
+    ASSERT_TRUE(list()->selectedItems().isEmpty());
+    QSignalSpy again(form, &PreDefForm::selectedEntryClicked);
+    QSignalSpy selection(list(), &QListWidget::itemSelectionChanged);
+
+    clickListEntry(0); // selects: drawn once, by the selection change only
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_EQ(again.count(), 0);
+    EXPECT_EQ(frame->predefs().library.selectedIndex(), 0);
+}
+
+TEST_F(UiTest, AnEmptyListShowsHowToMakeACharacter)
+{
+    start(); // no predefs folder: nothing is said
+    frame->reportSkippedFiles();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    auto *hint = control<QLabel>("pre_def_form", "empty_hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("\"New\"")));
+
+    // The first character saved fills the list and the hint goes.
+    click(control("pre_def_form", "new_button"));
+    click(cell("letters_form", "letters_normal", 29));
+    click(cell("edit_form", "predef", 0));
+    QTest::keyClicks(control("edit_form", "File_Name"), QStringLiteral("A"));
+    click(control("edit_form", "predef_save"));
+    EXPECT_EQ(control<QListWidget>("pre_def_form", "predef_list")->count(), 1);
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(UiTest, AnUnreadableFolderIsNamedWithTheReason)
+{
+    // A working folder the system will not open: one part of 300 bytes.
+    const std::filesystem::path tooLong = std::filesystem::path(dir.path().toStdString()) / std::string(300, 'w');
+    frame = std::make_unique<MainFrame>(dialogs, tooLong);
+    frame->show();
+    frame->reportSkippedFiles();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first(),
+              QString::fromStdString("The folder " + (tooLong / "predefs").string()
+                                     + " could not be read: the path is too long."));
+}
+
+TEST(QtDialogsTest, MessagesShowNamesAsPlainTextAndListsInTheDetails)
+{
+    QMessageBox box;
+    prepareMessageBox(box, QStringLiteral("<h1>Disk error has been saved successfully."), QString());
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.windowTitle(), "Glintmark");
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+    EXPECT_TRUE(box.detailedText().isEmpty());
+
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << QStringLiteral("c%1.pd: the file is empty").arg(i, 6, 10, QLatin1Char('0'));
+    lines << QStringLiteral("and 99000 more");
+    QMessageBox many;
+    prepareMessageBox(many, QStringLiteral("100000 files in predefs were skipped."), lines.join('\n'));
+    EXPECT_EQ(many.text(), "100000 files in predefs were skipped.");
+    EXPECT_EQ(many.detailedText(), lines.join('\n'));
+    // The box stays small: the list waits behind "Show Details...".
+    many.show();
+    EXPECT_LT(many.height(), 400);
+    many.hide();
+}
+
+TEST_F(PredefUiTest, RestoringTheFrameWhileItAsksBringsTheQuestionUp)
+{
+    click(control("pre_def_form", "new_button"));
+    QTest::keyClicks(control("edit_form", "File_Name"), QStringLiteral("AB"));
+    click(control("edit_form", "predef_save"));
+    QPointer<ConfirmWindow> asking = frame->confirmWindow();
+    ASSERT_FALSE(asking.isNull());
+    ASSERT_TRUE(frame->isMinimized());
+
+    // From the task bar: the frame comes back; the question comes up above it.
+    frame->showNormal();
+    frame->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asking->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), asking.data());
+    EXPECT_FALSE(frame->isEnabled());
+    QTest::keyClick(asking.data(), Qt::Key_Escape);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first(), "File Save Aborted");
 }

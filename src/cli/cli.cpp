@@ -5,7 +5,7 @@
 #include "cli/terminaltext.h"
 #include "core/atomicfile.h"
 #include "predef/pdfile.h"
-#include "predef/predefstore.h"
+#include "predef/predeflibrary.h"
 #include "script/consolepreview.h"
 #include "script/script.h"
 #include "script/scriptreader.h"
@@ -249,9 +249,7 @@ void write_script(const std::string &path, const FieldCodes &codes, Command comm
         throw failure(path, written.error);
 }
 
-// The predefined characters of a folder as values. The store's own loader
-// reads the folder called "predefs" of a working folder; a folder of another
-// name is read file by file with the same .pd reader.
+// The predefined characters of a folder as values, loaded as at start-up.
 std::vector<Predef> load_library(const fs::path &requested)
 {
     fs::path folder = requested.lexically_normal();
@@ -261,35 +259,11 @@ std::vector<Predef> load_library(const fs::path &requested)
     if (!fs::is_directory(folder, ec))
         throw failure(requested.string(), "there is no folder of predefined characters here");
 
-    auto state = std::make_unique<State>();
+    PredefLibrary found;
+    found.loadFolder(folder);
     std::vector<Predef> library;
-    auto add = [&library](std::string name, const PredefSlot &slot) {
-        Predef p;
-        p.name = std::move(name);
-        for (int k = 0; k < kBlockCells; ++k)
-            p.codes[k] = static_cast<Code>(std::clamp(slot[k], 0, 255));
-        p.width = std::clamp(slot[kPredefWidthValue], 0, kBlockColumns);
-        p.height = std::clamp(slot[kPredefHeightValue], 0, kBlockRows);
-        library.push_back(std::move(p));
-    };
-    if (folder.filename() == "predefs") {
-        predef_load(*state, folder.parent_path());
-        for (std::size_t i = 0; i < state->predef_list.size(); ++i)
-            add(state->predef_list[i], state->predef_store[i]);
-        return library;
-    }
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path &file : files) {
-        const std::string name = file.filename().string();
-        if (name.size() <= 3)
-            continue;
-        const PdRead read = read_pd_file(file);
-        if (read.slot)
-            add(name.substr(0, name.size() - 3), *read.slot);
-    }
+    for (int i = 0; i < found.size(); ++i)
+        library.push_back(found.entry(i).predef);
     return library;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,7 +50,64 @@ struct TempFile {
     }
 };
 
+constexpr std::string_view kRandomLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string random_temp_name()
+{
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kRandomLetters.size() - 1);
+    std::string name(kTempPrefix);
+    for (std::size_t i = 0; i < kTempRandomLength; ++i)
+        name += kRandomLetters[pick(generator)];
+    name += kTempSuffix;
+    return name;
+}
+
+// Makes a new temporary file in `folder`. The name is short whatever the
+// target's, so every name the file system accepts can be saved. A new file
+// is opened with 0666 and the kernel applies the umask (and any default ACL)
+// itself: the process's umask is never changed.
+int open_temp(const fs::path &folder, mode_t mode, std::string &path)
+{
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        path = (folder / random_temp_name()).string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Makes the rename itself durable. A file system that cannot sync a folder
+// (EINVAL) has nothing more to do.
+void sync_folder(const fs::path &folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
+
+int kernel_write_access(const fs::path &path)
+{
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+bool is_temporary_file_name(std::string_view name)
+{
+    if (name.size() != kTempPrefix.size() + kTempRandomLength + kTempSuffix.size())
+        return false;
+    if (name.substr(0, kTempPrefix.size()) != kTempPrefix
+        || name.substr(name.size() - kTempSuffix.size()) != kTempSuffix)
+        return false;
+    const std::string_view random = name.substr(kTempPrefix.size(), kTempRandomLength);
+    return random.find_first_not_of(kRandomLetters) == std::string_view::npos;
+}
 
 FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view bytes)
 {
@@ -57,12 +115,17 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
         return FileResult::failure("No file name was given.");
 
     // Writing a link writes the file it points to, as an ordinary write would.
+    // A link to a missing file is refused: the link itself is never replaced.
     std::error_code ec;
     fs::path path = requested;
-    if (fs::is_symlink(path, ec)) {
-        const fs::path target = fs::weakly_canonical(path, ec);
-        if (!ec)
-            path = target;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        const fs::path target = fs::canonical(path, ec);
+        if (ec) {
+            if (ec.value() == ELOOP)
+                return FileResult::failure("It is a link that leads round in a circle.");
+            return FileResult::failure("It is a link to a file that does not exist; the link was left as it is.");
+        }
+        path = target;
     }
 
     const fs::file_status status = fs::status(path, ec);
@@ -78,28 +141,24 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
     if (!fs::is_directory(folderStatus))
         return FileResult::failure("A file is in the way of the folder.");
 
-    // A new file gets the usual permissions; a replaced file keeps its own.
-    mode_t mode = 0666;
+    // A new file gets the usual permissions; a replaced file keeps its own,
+    // and one this process may not write is refused as a plain write would.
     struct stat existing {};
     const bool replacing = ::stat(path.c_str(), &existing) == 0;
-    if (replacing)
-        mode = existing.st_mode & 07777;
+    if (replacing) {
+        if (const int denied = probe_(path); denied != 0)
+            return FileResult::failure(reason(denied));
+    }
 
     TempFile temp;
-    temp.path = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    temp.fd = ::mkstemp(temp.path.data());
+    temp.fd = open_temp(folder, replacing ? 0600 : 0666, temp.path);
     if (temp.fd < 0) {
         const int err = errno;
         temp.path.clear();
         return FileResult::failure(reason(err));
     }
-    if (replacing) {
-        ::fchmod(temp.fd, mode);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(temp.fd, mode & ~mask);
-    }
+    if (replacing && ::fchmod(temp.fd, existing.st_mode & 07777) != 0)
+        return FileResult::failure(reason(errno));
 
     const char *data = bytes.data();
     std::size_t left = bytes.size();
@@ -122,6 +181,7 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
     if (::rename(temp.path.c_str(), path.c_str()) != 0)
         return FileResult::failure(reason(errno));
     temp.keep = true;
+    sync_folder(folder);
     return FileResult::success();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,39 @@ public:
     virtual FileResult write(const std::filesystem::path &path, std::string_view bytes) = 0;
 };
 
-// Writes a temporary file beside the target and renames it over the target,
-// so a reader never sees half a file and a failed write loses nothing.
+// Asks whether this process may write an existing file: 0 when it may, else
+// the errno a plain open for writing would give (EACCES, EROFS, ...).
+using WriteAccessProbe = std::function<int(const std::filesystem::path &)>;
+
+// The probe the writer uses by default: the kernel's own answer for the
+// process's effective user (faccessat with AT_EACCESS).
+int kernel_write_access(const std::filesystem::path &path);
+
+// The prefix of the writer's temporary files. Together with the fixed length
+// and the ".tmp" end, a name of this shape is never a saved file, so a
+// folder listing can pass over it.
+inline constexpr std::string_view kTempPrefix = ".glintmark-";
+inline constexpr std::string_view kTempSuffix = ".tmp";
+inline constexpr std::size_t kTempRandomLength = 6;
+
+// Whether `file_name` has the shape of the writer's temporary files
+// (".glintmark-" + 6 letters or digits + ".tmp").
+bool is_temporary_file_name(std::string_view file_name);
+
+// Writes a short temporary file beside the target and renames it over the
+// target, so a reader never sees half a file and a failed write loses
+// nothing. A file this process may not write is refused, as a plain write
+// would refuse it; a link is written through to the file it points to, and a
+// link to a missing file is refused.
 class AtomicFileWriter final : public FileWriter {
 public:
+    AtomicFileWriter() = default;
+    // Tests hand in a probe that answers as a user who is not root would.
+    explicit AtomicFileWriter(WriteAccessProbe probe) : probe_(std::move(probe)) {}
     FileResult write(const std::filesystem::path &path, std::string_view bytes) override;
+
+private:
+    WriteAccessProbe probe_ = kernel_write_access;
 };
 
 // The writer the program uses unless a caller hands in another one.

@@ -34,4 +34,11 @@ constexpr FieldCodes blank_field_codes()
     return codes;
 }
 
+constexpr BlockCodes blank_block_codes()
+{
+    BlockCodes codes{};
+    codes.fill(kBlankCode);
+    return codes;
+}
+
 } // namespace glintmark

@@ -47,14 +47,11 @@ std::vector<int> line_cells(int from, int to, int columns)
     return cells;
 }
 
-Session::Session() : glyph_codes_(make_glyph_codes())
-{
-    state_init(state_);
-}
+Session::Session() : glyph_codes_(make_glyph_codes()) {}
 
 Session::Session(const std::filesystem::path &working_dir) : Session()
 {
-    load_report_ = predef_load(state_, working_dir);
+    load_report_ = predefs_.library.load(working_dir);
 }
 
 // ---- The brush -------------------------------------------------------------
@@ -220,7 +217,7 @@ Changes Session::redo()
 
 Changes Session::selectEntry(int index)
 {
-    predef_select(state_, index);
+    predefs_.library.select(index);
     Changes changes;
     changes.list = changes.preview = true;
     return changes;
@@ -231,14 +228,14 @@ Changes Session::useSelected()
     document_.closeStep();
     // Without a selected entry "Use" arms an empty block, which stamps
     // nothing.
-    brush_set_stamp(brush_, predef_use(state_).value_or(StampBlock{}));
+    brush_set_stamp(brush_, predef_use(predefs_.library));
     status_.clear();
     return brushChanged();
 }
 
 Changes Session::startNew(EditorStart &start)
 {
-    start = start_new_predef(state_);
+    start = start_new_predef(state_, predefs_);
     editor_history_.clear();
     Changes changes;
     changes.editor = changes.layout = changes.modified = true;
@@ -247,7 +244,7 @@ Changes Session::startNew(EditorStart &start)
 
 Changes Session::startEdit(EditorStart &start)
 {
-    start = start_edit_predef(state_);
+    start = start_edit_predef(state_, predefs_);
     editor_history_.clear();
     Changes changes;
     changes.editor = changes.layout = changes.modified = true;
@@ -259,16 +256,15 @@ Changes Session::startEdit(EditorStart &start)
 Cell Session::editorCell(int k) const
 {
     Cell cell;
-    cell.look = state_.editor.cells[k];
-    if (state_.work_slot >= 0 && state_.work_slot < kPredefSlots)
-        cell.code = static_cast<Code>(state_.predef_store[state_.work_slot][k]);
+    cell.look = predefs_.draft.grid.cells[k];
+    cell.code = predefs_.draft.predef.codes[k];
     return cell;
 }
 
 Changes Session::paintEditorCell(int k)
 {
     const Cell before = editorCell(k);
-    paint_editor_cell(state_, k, stroke_.brush);
+    paint_editor_cell(stroke_.brush, predefs_.draft, k);
     const Cell after = editorCell(k);
     Changes changes;
     changes.editor = true;
@@ -281,12 +277,10 @@ Changes Session::paintEditorCell(int k)
 
 Changes Session::setEditorCells(const Edit &edit, bool forward)
 {
-    if (state_.work_slot < 0 || state_.work_slot >= kPredefSlots)
-        return {};
-    PredefSlot &values = state_.predef_store[state_.work_slot];
+    PredefDraft &draft = predefs_.draft;
     auto set = [&](const CellChange &c, const Cell &cell) {
-        state_.editor.cells[c.index] = cell.look;
-        values[c.index] = cell.code;
+        draft.grid.cells[c.index] = cell.look;
+        draft.predef.codes[c.index] = cell.code;
     };
     if (forward) {
         for (const CellChange &c : edit.changes)
@@ -295,11 +289,11 @@ Changes Session::setEditorCells(const Edit &edit, bool forward)
         for (auto c = edit.changes.rbegin(); c != edit.changes.rend(); ++c)
             set(*c, c->before);
     }
-    const Extent extent = measure_extent(values);
-    values[kPredefWidthValue] = extent.width;
-    values[kPredefHeightValue] = extent.height;
-    state_.editor.width_text = std::to_string(extent.width);
-    state_.editor.height_text = std::to_string(extent.height);
+    const Extent extent = measure_extent(draft.predef.codes);
+    draft.predef.width = extent.width;
+    draft.predef.height = extent.height;
+    draft.grid.width_text = std::to_string(extent.width);
+    draft.grid.height_text = std::to_string(extent.height);
     Changes changes;
     changes.editor = changes.modified = true;
     return changes;
@@ -353,7 +347,7 @@ Changes Session::clearEditor()
     Edit edit;
     for (int k = 0; k < kBlockCells; ++k)
         edit.changes.push_back({k, editorCell(k), {}});
-    clear_editor(state_);
+    clear_editor(predefs_.draft);
     for (int k = 0; k < kBlockCells; ++k)
         edit.changes[k].after = editorCell(k);
     std::erase_if(edit.changes, [](const CellChange &c) { return c.before == c.after; });
@@ -377,21 +371,21 @@ Changes Session::leaveEditor()
 
 SaveStep Session::savePredef(Changes &changes, FileWriter &writer)
 {
-    const SaveStep step = save_predef(state_, writer);
+    const SaveStep step = save_predef(predefs_, writer);
     changes.list = changes.preview = changes.editor = true;
     return step;
 }
 
 SaveStep Session::confirmOverwrite(Changes &changes, FileWriter &writer)
 {
-    const SaveStep step = confirm_overwrite(state_, writer);
+    const SaveStep step = confirm_overwrite(predefs_, writer);
     changes.list = changes.preview = changes.editor = true;
     return step;
 }
 
 SaveStep Session::abortOverwrite(Changes &changes)
 {
-    const SaveStep step = abort_overwrite(state_);
+    const SaveStep step = abort_overwrite(predefs_);
     changes.list = changes.preview = changes.editor = true;
     return step;
 }
@@ -421,26 +415,23 @@ std::vector<CellWrite> field_writes(const FieldCells &from, const FieldCells &to
 // The editor's grid and its work slot holding a character's codes, as "New"
 // leaves them after drawing: each cell keeps its size, shows the code's
 // small picture without a border, and the extent is measured again.
-void load_editor_codes(State &state, const Predef &predef)
+void load_editor_codes(PredefDraft &draft, const Predef &predef)
 {
-    if (state.work_slot < 0 || state.work_slot >= kPredefSlots)
-        return;
-    PredefSlot &values = state.predef_store[state.work_slot];
     for (int k = 0; k < kBlockCells; ++k) {
         const Code code = predef.codes[k];
-        values[k] = code;
-        CellLook &look = state.editor.cells[k];
+        draft.predef.codes[k] = code;
+        CellLook &look = draft.grid.cells[k];
         look = blank_cell();
         if (code != kBlankCode) {
             look.picture = cell_for_code(code).look.picture;
             look.border = false;
         }
     }
-    const Extent extent = measure_extent(values);
-    values[kPredefWidthValue] = extent.width;
-    values[kPredefHeightValue] = extent.height;
-    state.editor.width_text = std::to_string(extent.width);
-    state.editor.height_text = std::to_string(extent.height);
+    const Extent extent = measure_extent(draft.predef.codes);
+    draft.predef.width = extent.width;
+    draft.predef.height = extent.height;
+    draft.grid.width_text = std::to_string(extent.width);
+    draft.grid.height_text = std::to_string(extent.height);
 }
 
 } // namespace
@@ -666,20 +657,9 @@ Changes Session::shiftColumns(ShiftDirection direction)
 
 std::vector<Predef> Session::predefLibrary() const
 {
-    // An adapter over the list and its store until the characters are kept
-    // as values.
     std::vector<Predef> library;
-    const int n = std::min(static_cast<int>(state_.predef_list.size()), kPredefEntries);
-    for (int i = 0; i < n; ++i) {
-        const PredefSlot &values = state_.predef_store[i];
-        Predef p;
-        p.name = state_.predef_list[i];
-        for (int k = 0; k < kBlockCells; ++k)
-            p.codes[k] = static_cast<Code>(values[k]);
-        p.width = std::clamp(values[kPredefWidthValue], 0, kBlockColumns);
-        p.height = std::clamp(values[kPredefHeightValue], 0, kBlockRows);
-        library.push_back(std::move(p));
-    }
+    for (int i = 0; i < predefs_.library.size(); ++i)
+        library.push_back(predefs_.library.entry(i).predef);
     return library;
 }
 
@@ -703,7 +683,7 @@ Changes Session::newFromSelection(EditorStart &start)
         return setStatus("No new character: " + made.reason + ".");
     Changes changes = startNew(start);
     if (start == EditorStart::Started)
-        load_editor_codes(state_, made.predef);
+        load_editor_codes(predefs_.draft, made.predef);
     changes |= setStatus({});
     return changes;
 }

@@ -11,7 +11,8 @@
 #include "predef/predef.h"
 #include "predef/predefeditor.h"
 #include "predef/predefsave.h"
-#include "predef/predefstore.h"
+#include "predef/predeflibrary.h"
+#include "predef/predefworkspace.h"
 
 #include <filesystem>
 #include <optional>
@@ -44,6 +45,9 @@ public:
     const Document &document() const { return document_; }
     const BrushState &brush() const { return brush_; }
     const State &state() const { return state_; }
+    // The predefined characters: the library with its selection and
+    // preview, the editor's draft, the overwrite question.
+    const PredefWorkspace &predefs() const { return predefs_; }
     const LoadReport &loadReport() const { return load_report_; }
     // One line for the status strip: what the last operation could not do.
     const std::string &status() const { return status_; }
@@ -89,7 +93,7 @@ public:
     bool isEditorStroking() const { return stroke_.active && !stroke_.onField; }
     Changes clearEditor();
     Changes leaveEditor();
-    void setFileName(const std::string &name) { state_.file_name = name; }
+    void setFileName(const std::string &name) { predefs_.draft.predef.name = name; }
 
     // ---- Saving a predefined character.
     SaveStep savePredef(Changes &changes, FileWriter &writer = default_file_writer());
@@ -201,6 +205,7 @@ private:
     Document document_;
     BrushState brush_;
     State state_;
+    PredefWorkspace predefs_;
     LoadReport load_report_;
     History editor_history_;
     Stroke stroke_;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,12 +74,12 @@ PdRead read_pd_file(const std::filesystem::path &path)
 
         PdRead read = parse_pd(bytes);
         const bool truncated = got == kPdReadLimit && info.st_size > static_cast<off_t>(kPdReadLimit);
-        if (!read.slot && truncated) {
+        if (!read.predef && truncated) {
             read.error = "its first " + std::to_string(kPdReadLimit) + " bytes do not hold "
                          + std::to_string(kPredefValues) + " values (" + read.error + ")";
         }
         return read;
-    } catch (...) {
+    } catch (const std::bad_alloc &) {
         return refuse("out of memory");
     }
 }

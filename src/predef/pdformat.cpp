@@ -1,6 +1,7 @@
 #include "predef/pdformat.h"
 
 #include <cstdint>
+#include <new>
 
 namespace glintmark {
 
@@ -81,7 +82,7 @@ PdRead parse(std::string_view bytes)
     if (bytes.empty())
         return refuse("the file is empty");
 
-    PredefSlot slot{};
+    Predef predef;
     std::size_t pos = 0;
     for (int n = 0; n < kPredefValues; ++n) {
         const int lineNumber = n + 1;
@@ -103,33 +104,42 @@ PdRead parse(std::string_view bytes)
             return refuse("line " + std::to_string(lineNumber) + " is not a whole number");
         }
         const std::string shown = quoted(value.text);
-        if (n == kPredefWidthValue) {
+        if (n == kBlockCells) {
             if (value.value < 0 || value.value > kMaxWidth)
                 return refuse("width " + shown + " is outside 0 to " + std::to_string(kMaxWidth));
-        } else if (n == kPredefHeightValue) {
+        } else if (n == kBlockCells + 1) {
             if (value.value < 0 || value.value > kMaxHeight)
                 return refuse("height " + shown + " is outside 0 to " + std::to_string(kMaxHeight));
         } else if (value.value < 0 || value.value > kMaxCode) {
             return refuse("the code " + shown + " on line " + std::to_string(lineNumber) + " is outside 0 to "
                           + std::to_string(kMaxCode));
         }
-        slot[n] = static_cast<int>(value.value);
+        if (n < kBlockCells)
+            predef.codes[n] = static_cast<Code>(value.value);
+        else if (n == kBlockCells)
+            predef.width = static_cast<int>(value.value);
+        else
+            predef.height = static_cast<int>(value.value);
     }
     PdRead read;
-    read.slot = slot;
+    read.predef = std::move(predef);
     return read;
 }
 
 } // namespace
 
-std::string pd_bytes(const PredefSlot &slot)
+std::string pd_bytes(const Predef &predef)
 {
     std::string bytes;
     bytes.reserve(kPredefValues * 5 + 2 * kLineEnd.size());
-    for (const int value : slot) {
+    const auto line = [&bytes](int value) {
         bytes += std::to_string(value);
         bytes += kLineEnd;
-    }
+    };
+    for (const Code code : predef.codes)
+        line(code);
+    line(predef.width);
+    line(predef.height);
     // The two empty lines that close the file.
     bytes += kLineEnd;
     bytes += kLineEnd;
@@ -140,7 +150,7 @@ PdRead parse_pd(std::string_view bytes)
 {
     try {
         return parse(bytes);
-    } catch (...) {
+    } catch (const std::bad_alloc &) {
         // Only an allocation can fail here; the short text needs none.
         PdRead read;
         read.error = "out of memory";

@@ -1,65 +1,53 @@
 #include "predef/predefeditor.h"
 
-#include "predef/predefstore.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace glintmark {
 
 namespace {
 
-constexpr int kColumns = 10;
-constexpr int kRows = 4;
-
-bool valid_slot(int slot) { return slot >= 0 && slot < kPredefSlots; }
-
-void show_extent(State &state, Extent extent)
+void show_extent(PredefDraft &draft, Extent extent)
 {
-    state.editor.width_text = std::to_string(extent.width);
-    state.editor.height_text = std::to_string(extent.height);
+    draft.grid.width_text = std::to_string(extent.width);
+    draft.grid.height_text = std::to_string(extent.height);
 }
 
 } // namespace
 
-EditorStart start_new_predef(State &state)
+EditorStart start_new_predef(State &state, PredefWorkspace &predefs)
 {
-    const int n = static_cast<int>(state.predef_list.size());
-    // The editor needs a slot that no entry uses, and the list one place for
-    // the save.
-    if (n >= kPredefEntries)
+    // The list needs one place for the save.
+    if (predefs.library.isFull())
         return EditorStart::ListFull;
     state.layout = Layout::Edit;
-    blank_editor_grid(state);
-    state.work_slot = n;
-    predef_reset(state, n);
-    state.file_name.clear();
-    state.editing_existing = false;
-    show_extent(state, {});
+    PredefDraft &draft = predefs.draft;
+    blank_editor_grid(draft);
+    draft.predef = Predef{};
+    draft.edits.reset();
+    show_extent(draft, {});
     return EditorStart::Started;
 }
 
-EditorStart start_edit_predef(State &state)
+EditorStart start_edit_predef(State &state, PredefWorkspace &predefs)
 {
-    const int n = static_cast<int>(state.predef_list.size());
-    const int s = state.selected;
-    if (s < 0 || s >= n)
+    const PredefLibrary &library = predefs.library;
+    const std::optional<Predef> selected = library.selected();
+    if (!selected)
         return EditorStart::NoSelection;
-    if (n >= kPredefEntries)
+    if (library.isFull())
         return EditorStart::ListFull;
-    state.work_slot = n;
-    state.edit_slot = s;
     state.layout = Layout::Edit;
-    clear_editor(state);
-    state.editor.width_text = state.preview.width_text;
-    state.editor.height_text = state.preview.height_text;
-    state.file_name = state.predef_list[s];
+    PredefDraft &draft = predefs.draft;
+    clear_editor(draft);
+    draft.grid.width_text = library.preview().width_text;
+    draft.grid.height_text = library.preview().height_text;
     // Only the pictures come over from the preview: every editor cell keeps
     // the border and the 210 x 210 that clear_editor gave it.
-    for (int k = 0; k < kPredefCells; ++k)
-        state.editor.cells[k].picture = state.preview.cells[k].picture;
-    state.predef_store[n] = state.predef_store[s];
-    state.editing_existing = true;
+    for (int k = 0; k < kBlockCells; ++k)
+        draft.grid.cells[k].picture = library.preview().cells[k].picture;
+    draft.predef = *selected;
+    draft.edits = library.selectedIndex();
     return EditorStart::Started;
 }
 
@@ -69,52 +57,48 @@ std::string list_full_message()
            + " characters, the most Glintmark can keep.";
 }
 
-void clear_editor(State &state)
+void clear_editor(PredefDraft &draft)
 {
-    blank_editor_grid(state);
-    if (valid_slot(state.work_slot)) {
-        PredefSlot &values = state.predef_store[state.work_slot];
-        std::fill(values.begin(), values.begin() + kPredefCells, kBlankCode);
-        values[kPredefWidthValue] = 0;
-        values[kPredefHeightValue] = 0;
-    }
-    show_extent(state, {});
+    blank_editor_grid(draft);
+    draft.predef.codes = blank_block_codes();
+    draft.predef.width = 0;
+    draft.predef.height = 0;
+    show_extent(draft, {});
 }
 
-void blank_editor_grid(State &state)
+void blank_editor_grid(PredefDraft &draft)
 {
-    state.editor.cells.fill(blank_cell());
+    draft.grid.cells.fill(blank_cell());
 }
 
-void paint_editor_cell(State &state, int k, const Brush &brush)
+void paint_editor_cell(const Brush &brush, PredefDraft &draft, int k)
 {
-    if (k < 0 || k >= kPredefCells || !valid_slot(state.work_slot))
+    if (k < 0 || k >= kBlockCells)
         return;
-    PredefSlot &values = state.predef_store[state.work_slot];
-    CellLook &cell = state.editor.cells[k];
+    CellLook &cell = draft.grid.cells[k];
     if (const auto *glyph = std::get_if<GlyphBrush>(&brush)) {
         // Editor cells keep their size: only the picture and the border change.
         cell.picture = glyph->small;
         cell.border = false;
-        values[k] = glyph->code;
+        draft.predef.codes[k] = glyph->code;
     } else if (std::holds_alternative<EraserBrush>(brush)) {
         cell = blank_cell();
-        values[k] = kBlankCode;
+        draft.predef.codes[k] = kBlankCode;
     }
     // A block stamp paints nothing, but the extent is measured all the same.
-    const Extent extent = measure_extent(values);
-    values[kPredefWidthValue] = extent.width;
-    values[kPredefHeightValue] = extent.height;
-    show_extent(state, extent);
+    const Extent extent = measure_extent(draft.predef.codes);
+    draft.predef.width = extent.width;
+    draft.predef.height = extent.height;
+    show_extent(draft, extent);
 }
 
-Extent measure_extent(const PredefSlot &slot)
+Extent measure_extent(const BlockCodes &codes)
 {
     Extent extent;
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kBlockRows; ++r) {
         int run = 0;
-        for (int c = kColumns - 1; c >= 0; --c) {
-            if (slot[r * kColumns + c] != kBlankCode) {
+        for (int c = kBlockColumns - 1; c >= 0; --c) {
+            if (codes[r * kBlockColumns + c] != kBlankCode) {
                 run = c + 1;
                 break;
             }

@@ -1,25 +1,26 @@
 #pragma once
 
 #include "core/brush.h"
-#include "core/state.h"
-
-#include <optional>
+#include "core/picture.h"
+#include "predef/gridview.h"
+#include "predef/predef.h"
 
 namespace glintmark {
 
-// The 40 preview cells become blank.
-void preview_clear(State &state);
+class PredefLibrary;
 
-// Draws the selected entry into the preview cells and its width and height
-// into the labels. Nothing happens while no entry is selected.
-void preview_render(State &state);
+// How the list window's preview shows a character: a glyph sizes its cell
+// to the picture, a blank shows its border, a code without a picture stays
+// empty without border; the labels give width and height.
+GridView preview_of(const Predef &predef);
 
-// What a click on an entry, the keyboard or code does: selects entry
-// `index`, then preview_clear and preview_render.
-void predef_select(State &state, int index);
+// The block a stamp of this character places: its codes, width and height,
+// and the looks "Use" takes for them.
+StampBlock stamp_of(const Predef &predef);
 
-// What "Use" makes the brush: the selected entry's codes, extent and looks,
-// taken together. Nothing while no entry is selected.
-std::optional<StampBlock> predef_use(const State &state);
+// What "Use" makes the brush: the selected entry, its pictures, codes, width
+// and height together; selecting another entry later changes the preview
+// only. Without a selection the stamp is blank and 0 x 0, placing nothing.
+StampBlock predef_use(const PredefLibrary &library);
 
 } // namespace glintmark

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/atomicfile.h"
-#include "core/state.h"
+#include "predef/predefworkspace.h"
 
 #include <string>
 
@@ -12,20 +12,23 @@ namespace glintmark {
 struct SaveStep {
     enum class Kind { Refused, Asking, Saved, Aborted, Failed };
     Kind kind = Kind::Refused;
-    std::string message;
+    std::string message; // while Asking: a note for the question, or empty
 };
 
-// "Save" in the editor: refuses an empty or unsafe name, asks before
+// "Save" in the editor: refuses an empty or unsafe name and one with
+// leading or trailing blanks, asks before
 // replacing an existing file (filling the confirmation view), or writes.
-SaveStep save_predef(State &state, FileWriter &writer = default_file_writer());
+SaveStep save_predef(PredefWorkspace &predefs, FileWriter &writer = default_file_writer());
 
 // Fills the confirmation window: "New" shows the editor's drawing,
-// "Original" what is stored under the name.
-void fill_compare_view(State &state);
+// "Original" the file the save would replace, read now. Returns a note when
+// that file is no longer what was loaded (changed by another program or
+// instance, or unreadable), else empty.
+std::string fill_compare_view(PredefWorkspace &predefs);
 
 // "Yes": writes and ends the question.
-SaveStep confirm_overwrite(State &state, FileWriter &writer = default_file_writer());
+SaveStep confirm_overwrite(PredefWorkspace &predefs, FileWriter &writer = default_file_writer());
 // "No", or the window closed some other way: nothing is written.
-SaveStep abort_overwrite(State &state);
+SaveStep abort_overwrite(PredefWorkspace &predefs);
 
 } // namespace glintmark

@@ -5,17 +5,21 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
 
 #include <span>
 
 namespace glintmark::ui {
 
-ConfirmWindow::ConfirmWindow(const std::array<CellLook, 80> &compare)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+ConfirmWindow::ConfirmWindow(const std::array<CellLook, 80> &compare, QWidget *frame, const QString &noteText)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), frame_(frame)
 {
     // A tool window: no task bar button, and not hidden with the main frame
-    // while that is minimised.
+    // while that is minimised. It is transient for the frame (set when it is
+    // shown), so the window manager keeps it above the frame.
     setObjectName(QStringLiteral("exist_edit_predef"));
     setWindowTitle(QStringLiteral("File Already Exists"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -44,9 +48,40 @@ ConfirmWindow::ConfirmWindow(const std::array<CellLook, 80> &compare)
                          QStringLiteral("Keep the stored character; nothing is saved"),
                          twipsRect(1680, 3240, 855, 375));
 
+    if (!noteText.isEmpty()) {
+        // Below the designed area: the window grows by the strip.
+        note = makeLabel(this, "note", noteText, colour::black, twipsRect(120, 3720, 2715, 900));
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setGeometry(twipsRect(4365, 2490, 2955, 3795 + 960));
+    }
+
+    if (frame_ && frame_->windowHandle()) {
+        winId(); // makes the native window, so it can name its parent
+        windowHandle()->setTransientParent(frame_->windowHandle());
+    }
+
     const std::span<const CellLook> looks(compare);
     original.show(looks.first(40));
     replacement.show(looks.last(40));
+}
+
+void ConfirmWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    raise();
+    activateWindow();
+}
+
+void ConfirmWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape answers "No".
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        no_edit->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ConfirmWindow::closeEvent(QCloseEvent *event)

@@ -20,8 +20,10 @@ class CaptionFrame;
 class ConfirmWindow : public QWidget {
     Q_OBJECT
 public:
-    // `compare` holds "Original" in 0 to 39 and "New" in 40 to 79.
-    explicit ConfirmWindow(const std::array<CellLook, 80> &compare);
+    // `compare` holds "Original" in 0 to 39 and "New" in 40 to 79. The
+    // window is transient for `frame`, kept above it. A `note` (the file
+    // changed since it was loaded) shows in a strip below the buttons.
+    ConfirmWindow(const std::array<CellLook, 80> &compare, QWidget *frame, const QString &note = {});
 
     QLabel *Label1_0;
     CaptionFrame *Frame1;
@@ -31,6 +33,7 @@ public:
     CellArray replacement; // predef 40 to 79
     QPushButton *yes_edit;
     QPushButton *no_edit;
+    QLabel *note = nullptr; // only while there is a note
 
     // Once the answer has been handled the window closes without asking.
     void markAnswered() { answered_ = true; }
@@ -41,8 +44,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QWidget *frame_;
     bool answered_ = false;
 };
 

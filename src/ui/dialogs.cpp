@@ -24,6 +24,20 @@ QString withPngSuffix(const QString &path)
     return path + QStringLiteral(".png");
 }
 
+void prepareMessageBox(QMessageBox &box, const QString &text, const QString &details)
+{
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QStringLiteral("Glintmark"));
+    box.setStandardButtons(QMessageBox::Ok);
+    // Names and paths are the user's: "<h1>" in a name is shown, not obeyed.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    // A long list (skipped files) goes into the scrollable details, so the
+    // box keeps its size whatever the folder holds.
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+}
+
 std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QString &folder)
 {
     QFileDialog dialog(owner_);
@@ -72,9 +86,10 @@ std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, co
     return PngExportChoice{withPngSuffix(chosen.first()), scale->value()};
 }
 
-void QtDialogs::message(const QString &text)
+void QtDialogs::message(const QString &text, const QString &details)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glintmark"), text, QMessageBox::Ok);
+    QMessageBox box;
+    prepareMessageBox(box, text, details);
     box.exec();
 }
 

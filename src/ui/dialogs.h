@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace glintmark::ui {
@@ -27,8 +28,9 @@ public:
     // user cancels.
     virtual std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) = 0;
     // A message box titled "Glintmark" with only an OK button; returns when
-    // the user has closed it.
-    virtual void message(const QString &text) = 0;
+    // the user has closed it. Text is shown as plain text, never as markup.
+    // `details`, when given, go into a scrollable area the user can open.
+    virtual void message(const QString &text, const QString &details = {}) = 0;
 
     // The file-open dialog for a logo script, in `folder`. Nothing when the
     // user cancels.
@@ -52,7 +54,7 @@ public:
 
     std::optional<QString> askSavePath(const QString &preset, const QString &folder) override;
     std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) override;
-    void message(const QString &text) override;
+    void message(const QString &text, const QString &details = {}) override;
     std::optional<QString> askOpenPath(const QString &folder) override;
     SaveChanges askSaveChanges() override;
     Restore askRestore(const QString &text) override;
@@ -60,6 +62,10 @@ public:
 private:
     QWidget *owner_;
 };
+
+// Fills a message box as QtDialogs shows it: plain text, the details (if
+// any) in the box's scrollable details area.
+void prepareMessageBox(QMessageBox &box, const QString &text, const QString &details);
 
 // Adds ".cfg" to a chosen name that has no extension: some native dialogs
 // ignore the default suffix, so a save applies it once more.

@@ -272,9 +272,12 @@ void MainFrame::reportSkippedFiles()
     if (skippedReported_)
         return;
     skippedReported_ = true;
+    const std::string folderError = folder_error_message(session_.loadReport());
+    if (!folderError.empty())
+        dialogs_.message(fromUtf8(folderError));
     const std::string text = skipped_files_message(session_.loadReport());
     if (!text.empty())
-        dialogs_.message(fromUtf8(text));
+        dialogs_.message(fromUtf8(text), fromUtf8(skipped_files_details(session_.loadReport())));
 }
 
 // ---- Layouts --------------------------------------------------------------
@@ -413,6 +416,14 @@ bool MainFrame::event(QEvent *event)
         outerSizePending_ = false;
         QMetaObject::invokeMethod(this, &MainFrame::fitOuterSize, Qt::QueuedConnection);
     }
+    // While the question asks, the frame is disabled: bringing the frame up
+    // (from the task bar, by a click) brings the question up above it.
+    if (confirm_
+        && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowStateChange)
+        && !isMinimized()) {
+        confirm_->raise();
+        confirm_->activateWindow();
+    }
     return QWidget::event(event);
 }
 
@@ -450,10 +461,10 @@ void MainFrame::apply(const Changes &changes)
     if (changes.list)
         syncList();
     if (changes.preview) {
-        const State &state = session_.state();
-        pre_def_form->predef.show(state.preview.cells);
-        setLabelText(pre_def_form->predef_width, state.preview.width_text);
-        setLabelText(pre_def_form->predef_height, state.preview.height_text);
+        const GridView &preview = session_.predefs().library.preview();
+        pre_def_form->predef.show(preview.cells);
+        setLabelText(pre_def_form->predef_width, preview.width_text);
+        setLabelText(pre_def_form->predef_height, preview.height_text);
     }
     if (changes.editor)
         syncEditor();
@@ -483,11 +494,11 @@ void MainFrame::syncAll()
 
 void MainFrame::syncEditor()
 {
-    const State &state = session_.state();
-    edit_form->predef.show(state.editor.cells);
-    setLabelText(edit_form->predef_width, state.editor.width_text);
-    setLabelText(edit_form->predef_height, state.editor.height_text);
-    const QString name = fromUtf8(state.file_name);
+    const PredefDraft &draft = session_.predefs().draft;
+    edit_form->predef.show(draft.grid.cells);
+    setLabelText(edit_form->predef_width, draft.grid.width_text);
+    setLabelText(edit_form->predef_height, draft.grid.height_text);
+    const QString name = fromUtf8(draft.predef.name);
     if (edit_form->File_Name->text() != name)
         edit_form->File_Name->setText(name);
 }
@@ -509,14 +520,14 @@ void MainFrame::syncActions()
 
 void MainFrame::syncList()
 {
-    const State &state = session_.state();
     QListWidget *list = pre_def_form->predef_list;
     // The model has already run the steps of a selection; drawing it must
     // not run them again.
     const QSignalBlocker blocker(list);
-    const int count = static_cast<int>(state.predef_list.size());
+    const PredefLibrary &library = session_.predefs().library;
+    const int count = library.size();
     for (int i = 0; i < count; ++i) {
-        const QString name = fromUtf8(state.predef_list[i]);
+        const QString name = fromUtf8(library.entry(i).predef.name);
         if (i < list->count()) {
             if (list->item(i)->text() != name)
                 list->item(i)->setText(name);
@@ -526,12 +537,14 @@ void MainFrame::syncList()
     }
     while (list->count() > count)
         delete list->takeItem(list->count() - 1);
-    if (list->currentRow() != state.selected) {
-        if (state.selected < 0) {
+    pre_def_form->showEmptyHint(count == 0);
+    const int selected = library.selectedIndex();
+    if (list->currentRow() != selected) {
+        if (selected < 0) {
             list->setCurrentRow(-1);
             list->clearSelection();
         } else {
-            list->setCurrentRow(state.selected);
+            list->setCurrentRow(selected);
         }
     }
 }
@@ -729,19 +742,19 @@ void MainFrame::predef_save_Click()
     }
     apply(changes);
     if (step.kind == SaveStep::Kind::Asking)
-        openQuestion();
+        openQuestion(fromUtf8(step.message));
     else
         dialogs_.message(fromUtf8(step.message));
 }
 
 // ---- exist_edit_predef ----------------------------------------------------
 
-void MainFrame::openQuestion()
+void MainFrame::openQuestion(const QString &note)
 {
     // A question is no modal dialog: the frame goes down and is disabled
     // until the answer.
     showMinimized();
-    confirm_ = new ConfirmWindow(session_.state().compare);
+    confirm_ = new ConfirmWindow(session_.predefs().compare, this, note);
     connect(confirm_->yes_edit, &QPushButton::clicked, this, &MainFrame::yes_edit_Click);
     connect(confirm_->no_edit, &QPushButton::clicked, this, &MainFrame::no_edit_Click);
     connect(confirm_, &ConfirmWindow::closedUnanswered, this, &MainFrame::no_edit_Click);

@@ -50,6 +50,8 @@ public:
     const Session &session() const { return session_; }
     const State &state() const { return session_.state(); }
     const LoadReport &loadReport() const { return session_.loadReport(); }
+    // The predefined characters: list, selection, preview, editor draft.
+    const PredefWorkspace &predefs() const { return session_.predefs(); }
     // The overwrite question, while it is open.
     ConfirmWindow *confirmWindow() const;
 
@@ -184,7 +186,7 @@ private:
     void syncEditor();
     void syncStatus();
     void syncActions();
-    void openQuestion();
+    void openQuestion(const QString &note);
     void closeQuestion();
 
     bool isNormalState() const;

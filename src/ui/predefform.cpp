@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,6 +38,15 @@ PreDefForm::PreDefForm(QWidget *parent) : QWidget(parent)
     predef_list->viewport()->installEventFilter(this);
     predef_list->installEventFilter(this);
     connect(predef_list, &QListWidget::itemDoubleClicked, this, [this] { emit useRequested(); });
+    // Shown while the list is empty, on the list itself.
+    empty_hint = new QLabel(QStringLiteral("No characters yet: \"New\" makes one."), predef_list->viewport());
+    empty_hint->setObjectName(QStringLiteral("empty_hint"));
+    empty_hint->setTextFormat(Qt::PlainText);
+    empty_hint->setWordWrap(true);
+    empty_hint->setAlignment(Qt::AlignCenter);
+    empty_hint->setGeometry(predef_list->viewport()->rect().adjusted(4, 4, -4, -4));
+    empty_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    empty_hint->hide();
 
     edit_button = makeButton(Frame5, "edit_button", QStringLiteral("Edit"),
                              QStringLiteral("Change the selected character in the editor"),
@@ -59,21 +69,32 @@ bool PreDefForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (watched == predef_list->viewport()) {
-        // The row is noted before the press changes the selection, so that
-        // the release can tell a click on the selected entry from one that
-        // selected another (which the row change already handled).
+        if (event->type() == QEvent::Resize)
+            empty_hint->setGeometry(predef_list->viewport()->rect().adjusted(4, 4, -4, -4));
+        // Whether the pressed entry was selected is noted before the press
+        // changes the selection, so that the release can tell a click on the
+        // selected entry from one that selected another (which the selection
+        // change already handled). The current row is no guide: focus alone
+        // makes a row current without selecting it.
         if (event->type() == QEvent::MouseButtonPress) {
-            rowAtPress_ = predef_list->currentRow();
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            const QModelIndex at = predef_list->indexAt(mouse->position().toPoint());
+            rowAtPress_ = at.isValid() && predef_list->selectionModel()->isSelected(at) ? at.row() : -1;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             const QModelIndex at = predef_list->indexAt(mouse->position().toPoint());
-            if (mouse->button() == Qt::LeftButton && at.isValid() && at.row() == rowAtPress_
-                && at.row() == predef_list->currentRow())
+            if (mouse->button() == Qt::LeftButton && at.isValid() && at.row() == rowAtPress_)
                 emit selectedEntryClicked();
             rowAtPress_ = -1;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void PreDefForm::showEmptyHint(bool shown)
+{
+    if (empty_hint->isVisible() != shown)
+        empty_hint->setVisible(shown);
 }
 
 } // namespace glintmark::ui

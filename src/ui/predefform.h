@@ -25,6 +25,7 @@ public:
     QLabel *predef_width;
     QLabel *Label8;
     QLabel *predef_height;
+    QLabel *empty_hint; // on the list while it is empty: "New" makes a character
     QListWidget *predef_list;
     QPushButton *edit_button;
     QPushButton *new_button;
@@ -37,11 +38,15 @@ signals:
     // Enter or a double click on an entry: what "Use" does.
     void useRequested();
 
+public:
+    // The hint on the empty list.
+    void showEmptyHint(bool shown);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    int rowAtPress_ = -1;
+    int rowAtPress_ = -1; // the pressed entry, when it was already selected
 };
 
 } // namespace glintmark::ui

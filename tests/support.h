@@ -1,21 +1,27 @@
 #pragma once
 
-// Helpers shared by the predefined-character tests: a scratch working
-// directory, file writers that fail on purpose, and small slot builders.
+// Helpers shared by the tests: a scratch working directory, file helpers,
+// file writers that fail on purpose, a write-access probe that answers as an
+// ordinary user, and small slot builders.
 
 #include "core/atomicfile.h"
 #include "core/brush.h"
 #include "core/state.h"
 #include "predef/pdformat.h"
+#include "predef/predeflibrary.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
+#include <algorithm>
 
 namespace glintmark::testing {
 
@@ -71,31 +77,32 @@ inline std::string read_file(const fs::path &path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A blank character: 40 spaces, 0 x 0.
-inline PredefSlot blank_slot()
-{
-    PredefSlot slot{};
-    for (int k = 0; k < kPredefCells; ++k)
-        slot[k] = 32;
-    return slot;
-}
+// A blank character: 40 spaces, 0 x 0, no name.
+inline Predef blank_predef() { return Predef{}; }
 
-// A character with the given codes at the given cells and the given extent.
-inline PredefSlot make_slot(std::initializer_list<std::pair<int, int>> cells, int width, int height)
+// A character with the given codes at the given cells and the given extent,
+// no name.
+inline Predef make_predef(std::initializer_list<std::pair<int, int>> cells, int width, int height)
 {
-    PredefSlot slot = blank_slot();
+    Predef predef;
     for (const auto &[k, code] : cells)
-        slot[k] = code;
-    slot[kPredefWidthValue] = width;
-    slot[kPredefHeightValue] = height;
-    return slot;
+        predef.codes[static_cast<std::size_t>(k)] = static_cast<Code>(code);
+    predef.width = width;
+    predef.height = height;
+    return predef;
 }
 
-// Puts an entry at the end of the list, its slot filled, as loading does.
-inline void add_entry(State &state, const std::string &name, const PredefSlot &slot)
+// The same character under a name.
+inline Predef named(const std::string &name, Predef predef)
 {
-    state.predef_store[state.predef_list.size()] = slot;
-    state.predef_list.push_back(name);
+    predef.name = name;
+    return predef;
+}
+
+// Puts an entry at the end of the list from `name`.pd, as loading does.
+inline void add_entry(PredefLibrary &library, const std::string &name, const Predef &predef)
+{
+    ASSERT_TRUE(library.append({named(name, predef), name + ".pd"}));
 }
 
 // A writer that refuses every write and counts the attempts.
@@ -122,5 +129,26 @@ public:
     int calls = 0;
     AtomicFileWriter real;
 };
+
+// Answers whether an ordinary user who owns the file may write it, from its
+// mode bits alone. The tests run as root in CI, and root may write a 0444
+// file: this probe lets them see the check a user meets.
+inline int owner_write_access(const fs::path &path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno;
+    return (info.st_mode & S_IWUSR) != 0 ? 0 : EACCES;
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> names_in(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 } // namespace glintmark::testing

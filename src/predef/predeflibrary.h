@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/atomicfile.h"
+#include "predef/gridview.h"
+#include "predef/predef.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glintmark {
+
+// At most this many characters are listed.
+constexpr int kPredefEntries = 101;
+
+// One character of the list and the file it came from, which it saves back
+// to: "A.PD" is listed as "A" and stays "A.PD".
+struct PredefEntry {
+    Predef predef;
+    std::string file_name;
+    bool operator==(const PredefEntry &) const = default;
+};
+
+// A file of the predefs folder that was not loaded, and why.
+struct SkippedFile {
+    std::string file_name;
+    std::string reason;
+    bool operator==(const SkippedFile &) const = default;
+};
+
+// At most this many skipped files are named; the rest are counted.
+constexpr std::size_t kSkippedNamed = 1000;
+
+struct LoadReport {
+    std::vector<SkippedFile> skipped; // the first kSkippedNamed, in list order
+    std::size_t skipped_count = 0;    // all of them
+    // A predefs folder that exists but could not be read: its path and why.
+    std::string folder;
+    std::string folder_error;
+};
+
+// The predefined characters: the entries in list order, the folder they
+// live in, the selected entry and its preview.
+class PredefLibrary {
+public:
+    // Loads every sound character of `working_dir`/predefs, sorted by file
+    // name (case-insensitive, then byte order). Names are listed and sorted
+    // without reading; files are read only until 101 characters are sound,
+    // the rest are skipped unread. Only regular files are read, each only up
+    // to a few KiB. The writer's temporary files are passed over. A missing
+    // folder gives an empty list and no word; an unreadable one is reported.
+    // Nothing is selected afterwards. Loading never throws.
+    LoadReport load(const std::filesystem::path &working_dir);
+    // The same for a folder of characters of any name.
+    LoadReport loadFolder(const std::filesystem::path &folder);
+
+    // The folder, with a trailing separator; empty before the first load.
+    const std::filesystem::path &folder() const { return folder_; }
+    int size() const { return static_cast<int>(entries_.size()); }
+    bool isFull() const { return size() >= kPredefEntries; }
+    bool hasEntry(int index) const { return index >= 0 && index < size(); }
+    const PredefEntry &entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
+    // The names as the list shows them.
+    std::vector<std::string> names() const;
+
+    // Selects entry `index` and shows it in the preview; an index outside
+    // the list changes nothing.
+    void select(int index);
+    // The selected entry's index, -1 for none.
+    int selectedIndex() const { return selected_; }
+    std::optional<Predef> selected() const;
+    const GridView &preview() const { return preview_; }
+
+    // The entry a save under `name` changes: the edited entry (`editing`)
+    // when the name is its own, else the last entry of that name; -1 for a
+    // new entry.
+    int saveTarget(const std::string &name, std::optional<int> editing) const;
+    // The file such a save writes: the changed entry's own file, else
+    // `name`.pd.
+    std::string saveFile(const std::string &name, std::optional<int> editing) const;
+    // Whether the folder holds an entry of exactly this file name now.
+    bool fileExists(const std::string &file_name) const;
+
+    // Writes `drawing` (its name is the character's) to saveFile(...),
+    // creating the folder if needed, then the changed entry takes it, or it
+    // is appended. A full list refuses a new name before anything is
+    // written; a failed write changes nothing. The preview shows what is
+    // stored.
+    FileResult save(const Predef &drawing, std::optional<int> editing,
+                    FileWriter &writer = default_file_writer());
+
+    // Puts an entry at the end of the list, as loading does; false when the
+    // list is full.
+    bool append(PredefEntry entry);
+
+private:
+    std::filesystem::path folder_;
+    std::vector<PredefEntry> entries_;
+    int selected_ = -1;
+    GridView preview_{{}, "0", "0"};
+};
+
+// The message counting the skipped files ("3 files in predefs were
+// skipped."), or empty when nothing was skipped.
+std::string skipped_files_message(const LoadReport &report);
+// One line per named skipped file ("b.pd: width 12 is outside 0 to 10"),
+// then "and N more" for those not named.
+std::string skipped_files_details(const LoadReport &report);
+// Which folder could not be read and why, or empty.
+std::string folder_error_message(const LoadReport &report);
+
+} // namespace glintmark
