@@ -10,10 +10,7 @@
 #include <array>
 #include <mutex>
 
-#if __has_include(<assets.h>)
 #include <assets.h>
-#define GLINTMARK_HAS_ARTWORK 1
-#endif
 
 namespace glintmark::render {
 
@@ -45,9 +42,7 @@ QImage load(Picture picture)
 {
     static std::once_flag registered;
     std::call_once(registered, [] {
-#ifdef GLINTMARK_HAS_ARTWORK
         glintmark_init_assets();
-#endif
     });
     QImage image(resource_name(picture));
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);

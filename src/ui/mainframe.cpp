@@ -178,6 +178,7 @@ void MainFrame::buildMenus()
 
     viewMenu = menuBar_->addMenu(QStringLiteral("&View"));
     viewMenu->setObjectName(QStringLiteral("view_menu"));
+    buildViewActions();
 
     helpMenu = menuBar_->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("help_menu"));
@@ -480,6 +481,8 @@ void MainFrame::apply(const Changes &changes)
         updateTitle();
         recoveryChanged();
     }
+    if (changes.scripts)
+        syncPreview();
     syncActions();
 }
 

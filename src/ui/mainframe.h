@@ -20,6 +20,7 @@ namespace glintmark::ui {
 
 class BigTextWindow;
 class ConfirmWindow;
+class ConsolePreviewWindow;
 class RecoveryStore;
 class Dialogs;
 class EditForm;
@@ -71,6 +72,15 @@ public:
     // At start: offers to restore unsaved work that a run left behind.
     void offerRecovery();
     RecoveryStore &recovery() { return *recovery_; }
+
+    // ---- Seeing the logo as the game shows it, and as a picture.
+    // The Console Preview window (made when first shown).
+    ConsolePreviewWindow *consolePreview() const { return consolePreview_; }
+    void showConsolePreview();
+    // File > Export PNG: false when nothing was written.
+    bool exportLogoPng();
+    QAction *previewAction;
+    QAction *exportAction;
 
     // The designed client area, between the menu bar and the status line.
     QWidget *clientArea() const { return client_; }
@@ -216,6 +226,9 @@ private:
     GridInput *editorInput_;
     int hoverCell_ = -1;
     std::unique_ptr<RecoveryStore> recovery_;
+    ConsolePreviewWindow *consolePreview_ = nullptr;
+    void buildViewActions();
+    void syncPreview();
     QTimer *recoveryTimer_;
 
     // ---- Keyboard cursor, blocks and big text (mainframe_compose.cpp) ----

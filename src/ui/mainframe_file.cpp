@@ -127,6 +127,7 @@ void MainFrame::optionsChanged()
                         info_form->ignorename->isChecked() ? NameChoice::WithoutName
                                                            : NameChoice::WithName);
     recoveryChanged();
+    syncPreview();
 }
 
 // ---- New, open, save ----------------------------------------------------------
@@ -137,6 +138,7 @@ void MainFrame::newLogo()
         return;
     apply(session_.newLogo());
     syncOptions();
+    syncPreview();
     recovery_->remove();
 }
 
@@ -164,6 +166,7 @@ bool MainFrame::openFile(const QString &path)
     }
     apply(session_.openLogo(read.codes, read.command, read.name, toPath(QFileInfo(path).absoluteFilePath())));
     syncOptions();
+    syncPreview();
     settings::addRecentFile(path);
     settings::setLastFolderFrom(path);
     recovery_->remove();
@@ -272,6 +275,7 @@ void MainFrame::offerRecovery()
     if (answer == Dialogs::Restore::Restore) {
         apply(session_.restoreLogo(data));
         syncOptions();
+        syncPreview();
         recoveryChanged();
     }
 }

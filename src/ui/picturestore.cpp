@@ -1,19 +1,36 @@
 #include "ui/picturestore.h"
 
+#include "cli/logoimage.h"
+
+#include <QCoreApplication>
 #include <QHash>
 
-#if __has_include(<assets.h>)
 #include <assets.h>
-#define GLINTMARK_HAS_ARTWORK 1
-#endif
 
 namespace glintmark::ui {
 
+namespace {
+
+// The pixmaps, loaded once each. Pixmaps must go before the application
+// object does, so the cache is freed by the application's own clean-up.
+QHash<QString, QPixmap> *cache()
+{
+    static QHash<QString, QPixmap> *pixmaps = nullptr;
+    if (!pixmaps) {
+        pixmaps = new QHash<QString, QPixmap>;
+        qAddPostRoutine([] {
+            delete pixmaps;
+            pixmaps = nullptr;
+        });
+    }
+    return pixmaps;
+}
+
+} // namespace
+
 void PictureStore::registerArtwork()
 {
-#ifdef GLINTMARK_HAS_ARTWORK
     glintmark_init_assets();
-#endif
 }
 
 QString PictureStore::resourceName(Picture picture)
@@ -42,13 +59,22 @@ QString PictureStore::resourceName(Picture picture)
 
 QPixmap PictureStore::pixmap(Picture picture)
 {
+    if (picture.set == PictureSet::Placeholder) {
+        // A code without a glyph picture: the same plain box a PNG shows.
+        static const QString key = QStringLiteral("placeholder");
+        QHash<QString, QPixmap> *pixmaps = cache();
+        auto found = pixmaps->constFind(key);
+        if (found == pixmaps->cend())
+            found = pixmaps->insert(key, QPixmap::fromImage(render::placeholder_image()));
+        return *found;
+    }
     const QString name = resourceName(picture);
     if (name.isEmpty())
         return {};
-    static QHash<QString, QPixmap> cache;
-    auto found = cache.constFind(name);
-    if (found == cache.cend())
-        found = cache.insert(name, QPixmap(name));
+    QHash<QString, QPixmap> *pixmaps = cache();
+    auto found = pixmaps->constFind(name);
+    if (found == pixmaps->cend())
+        found = pixmaps->insert(name, QPixmap(name));
     return *found;
 }
 

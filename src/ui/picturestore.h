@@ -14,8 +14,8 @@ public:
     // is loaded (further calls do no harm).
     static void registerArtwork();
 
-    // The picture's pixmap; a null pixmap for the empty picture (and for one
-    // whose artwork is missing).
+    // The picture's pixmap; a null pixmap for the empty picture. The
+    // placeholder is a plain box.
     static QPixmap pixmap(Picture picture);
     // The resource a picture is loaded from, empty for the empty picture.
     static QString resourceName(Picture picture);

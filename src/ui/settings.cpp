@@ -56,4 +56,24 @@ void setFramePosition(QPoint position)
     QSettings().setValue(kGeometry, position);
 }
 
+QString playerName()
+{
+    return QSettings().value(QStringLiteral("preview/name"), QStringLiteral("player")).toString();
+}
+
+void setPlayerName(const QString &name)
+{
+    QSettings().setValue(QStringLiteral("preview/name"), name);
+}
+
+int consoleWidth()
+{
+    return QSettings().value(QStringLiteral("preview/width"), 40).toInt();
+}
+
+void setConsoleWidth(int width)
+{
+    QSettings().setValue(QStringLiteral("preview/width"), width);
+}
+
 } // namespace glintmark::ui::settings

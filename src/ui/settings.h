@@ -28,5 +28,11 @@ void setLastFolderFrom(const QString &filePath);
 std::optional<QPoint> framePosition();
 void setFramePosition(QPoint position);
 
+// The Console Preview's player name ("player") and console width (40).
+QString playerName();
+void setPlayerName(const QString &name);
+int consoleWidth();
+void setConsoleWidth(int width);
+
 } // namespace settings
 } // namespace glintmark::ui

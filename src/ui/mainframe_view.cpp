@@ -1,0 +1,86 @@
+// The main frame's views of the logo beside the field: the Console Preview
+// window and the PNG export.
+
+#include "ui/mainframe.h"
+
+#include "cli/logoimage.h"
+#include "ui/consolepreviewwindow.h"
+#include "ui/pngexport.h"
+#include "ui/settings.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+namespace glintmark::ui {
+
+void MainFrame::buildViewActions()
+{
+    previewAction = viewMenu->addAction(QStringLiteral("&Console Preview"));
+    previewAction->setShortcut(QKeySequence(Qt::Key_F5));
+    previewAction->setShortcutContext(Qt::WindowShortcut);
+    connect(previewAction, &QAction::triggered, this, &MainFrame::showConsolePreview);
+
+    // File > Export PNG stands before Quit.
+    exportAction = new QAction(QStringLiteral("&Export PNG..."), this);
+    exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    exportAction->setShortcutContext(Qt::WindowShortcut);
+    connect(exportAction, &QAction::triggered, this, [this] { exportLogoPng(); });
+    fileMenu->insertAction(quitAction, exportAction);
+    fileMenu->insertSeparator(quitAction);
+}
+
+void MainFrame::showConsolePreview()
+{
+    if (!consolePreview_) {
+        consolePreview_ = new ConsolePreviewWindow(dialogs_, this);
+        consolePreview_->setWindowFlag(Qt::Window);
+        consolePreview_->setPlayerName(settings::playerName());
+        consolePreview_->setConsoleWidth(settings::consoleWidth());
+        connect(consolePreview_, &ConsolePreviewWindow::playerNameChanged, this,
+                [](const QString &name) { settings::setPlayerName(name); });
+        connect(consolePreview_, &ConsolePreviewWindow::consoleWidthChanged, this,
+                [](int width) { settings::setConsoleWidth(width); });
+        connect(consolePreview_, &ConsolePreviewWindow::exported, this,
+                [](const QString &path) { settings::setLastFolderFrom(path); });
+        // Beside the main frame, on its right, as far as the screen allows.
+        QScreen *screen = this->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+        if (area.isValid()) {
+            const QSize size = consolePreview_->sizeHint();
+            at.setX(std::min(at.x(), area.right() - size.width()));
+            at.setX(std::max(at.x(), area.left()));
+            at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+        }
+        consolePreview_->move(at);
+    }
+    syncPreview();
+    consolePreview_->setExportFolder(dialogFolder());
+    consolePreview_->show();
+    consolePreview_->raise();
+    consolePreview_->activateWindow();
+}
+
+void MainFrame::syncPreview()
+{
+    if (!consolePreview_)
+        return;
+    const Session::LogoOptions &options = session_.options();
+    consolePreview_->setLogo(session_.document().codes(), options.command, options.name);
+}
+
+bool MainFrame::exportLogoPng()
+{
+    const FieldCodes codes = session_.document().codes();
+    const std::optional<QString> written = exportPng(
+        dialogs_, dialogFolder(), [codes](int scale) { return render::logo_image(codes, scale); });
+    if (!written)
+        return false;
+    settings::setLastFolderFrom(*written);
+    return true;
+}
+
+} // namespace glintmark::ui
