@@ -26,6 +26,7 @@ struct RecordingDialogs : Dialogs {
     QStringList messages;
     std::optional<QString> askSavePath(const QString &, const QString &) override { return std::nullopt; }
     void message(const QString &text) override { messages << text; }
+    bool askRestart(const QString &) override { return false; }
 };
 
 std::string pdText(int code, int width, int height)

@@ -75,6 +75,13 @@ struct FakeDialogs : Dialogs {
         if (onMessage)
             onMessage(text);
     }
+    QStringList restartQuestions;
+    bool restartAnswer = false;
+    bool askRestart(const QString &text) override
+    {
+        restartQuestions << text;
+        return restartAnswer;
+    }
 };
 
 // Places are designed in twips, 15 to the pixel.

@@ -93,6 +93,13 @@ public:
 
     // ---- The logo's file.
     void markSaved() { document_.markSaved(); }
+    // A whole logo laid on the field at once (a logo handed on by a
+    // restarting Glintmark), as one undo step.
+    Changes replaceField(const FieldCells &cells)
+    {
+        stroke_ = Stroke{};
+        return document_.replace(cells);
+    }
 
 private:
     struct Stroke {

@@ -36,4 +36,12 @@ void QtDialogs::message(const QString &text)
     box.exec();
 }
 
+bool QtDialogs::askRestart(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text,
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace glintmark::ui

@@ -19,6 +19,9 @@ public:
     // A message box titled "Glintmark" with only an OK button; returns when
     // the user has closed it.
     virtual void message(const QString &text) = 0;
+    // A yes/no question titled "Glintmark" on restarting the program; true
+    // for yes.
+    virtual bool askRestart(const QString &text) = 0;
 };
 
 // The platform's dialogs.
@@ -31,6 +34,7 @@ public:
 
     std::optional<QString> askSavePath(const QString &preset, const QString &folder) override;
     void message(const QString &text) override;
+    bool askRestart(const QString &text) override;
 
 private:
     QWidget *owner_;

@@ -17,6 +17,7 @@
 #include "ui/outputview.h"
 #include "ui/predefform.h"
 #include "ui/voradlogo.h"
+#include "ui/zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,6 +122,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
     connectControls();
     connectGrids();
     MDIForm_Load();
+    setUpZoom();
 }
 
 MainFrame::~MainFrame()
@@ -297,6 +299,7 @@ void MainFrame::fitOuterSize()
     if (size() != inner)
         resize(inner);
     placeChrome();
+    keepOnScreen();
 }
 
 void MainFrame::placeChrome()
@@ -304,11 +307,14 @@ void MainFrame::placeChrome()
     const int menuHeight = menuBar_->sizeHint().height();
     const int statusHeight = statusLine_->height();
     menuBar_->setGeometry(0, 0, width(), menuHeight);
-    // The client area keeps its designed size; a larger frame (maximised)
-    // shows black around it.
-    const int clientHeight = std::max(0, std::min(clientSize_.height(), height() - menuHeight - statusHeight));
-    client_->setGeometry(0, menuHeight, std::max(width(), clientSize_.width()), clientHeight);
-    statusLine_->setGeometry(0, menuHeight + clientHeight, width(), statusHeight);
+    // Between the bars the client area keeps its designed size: a larger
+    // frame (maximised, full screen) shows it centred on black, a smaller
+    // one cuts it at the right and the bottom.
+    const QRect between(0, menuHeight, width(), std::max(0, height() - menuHeight - statusHeight));
+    QRect client = centredClient(between, clientSize_);
+    client.setHeight(std::min(client.height(), between.height()));
+    client_->setGeometry(client);
+    statusLine_->setGeometry(0, between.y() + between.height(), width(), statusHeight);
 }
 
 void MainFrame::resizeEvent(QResizeEvent *event)
@@ -395,6 +401,8 @@ bool MainFrame::event(QEvent *event)
         outerSizePending_ = false;
         QMetaObject::invokeMethod(this, &MainFrame::fitOuterSize, Qt::QueuedConnection);
     }
+    if (event->type() == QEvent::WindowStateChange && fullScreenAction)
+        fullScreenAction->setChecked(isFullScreen());
     return QWidget::event(event);
 }
 
