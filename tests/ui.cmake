@@ -3,3 +3,9 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(ui_test ui_main.cpp ui_test.cpp bigtext_window_test.cpp)
 target_link_libraries(ui_test PRIVATE glintmark_ui Qt6::Test GTest::gtest)
 gtest_discover_tests(ui_test DISCOVERY_MODE PRE_TEST)
+
+# Zoom, placement on the screen and the focus marks, at a zoom of 2 on
+# offscreen screens of its own (set up in its main).
+add_executable(ui_zoom_test ui_zoom_test.cpp)
+target_link_libraries(ui_zoom_test PRIVATE glintmark_ui Qt6::Test GTest::gtest)
+gtest_discover_tests(ui_zoom_test DISCOVERY_MODE PRE_TEST)

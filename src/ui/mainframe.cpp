@@ -283,6 +283,8 @@ void MainFrame::setOuterSize(int widthTwips, int heightTwips)
     clientSize_ = wantedOuterSize_ - decorationSize();
     resize(clientSize_ + QSize(0, chromeHeight()));
     placeChrome();
+    // A layout that makes the frame larger keeps it on the screen.
+    QMetaObject::invokeMethod(this, &MainFrame::keepOnScreen, Qt::QueuedConnection);
 }
 
 QSize MainFrame::decorationSize() const

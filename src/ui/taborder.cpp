@@ -1,6 +1,7 @@
 #include "ui/taborder.h"
 
 #include <QEvent>
+#include <QVariant>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,9 +15,30 @@ namespace {
 // Rows of controls differ in top by less than this (in pixels).
 constexpr int kRowTolerance = 8;
 
+// The focus policy of a control taken out of the chain while out of sight.
+const char kPolicyOutOfSight[] = "glintmark_policy_out_of_sight";
+
 bool takesTab(const QWidget *w)
 {
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+           || w->property(kPolicyOutOfSight).isValid();
+}
+
+// A control placed wholly outside the root's area (the script boxes the
+// layouts keep below the client area) would take the focus unseen: it
+// takes none until a layout brings it into sight.
+void keepOutOfSightOut(QWidget *root, QWidget *control)
+{
+    const QRect place(control->mapTo(root, QPoint(0, 0)), control->size());
+    const bool inSight = place.intersects(root->rect());
+    const QVariant kept = control->property(kPolicyOutOfSight);
+    if (!inSight && !kept.isValid()) {
+        control->setProperty(kPolicyOutOfSight, static_cast<int>(control->focusPolicy()));
+        control->setFocusPolicy(Qt::NoFocus);
+    } else if (inSight && kept.isValid()) {
+        control->setFocusPolicy(static_cast<Qt::FocusPolicy>(kept.toInt()));
+        control->setProperty(kPolicyOutOfSight, QVariant());
+    }
 }
 
 bool holdsTabStops(const QWidget *w)
@@ -80,6 +102,7 @@ std::vector<QWidget *> tabChain(QWidget *root)
 
 TabOrderKeeper::TabOrderKeeper(QWidget *root) : QObject(root), root_(root)
 {
+    root->installEventFilter(this);
     for (QWidget *window : root->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         window->installEventFilter(this);
     apply();
@@ -89,6 +112,8 @@ void TabOrderKeeper::apply()
 {
     pending_ = false;
     const std::vector<QWidget *> chain = tabChain(root_);
+    for (QWidget *control : chain)
+        keepOutOfSightOut(root_, control);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -97,7 +122,8 @@ bool TabOrderKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     // A layout moves several windows at once: the chain is ordered once
     // they have all moved.
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Show) && !pending_) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Show || type == QEvent::Resize) && !pending_) {
         pending_ = true;
         QTimer::singleShot(0, this, &TabOrderKeeper::apply);
     }

@@ -3,7 +3,7 @@
 #include "ui/controls.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -65,8 +65,10 @@ QSize designedFrameSize()
     QMenuBar bar;
     bar.setFont(compactFont());
     bar.addMenu(QStringLiteral("&View"));
-    const int status = QFontMetrics(compactFont()).height() + 4;
-    return QSize(px(10665), px(7770) + bar.sizeHint().height() + status);
+    QLabel status;
+    status.setFont(compactFont());
+    return QSize(px(10665),
+                 px(7770) + bar.sizeHint().height() + status.fontMetrics().height() + 4);
 }
 
 int savedZoomChoice()
