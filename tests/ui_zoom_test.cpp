@@ -543,10 +543,10 @@ TEST_F(ZoomTest, EveryControlThatTakesTheFocusShowsABrightOutline)
             ASSERT_TRUE(mark);
             EXPECT_TRUE(mark->isVisible()) << control->objectName().toStdString();
             EXPECT_EQ(mark->marked(), control);
-            const QRect around = inFrame(control).adjusted(-FocusMark::kWidth, -FocusMark::kWidth,
-                                                           FocusMark::kWidth, FocusMark::kWidth);
+            const int m = FocusMark::kMargin;
+            const QRect around = inFrame(control).adjusted(-m, -m, m, m);
             EXPECT_EQ(mark->geometry(), around) << control->objectName().toStdString();
-            // The outline is drawn: white on each side of the control.
+            // The outline is drawn: cyan on each side of the control.
             const QImage shot = frame->grab().toImage();
             const QPoint middle = around.center();
             for (QPoint p : {QPoint(middle.x(), around.top()), QPoint(middle.x(), around.bottom()),
@@ -554,6 +554,12 @@ TEST_F(ZoomTest, EveryControlThatTakesTheFocusShowsABrightOutline)
                 EXPECT_EQ(QColor(shot.pixel(p * kZoom)), FocusMark::colour())
                     << control->objectName().toStdString() << " at " << p.x() << "," << p.y();
             ++marked;
+            // Without the focus, no outline.
+            control->clearFocus();
+            settle();
+            EXPECT_FALSE(mark->isVisible());
+            EXPECT_NE(QColor(frame->grab().toImage().pixel(QPoint(middle.x(), around.top()) * kZoom)),
+                      FocusMark::colour());
         }
         EXPECT_GE(marked, editor ? 3 : 10);
     }

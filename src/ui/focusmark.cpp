@@ -30,7 +30,8 @@ FocusMark *FocusMark::of(const QWidget *window)
 
 QColor FocusMark::colour()
 {
-    return {255, 255, 255};
+    // Cyan: bright on black, and no caption or glyph of the windows uses it.
+    return {0, 255, 255};
 }
 
 FocusMark::FocusMark(QWidget *window) : QWidget(window)
@@ -94,7 +95,7 @@ void FocusMark::place()
         return;
     }
     const QRect around = QRect(control->mapTo(window(), QPoint(0, 0)), control->size())
-                             .adjusted(-kWidth, -kWidth, kWidth, kWidth);
+                             .adjusted(-kMargin, -kMargin, kMargin, kMargin);
     setGeometry(around.intersected(window()->rect()));
     raise();
     show();
@@ -125,7 +126,7 @@ void FocusMark::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // The outline lies just outside the control, over the black around it.
     const QRect control(target_->mapTo(window(), QPoint(0, 0)) - pos(), target_->size());
-    const QRect outline = control.adjusted(-kWidth, -kWidth, kWidth, kWidth);
+    const QRect outline = control.adjusted(-kMargin, -kMargin, kMargin, kMargin);
     painter.fillRect(QRect(outline.left(), outline.top(), outline.width(), kWidth), colour());
     painter.fillRect(QRect(outline.left(), outline.bottom() - kWidth + 1, outline.width(), kWidth), colour());
     painter.fillRect(QRect(outline.left(), outline.top(), kWidth, outline.height()), colour());

@@ -20,7 +20,11 @@ public:
     // The control the mark is drawn around, if any.
     QWidget *marked() const { return target_.data(); }
 
+    // A ring kWidth pixels wide, kGap pixels off the control, so that it
+    // reads also against light controls (buttons, lists).
+    static constexpr int kGap = 1;
     static constexpr int kWidth = 2;
+    static constexpr int kMargin = kGap + kWidth;
     static QColor colour();
 
 protected:
