@@ -1,5 +1,5 @@
-# libFuzzer targets for the readers of outside input: the .pd reader and the
-# number reader of the cell texts. They are built with clang beside the main
+# libFuzzer targets for the readers of outside input: the .pd reader, the
+# number reader of the cell texts and the logo script reader. They are built with clang beside the main
 # build, and every test run replays their seed corpus once.
 option(GLINTMARK_FUZZ "Build the fuzz targets with clang and replay their corpus" ON)
 find_program(GLINTMARK_CLANGXX NAMES clang++-14 clang++)
@@ -20,7 +20,7 @@ function(glintmark_fuzzer name)
   set(sources ${fuzz_dir}/${name}.cpp ${ARGN})
   add_custom_command(OUTPUT ${out}
     COMMAND ${GLINTMARK_CLANGXX} ${fuzz_flags} ${sources} -o ${out}
-    DEPENDS ${sources} ${src}/core/cellnumber.h ${src}/predef/pdformat.h ${src}/script/script.h
+    DEPENDS ${sources} ${src}/core/cellnumber.h ${src}/predef/pdformat.h ${src}/script/script.h ${src}/script/scriptreader.h
     COMMENT "Building fuzz target ${name}" VERBATIM)
   add_custom_target(${name}_bin ALL DEPENDS ${out})
   string(REPLACE "_fuzz" "" corpus ${name})
@@ -29,3 +29,4 @@ endfunction()
 
 glintmark_fuzzer(pd_fuzz ${src}/predef/pdformat.cpp ${src}/core/cellnumber.cpp)
 glintmark_fuzzer(cellnumber_fuzz ${src}/core/cellnumber.cpp ${src}/core/glyphs.cpp ${src}/script/script.cpp)
+glintmark_fuzzer(script_fuzz ${src}/script/scriptreader.cpp ${src}/script/script.cpp ${src}/core/cellnumber.cpp)

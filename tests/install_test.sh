@@ -19,8 +19,11 @@ for size in 16 32 48 128 256; do
   test -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 test "$(ls "$prefix/share/glintmark/predefs"/*.pd | wc -l)" -ge 36
+ls "$prefix/share/man/man1/glintmark.1"* >/dev/null
 
 launcher=$(sed -n 's/^Exec=//p' "$desktop")
+# The desktop entry hands a chosen file on to the program.
+case "$launcher" in *" %f") launcher=${launcher% %f} ;; *) echo "Exec takes no file" >&2; exit 1 ;; esac
 test -x "$launcher"
 grep -q "$prefix/bin/glintmark" "$launcher"
 

@@ -13,10 +13,11 @@ grep -q 'libc6' <<<"$depends"
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/glintmark ./usr/share/applications/io.glintmark.Glintmark.desktop \
          ./usr/share/metainfo/io.glintmark.Glintmark.metainfo.xml ./usr/share/glintmark/predefs/A.pd \
-         ./usr/libexec/glintmark/glintmark-launcher ./usr/share/icons/hicolor/256x256/apps/io.glintmark.Glintmark.png; do
+         ./usr/libexec/glintmark/glintmark-launcher ./usr/share/man/man1/glintmark.1.gz \
+         ./usr/share/icons/hicolor/256x256/apps/io.glintmark.Glintmark.png; do
   grep -q " $f\$" <<<"$contents" || { echo "missing in package: $f"; exit 1; }
 done
 mkdir "$work/x"
 dpkg-deb -x "$deb" "$work/x"
-grep -q '^Exec=/usr/libexec/glintmark/glintmark-launcher$' "$work/x/usr/share/applications/io.glintmark.Glintmark.desktop"
+grep -q '^Exec=/usr/libexec/glintmark/glintmark-launcher %f$' "$work/x/usr/share/applications/io.glintmark.Glintmark.desktop"
 echo "package ok"

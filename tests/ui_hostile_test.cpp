@@ -2,6 +2,7 @@
 // start-up must finish, list exactly the sound characters in order, and name
 // the files it skipped in one message.
 
+#include "fake_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/mainframe.h"
 
@@ -22,12 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RecordingDialogs : Dialogs {
-    QStringList messages;
-    std::optional<QString> askSavePath(const QString &, const QString &) override { return std::nullopt; }
-    void message(const QString &text) override { messages << text; }
-    bool askRestart(const QString &) override { return false; }
-};
 
 std::string pdText(int code, int width, int height)
 {
@@ -55,7 +50,7 @@ class HostileFolder : public ::testing::Test {
 protected:
     fs::path dir;
     fs::path predefs;
-    RecordingDialogs dialogs;
+    FakeDialogs dialogs;
 
     void SetUp() override
     {

@@ -3,6 +3,7 @@
 
 #include "ui/captionframe.h"
 #include "ui/confirmwindow.h"
+#include "fake_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/glyphcell.h"
 #include "ui/gridoverlay.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -50,39 +52,6 @@ using namespace glintmark;
 using namespace glintmark::ui;
 
 namespace {
-
-// Answers the save dialog from a queue and records every message.
-struct FakeDialogs : Dialogs {
-    std::deque<std::optional<QString>> savePaths;
-    QStringList presets;
-    QStringList folders;
-    QStringList messages;
-    std::function<void(const QString &)> onMessage;
-
-    std::optional<QString> askSavePath(const QString &preset, const QString &folder) override
-    {
-        presets << preset;
-        folders << folder;
-        if (savePaths.empty())
-            return std::nullopt;
-        auto answer = savePaths.front();
-        savePaths.pop_front();
-        return answer;
-    }
-    void message(const QString &text) override
-    {
-        messages << text;
-        if (onMessage)
-            onMessage(text);
-    }
-    QStringList restartQuestions;
-    bool restartAnswer = false;
-    bool askRestart(const QString &text) override
-    {
-        restartQuestions << text;
-        return restartAnswer;
-    }
-};
 
 // Places are designed in twips, 15 to the pixel.
 int tw(int twips)
@@ -115,10 +84,19 @@ protected:
     FakeDialogs dialogs;
     std::unique_ptr<MainFrame> frame;
 
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // Recovery files and settings of each test stay in its own folder.
+        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toLocal8Bit());
+        QSettings().clear();
+    }
 
     void TearDown() override
     {
+        // Unsaved work is dropped without a question at the end of a test.
+        if (frame && frame->session().isModified())
+            dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
         frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -245,7 +223,8 @@ TEST_F(UiTest, StartsBlankWithTheComposingLayout)
 {
     start();
     EXPECT_EQ(frame->objectName(), "mdi_tesk");
-    EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2");
+    EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
+    EXPECT_FALSE(frame->isWindowModified());
     EXPECT_EQ(frame->frameGeometry().size(), outer(711, 518));
     EXPECT_EQ(frame->clientArea()->size() + (frame->frameGeometry().size() - frame->size()), QSize(711, 518));
 
@@ -541,7 +520,10 @@ TEST_F(UiTest, ResetBlanksTheFieldAndQuitClosesTheFrame)
     }
     EXPECT_EQ(scriptBox("saysave"), asShown(blank_scripts().saysave));
 
+    // The clicks are unsaved work: Quit asks first.
+    dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Discard};
     click(control("info_form", "Command2"));
+    EXPECT_EQ(dialogs.saveChangesAsked, 1);
     EXPECT_FALSE(frame->isVisible());
 }
 

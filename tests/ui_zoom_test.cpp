@@ -4,6 +4,7 @@
 // one, a small one and a high-DPI one whose 1.5 rounds to 2.
 
 #include "ui/captionframe.h"
+#include "fake_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/editform.h"
 #include "ui/focusmark.h"
@@ -62,20 +63,6 @@ QScreen *screenNamed(const char *name)
     }
     return nullptr;
 }
-
-struct FakeDialogs : Dialogs {
-    QStringList messages;
-    QStringList restartQuestions;
-    bool restartAnswer = false;
-
-    std::optional<QString> askSavePath(const QString &, const QString &) override { return std::nullopt; }
-    void message(const QString &text) override { messages << text; }
-    bool askRestart(const QString &text) override
-    {
-        restartQuestions << text;
-        return restartAnswer;
-    }
-};
 
 class ZoomTest : public ::testing::Test {
 protected:
@@ -221,15 +208,15 @@ TEST(TabOrder, ReadingOrderRunsRowByRowFromTheTopLeft)
 
 // ---- The logo handed to a restarted Glintmark ------------------------------
 
-TEST(LogoHandover, CodesAndOptionsGoAcrossAndTheFileIsTakenOnce)
+TEST(LogoHandover, CodesOptionsAndFileGoAcrossAndTheFileIsTakenOnce)
 {
-    HandedLogo logo;
+    RecoveryData logo;
     logo.codes[0] = 65;
     logo.codes[39] = 200;
     logo.codes[159] = 0;
     logo.command = Command::SayTeam;
     logo.name = NameChoice::WithoutName;
-    EXPECT_EQ(handed_logo(handover_bytes(logo)), logo);
+    logo.file = "/home/someone/logos/team.cfg";
 
     const std::optional<QString> path = write_handover(logo);
     ASSERT_TRUE(path);
@@ -242,24 +229,18 @@ TEST(LogoHandover, CodesAndOptionsGoAcrossAndTheFileIsTakenOnce)
 
 TEST(LogoHandover, AnythingElseIsRefusedAndLeftAlone)
 {
-    const QByteArray good = handover_bytes(HandedLogo{});
-    QByteArray badCommand = good;
-    badCommand[kFieldCells] = 2;
-    QByteArray badName = good;
-    badName[kFieldCells + 1] = 9;
-    for (const QByteArray &bytes : {QByteArray(), good.left(161), good + "x", badCommand, badName})
-        EXPECT_FALSE(handed_logo(bytes)) << bytes.size();
-
-    // A file that is no handed logo is not removed.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("notes.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(good + "more");
-    file.close();
-    EXPECT_FALSE(take_handover(path));
-    EXPECT_TRUE(QFile::exists(path));
-
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("not a logo\n"),
+                                    QByteArray::fromStdString(recovery_bytes(RecoveryData{})).left(40)}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        EXPECT_FALSE(take_handover(path)) << bytes.size();
+        EXPECT_TRUE(QFile::exists(path));
+    }
+    EXPECT_FALSE(take_handover(dir.filePath(QStringLiteral("missing"))));
     EXPECT_FALSE(handover_path({QStringLiteral("glintmark")}));
     EXPECT_FALSE(handover_path({QStringLiteral("glintmark"), QString::fromLatin1(kRestoreLogoFlag)}));
 }
@@ -505,15 +486,20 @@ TEST_F(ZoomTest, ARestartHandsTheLogoAndItsOptionsToTheNewGlintmark)
     const std::optional<QString> path = handover_path(started[0]);
     ASSERT_TRUE(path);
     EXPECT_FALSE(frame->isVisible());
+    // The logo goes across unsaved: no question to save it first.
+    EXPECT_EQ(dialogs.saveChangesAsked, 0);
 
-    // The new Glintmark lays it on its field.
+    // The new Glintmark lays it on its field, unsaved, with its options.
     MainFrame next(dialogs, std::filesystem::path(dir.path().toStdString()));
     ASSERT_TRUE(next.restoreLogo(*path));
     EXPECT_EQ(next.session().document().codes(), codes);
     EXPECT_EQ(next.logo_field_form->select.at(41)->look(), cell_for_code(codes[41]).look);
+    EXPECT_EQ(next.session().options().command, Command::SayTeam);
+    EXPECT_EQ(next.session().options().name, NameChoice::WithoutName);
     EXPECT_TRUE(next.info_form->Option2->isChecked());
     EXPECT_FALSE(next.info_form->Option1->isChecked());
     EXPECT_TRUE(next.info_form->ignorename->isChecked());
+    EXPECT_TRUE(next.session().isModified());
     EXPECT_FALSE(QFile::exists(*path));
     // One step: Undo blanks the field again.
     next.undoAction->trigger();
@@ -579,9 +565,12 @@ TEST_F(ZoomTest, TabRunsFromTheTopLeftToTheBottomRight)
     QApplication::setActiveWindow(frame.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     settle();
+    // The predefined characters (top right), the logo field, the options
+    // and the buttons at the bottom.
     const QStringList expected = {
         QStringLiteral("predef_list"), QStringLiteral("edit_button"), QStringLiteral("new_button"),
-        QStringLiteral("Command4"),    QStringLiteral("Option1"),     QStringLiteral("ignorename"),
+        QStringLiteral("Command4"),    QStringLiteral("Frame3"),      QStringLiteral("Option1"),
+        QStringLiteral("ignorename"),
         QStringLiteral("Command2"),    QStringLiteral("Command3"),    QStringLiteral("Command1"),
     };
     frame->pre_def_form->predef_list->setFocus(Qt::TabFocusReason);

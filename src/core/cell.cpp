@@ -39,4 +39,12 @@ Cell cell_for_code(Code code)
     return cell;
 }
 
+FieldCells cells_for_codes(const FieldCodes &codes)
+{
+    FieldCells cells;
+    for (int k = 0; k < kFieldCells; ++k)
+        cells[k] = cell_for_code(codes[k]);
+    return cells;
+}
+
 } // namespace glintmark

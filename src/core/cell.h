@@ -31,4 +31,7 @@ FieldCodes codes_of(const FieldCells &cells);
 // placeholder picture, without a border, for a code no glyph picture shows.
 Cell cell_for_code(Code code);
 
+// A field that shows the codes as a glyph brush would have placed them.
+FieldCells cells_for_codes(const FieldCodes &codes);
+
 } // namespace glintmark

@@ -1,5 +1,6 @@
 #include "document/session.h"
 
+#include "predef/predeffromblock.h"
 #include "predef/predeflist.h"
 
 #include <algorithm>
@@ -393,6 +394,383 @@ SaveStep Session::abortOverwrite(Changes &changes)
     const SaveStep step = abort_overwrite(state_);
     changes.list = changes.preview = changes.editor = true;
     return step;
+}
+
+// ---- Keyboard cursor, blocks and big text -----------------------------------
+
+namespace {
+
+Changes statusChanged()
+{
+    Changes c;
+    c.status = true;
+    return c;
+}
+
+// The writes that turn one field into another.
+std::vector<CellWrite> field_writes(const FieldCells &from, const FieldCells &to)
+{
+    std::vector<CellWrite> writes;
+    for (int k = 0; k < kFieldCells; ++k) {
+        if (from[k] != to[k])
+            writes.push_back({k, to[k]});
+    }
+    return writes;
+}
+
+// The editor's grid and its work slot holding a character's codes, as "New"
+// leaves them after drawing: each cell keeps its size, shows the code's
+// small picture without a border, and the extent is measured again.
+void load_editor_codes(State &state, const Predef &predef)
+{
+    if (state.work_slot < 0 || state.work_slot >= kPredefSlots)
+        return;
+    PredefSlot &values = state.predef_store[state.work_slot];
+    for (int k = 0; k < kBlockCells; ++k) {
+        const Code code = predef.codes[k];
+        values[k] = code;
+        CellLook &look = state.editor.cells[k];
+        look = blank_cell();
+        if (code != kBlankCode) {
+            look.picture = cell_for_code(code).look.picture;
+            look.border = false;
+        }
+    }
+    const Extent extent = measure_extent(values);
+    values[kPredefWidthValue] = extent.width;
+    values[kPredefHeightValue] = extent.height;
+    state.editor.width_text = std::to_string(extent.width);
+    state.editor.height_text = std::to_string(extent.height);
+}
+
+} // namespace
+
+Changes Session::setStatus(std::string text)
+{
+    if (status_ == text)
+        return {};
+    status_ = std::move(text);
+    return statusChanged();
+}
+
+Changes Session::moveTo(Cursor cursor)
+{
+    document_.closeStep();
+    cursor_ = clamp_cursor(cursor);
+    Changes changes = setStatus({});
+    changes.status = true; // the cursor's position is part of the status line
+    return changes;
+}
+
+Changes Session::moveCursor(CursorKey key, bool extend)
+{
+    if (!composing())
+        return {};
+    const Cursor from = cursor_;
+    Changes changes = moveTo(move_cursor(cursor_, key));
+    if (extend) {
+        if (!selection_)
+            anchor_ = from;
+        selection_ = selection_between(anchor_, cursor_);
+    } else {
+        selection_.reset();
+    }
+    return changes;
+}
+
+Changes Session::placeCursor(int k)
+{
+    if (!composing() || !is_field_cell(k))
+        return {};
+    selection_.reset();
+    select_drag_ = false;
+    return moveTo({row_of(k), column_of(k)});
+}
+
+Changes Session::startSelectionDrag(int k)
+{
+    if (!composing() || !is_field_cell(k))
+        return {};
+    Changes changes = moveTo({row_of(k), column_of(k)});
+    anchor_ = cursor_;
+    selection_ = selection_between(anchor_, cursor_);
+    select_drag_ = true;
+    return changes;
+}
+
+Changes Session::dragSelectionTo(int k)
+{
+    if (!select_drag_ || !is_field_cell(k))
+        return {};
+    cursor_ = {row_of(k), column_of(k)};
+    selection_ = selection_between(anchor_, cursor_);
+    return statusChanged();
+}
+
+Changes Session::endSelectionDrag()
+{
+    if (!select_drag_)
+        return {};
+    select_drag_ = false;
+    return statusChanged();
+}
+
+Changes Session::endTyping()
+{
+    document_.closeStep();
+    return {};
+}
+
+Changes Session::writeTyped(const TypeResult &typed)
+{
+    if (!typed.accepted)
+        return setStatus(typed.status.empty() ? std::string() : "Not typed: " + typed.status + ".");
+    // The run of typing stays one open step until something else ends it.
+    Changes changes = document_.write(field_writes(document_.cells(), typed.cells), Document::Step::Merge);
+    changes |= setStatus({});
+    cursor_ = typed.cursor;
+    selection_.reset();
+    changes.status = true;
+    return changes;
+}
+
+Changes Session::typeChar(char32_t ch)
+{
+    if (!composing())
+        return {};
+    return writeTyped(type_char(document_.cells(), cursor_, ch));
+}
+
+Changes Session::typeBackspace()
+{
+    if (!composing())
+        return {};
+    return writeTyped(backspace(document_.cells(), cursor_));
+}
+
+Changes Session::typeDelete()
+{
+    if (!composing())
+        return {};
+    return writeTyped(delete_at(document_.cells(), cursor_));
+}
+
+Changes Session::selectAll()
+{
+    if (!composing())
+        return {};
+    document_.closeStep();
+    selection_ = whole_field_selection();
+    select_drag_ = false;
+    return statusChanged();
+}
+
+bool Session::dropSelection(Changes &changes)
+{
+    if (!selection_ && !select_drag_)
+        return false;
+    selection_.reset();
+    select_drag_ = false;
+    changes |= statusChanged();
+    return true;
+}
+
+std::optional<Block> Session::copySelection()
+{
+    document_.closeStep();
+    if (!composing())
+        return std::nullopt;
+    if (!selection_) {
+        status_ = "Nothing is selected: Shift+drag or Shift+arrow keys select a block.";
+        return std::nullopt;
+    }
+    status_.clear();
+    return copy_block(document_.cells(), *selection_);
+}
+
+Changes Session::replaceField(const FieldCells &cells)
+{
+    Changes changes = document_.replace(cells);
+    changes |= setStatus({});
+    return changes;
+}
+
+std::optional<Block> Session::cutSelection(Changes &changes)
+{
+    std::optional<Block> block = copySelection();
+    changes.status = true;
+    if (block)
+        changes |= replaceField(blank_selection(document_.cells(), *selection_));
+    return block;
+}
+
+Changes Session::deleteSelection()
+{
+    if (!composing())
+        return {};
+    document_.closeStep();
+    if (!selection_)
+        return setStatus("Nothing is selected to delete.");
+    return replaceField(blank_selection(document_.cells(), *selection_));
+}
+
+Changes Session::pasteBlock(const Block &block)
+{
+    if (!composing())
+        return {};
+    document_.closeStep();
+    if (block.isEmpty())
+        return setStatus("The clipboard holds nothing to paste.");
+    Changes changes = replaceField(paste_block(document_.cells(), block, cursor_));
+    // The pasted cells, as far as they reach into the field, are selected.
+    const Cursor far{cursor_.row + block.height - 1, cursor_.column + block.width - 1};
+    selection_ = selection_between(cursor_, far);
+    changes.status = true;
+    return changes;
+}
+
+Changes Session::pasteText(std::string_view text)
+{
+    return pasteBlock(block_from_text(text));
+}
+
+Changes Session::centreLogo()
+{
+    if (!composing())
+        return {};
+    document_.closeStep();
+    const FieldEdit edit = centre_logo(document_.cells());
+    if (!edit.ok)
+        return setStatus("Centre Logo: " + edit.reason + ".");
+    selection_.reset();
+    Changes changes = replaceField(edit.cells);
+    changes.status = true;
+    return changes;
+}
+
+Changes Session::shiftColumns(ShiftDirection direction)
+{
+    if (!composing())
+        return {};
+    document_.closeStep();
+    const FieldEdit edit = shift_cells(document_.cells(), selection_.value_or(whole_field_selection()), direction);
+    if (!edit.ok)
+        return setStatus(std::string(direction == ShiftDirection::Left ? "Not shifted left: " : "Not shifted right: ")
+                         + edit.reason + ".");
+    Changes changes = replaceField(edit.cells);
+    if (selection_)
+        selection_ = edit.selection;
+    changes.status = true;
+    return changes;
+}
+
+std::vector<Predef> Session::predefLibrary() const
+{
+    // An adapter over the list and its store until the characters are kept
+    // as values.
+    std::vector<Predef> library;
+    const int n = std::min(static_cast<int>(state_.predef_list.size()), kPredefEntries);
+    for (int i = 0; i < n; ++i) {
+        const PredefSlot &values = state_.predef_store[i];
+        Predef p;
+        p.name = state_.predef_list[i];
+        for (int k = 0; k < kBlockCells; ++k)
+            p.codes[k] = static_cast<Code>(values[k]);
+        p.width = std::clamp(values[kPredefWidthValue], 0, kBlockColumns);
+        p.height = std::clamp(values[kPredefHeightValue], 0, kBlockRows);
+        library.push_back(std::move(p));
+    }
+    return library;
+}
+
+Changes Session::placeBigText(const FieldCells &cells)
+{
+    if (!composing())
+        return {};
+    return replaceField(cells);
+}
+
+Changes Session::newFromSelection(EditorStart &start)
+{
+    start = EditorStart::NoSelection;
+    if (!composing())
+        return {};
+    document_.closeStep();
+    if (!selection_)
+        return setStatus("Select a block of at most 10 columns by 4 rows first.");
+    const NewCharacter made = predef_from_selection(document_.cells(), *selection_);
+    if (!made.ok)
+        return setStatus("No new character: " + made.reason + ".");
+    Changes changes = startNew(start);
+    if (start == EditorStart::Started)
+        load_editor_codes(state_, made.predef);
+    changes |= setStatus({});
+    return changes;
+}
+
+std::string Session::positionText(int pointer) const
+{
+    std::string text = "cursor: " + position_text(cursor_);
+    if (is_field_cell(pointer))
+        text += "    pointer: " + position_text({row_of(pointer), column_of(pointer)});
+    return text;
+}
+
+} // namespace glintmark
+
+namespace glintmark {
+
+// ---- The logo as a file ----------------------------------------------------
+
+Changes Session::openLogo(const FieldCodes &codes, Command command, NameChoice name,
+                          const std::filesystem::path &path)
+{
+    stroke_ = Stroke{};
+    Changes changes = document_.replace(cells_for_codes(codes));
+    document_.markSaved();
+    options_ = {command, name};
+    logo_file_ = path;
+    status_.clear();
+    changes.status = changes.modified = true;
+    return changes;
+}
+
+Changes Session::newLogo()
+{
+    stroke_ = Stroke{};
+    document_ = Document{};
+    options_ = {};
+    logo_file_.clear();
+    status_.clear();
+    Changes changes;
+    changes.cells.set();
+    changes.scripts = changes.modified = changes.status = true;
+    return changes;
+}
+
+Changes Session::restoreLogo(const RecoveryData &data)
+{
+    stroke_ = Stroke{};
+    Changes changes = document_.replace(cells_for_codes(data.codes));
+    options_ = {data.command, data.name};
+    logo_file_ = data.file;
+    changes.modified = true;
+    return changes;
+}
+
+RecoveryData Session::recoveryData() const
+{
+    return {document_.codes(), options_.command, options_.name, logo_file_.string()};
+}
+
+Changes Session::logoSaved(const std::filesystem::path &path, bool ownFile)
+{
+    document_.markSaved();
+    if (ownFile)
+        logo_file_ = path;
+    Changes changes;
+    changes.modified = true;
+    return changes;
 }
 
 } // namespace glintmark

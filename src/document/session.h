@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/block.h"
 #include "core/brush.h"
 #include "core/changes.h"
+#include "core/cursor.h"
 #include "core/history.h"
 #include "core/state.h"
 #include "document/document.h"
+#include "document/recovery.h"
+#include "predef/predef.h"
 #include "predef/predefeditor.h"
 #include "predef/predefsave.h"
 #include "predef/predefstore.h"
@@ -12,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glintmark {
@@ -91,15 +96,93 @@ public:
     SaveStep confirmOverwrite(Changes &changes, FileWriter &writer = default_file_writer());
     SaveStep abortOverwrite(Changes &changes);
 
-    // ---- The logo's file.
-    void markSaved() { document_.markSaved(); }
-    // A whole logo laid on the field at once (a logo handed on by a
-    // restarting Glintmark), as one undo step.
-    Changes replaceField(const FieldCells &cells)
-    {
-        stroke_ = Stroke{};
-        return document_.replace(cells);
-    }
+    // ---- The logo as a file: its options, its own file, opening and new.
+    struct LogoOptions {
+        Command command = Command::Say;
+        NameChoice name = NameChoice::WithName;
+        bool operator==(const LogoOptions &) const = default;
+    };
+    const LogoOptions &options() const { return options_; }
+    void setOptions(Command command, NameChoice name) { options_ = {command, name}; }
+    // The logo's own file: the one it was opened from or last saved as with
+    // "Save As"; empty for none.
+    const std::filesystem::path &logoFile() const { return logo_file_; }
+    bool isModified() const { return document_.isModified(); }
+    // Shows a logo script's codes and options, as one undo step; the logo's
+    // file becomes `path` and the document counts as saved.
+    Changes openLogo(const FieldCodes &codes, Command command, NameChoice name,
+                     const std::filesystem::path &path);
+    // A new blank logo: the start-up field and options, no file, no history.
+    Changes newLogo();
+    // Unsaved work back from a recovery file: the codes as one step, the
+    // options and the file; it stays unsaved.
+    Changes restoreLogo(const RecoveryData &data);
+    RecoveryData recoveryData() const;
+    // The logo was written to `path`. With `ownFile` (File > Save, Save As)
+    // that becomes the logo's file.
+    Changes logoSaved(const std::filesystem::path &path, bool ownFile);
+
+    // ---- Keyboard cursor, blocks and big text -----------------------------
+    // The cursor where typing lands, and the selected block, if any. Every
+    // field operation below works in the composing layout only; in the
+    // editor it changes nothing. Typing (characters, Backspace, Delete at
+    // the cursor) writes into one open undo step that any other operation
+    // ends.
+    const Cursor &cursor() const { return cursor_; }
+    const std::optional<Selection> &selection() const { return selection_; }
+    bool isSelectingByDrag() const { return select_drag_; }
+
+    // A cursor key. extend (Shift): the selection runs from where the
+    // cursor was when it started to where it is now; without it the
+    // selection is dropped.
+    Changes moveCursor(CursorKey key, bool extend = false);
+    // A click on field cell k: the cursor goes there, the selection goes.
+    Changes placeCursor(int k);
+    // Shift+drag: the press at cell k starts a selection of that cell, each
+    // move stretches it to the cell under the pointer, the release ends it.
+    Changes startSelectionDrag(int k);
+    Changes dragSelectionTo(int k);
+    Changes endSelectionDrag();
+    // Ends the open run of typing (a non-typing key, the focus leaving).
+    Changes endTyping();
+
+    Changes typeChar(char32_t ch);
+    Changes typeBackspace();
+    // Delete at the cursor.
+    Changes typeDelete();
+
+    Changes selectAll();
+    // Escape: drops the selection (and a Shift+drag under way); false when
+    // there was none.
+    bool dropSelection(Changes &changes);
+    // The selected cells (nullopt and a status text without a selection).
+    std::optional<Block> copySelection();
+    // Copy, then the selected cells blank, one step.
+    std::optional<Block> cutSelection(Changes &changes);
+    // Delete with a selection: its cells blank, one step.
+    Changes deleteSelection();
+    // The block with its top left at the cursor, clipped at the field's
+    // edges, one step; plain text from another program as letter glyphs.
+    Changes pasteBlock(const Block &block);
+    Changes pasteText(std::string_view text);
+    Changes centreLogo();
+    // The selection (or the whole field) one column; a glyph that would be
+    // pushed off the field refuses it with a status text.
+    Changes shiftColumns(ShiftDirection direction);
+
+    // The predefined characters as values for the big-text layout.
+    std::vector<Predef> predefLibrary() const;
+    // The field with big text laid out on it (from the Big Text window), one
+    // step.
+    Changes placeBigText(const FieldCells &cells);
+    // "New Character from Selection": the editor as "New" opens it, with the
+    // selected block (at most 4 x 10) in its grid. start says whether the
+    // editor opened; a refusal also leaves a status text.
+    Changes newFromSelection(EditorStart &start);
+
+    // "cursor: column 1, row 1", and "  pointer: column 12, row 3" after it
+    // while the pointer is over field cell `pointer` (-1: not over the field).
+    std::string positionText(int pointer) const;
 
 private:
     struct Stroke {
@@ -122,6 +205,20 @@ private:
     History editor_history_;
     Stroke stroke_;
     std::string status_;
+    LogoOptions options_;
+    std::filesystem::path logo_file_;
+
+    // ---- Keyboard cursor, blocks and big text -----------------------------
+    bool composing() const { return state_.layout == Layout::Compose; }
+    Changes writeTyped(const TypeResult &typed);
+    Changes replaceField(const FieldCells &cells);
+    Changes setStatus(std::string text);
+    Changes moveTo(Cursor cursor);
+
+    Cursor cursor_;
+    Cursor anchor_;
+    std::optional<Selection> selection_;
+    bool select_drag_ = false;
 };
 
 // The cells of a straight line from one grid cell to another, both ends

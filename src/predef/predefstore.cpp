@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 unsigned char fold(char c)
 {
     const auto u = static_cast<unsigned char>(c);

@@ -2,7 +2,11 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
 
 namespace glintmark::ui {
 
@@ -13,6 +17,13 @@ QString withScriptSuffix(const QString &path)
     return path + QStringLiteral(".cfg");
 }
 
+QString withPngSuffix(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QStringLiteral(".png");
+}
+
 std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QString &folder)
 {
     QFileDialog dialog(owner_);
@@ -20,6 +31,7 @@ std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QStri
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("cfg"));
     dialog.setDirectory(folder);
+    dialog.setNameFilters({QStringLiteral("Logo scripts (*.cfg)"), QStringLiteral("All files (*)")});
     // The name is preset at every save: the dialog never remembers the last.
     dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted)
@@ -30,10 +42,82 @@ std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QStri
     return chosen.first();
 }
 
+std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, const QString &folder)
+{
+    // Qt's own dialog, so the scale can sit in its grid below the file type.
+    QFileDialog dialog(owner_, QStringLiteral("Export PNG"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("PNG pictures (*.png)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(folder);
+    dialog.selectFile(preset);
+    auto *scale = new QSpinBox(&dialog);
+    scale->setObjectName(QStringLiteral("scale"));
+    scale->setRange(1, 8);
+    scale->setSuffix(QStringLiteral(" x"));
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+        const int row = grid->rowCount();
+        auto *label = new QLabel(QStringLiteral("&Scale:"), &dialog);
+        label->setBuddy(scale);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(scale, row, 1);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return std::nullopt;
+    return PngExportChoice{withPngSuffix(chosen.first()), scale->value()};
+}
+
 void QtDialogs::message(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glintmark"), text, QMessageBox::Ok);
     box.exec();
+}
+
+std::optional<QString> QtDialogs::askOpenPath(const QString &folder)
+{
+    QFileDialog dialog(owner_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDirectory(folder);
+    dialog.setNameFilters({QStringLiteral("Logo scripts (*.cfg)"), QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+Dialogs::SaveChanges QtDialogs::askSaveChanges()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"),
+                    QStringLiteral("Save changes to the logo?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner_);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChanges::Save;
+    case QMessageBox::Discard:
+        return SaveChanges::Discard;
+    default:
+        return SaveChanges::Cancel;
+    }
+}
+
+Dialogs::Restore QtDialogs::askRestore(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text, QMessageBox::NoButton,
+                    owner_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(discard);
+    box.exec();
+    return box.clickedButton() == discard ? Restore::Discard : Restore::Restore;
 }
 
 bool QtDialogs::askRestart(const QString &text)

@@ -8,6 +8,12 @@ class QWidget;
 
 namespace glintmark::ui {
 
+// A picture export the user asked for: where, and how many times enlarged.
+struct PngExportChoice {
+    QString path;
+    int scale = 1;
+};
+
 // Every question and message the program puts to the user passes here, so
 // the windows can be driven without anyone at the keyboard.
 class Dialogs {
@@ -16,9 +22,25 @@ public:
     // The file-save dialog for a logo script: opens in `folder` with `preset`
     // as the name. Nothing when the user cancels.
     virtual std::optional<QString> askSavePath(const QString &preset, const QString &folder) = 0;
+    // The file-save dialog for a PNG picture, with the scale (1 to 8) chosen
+    // in it: opens in `folder` with `preset` as the name. Nothing when the
+    // user cancels.
+    virtual std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) = 0;
     // A message box titled "Glintmark" with only an OK button; returns when
     // the user has closed it.
     virtual void message(const QString &text) = 0;
+
+    // The file-open dialog for a logo script, in `folder`. Nothing when the
+    // user cancels.
+    virtual std::optional<QString> askOpenPath(const QString &folder) = 0;
+    // "Save changes to the logo?" with Save, Discard and Cancel (Escape).
+    enum class SaveChanges { Save, Discard, Cancel };
+    virtual SaveChanges askSaveChanges() = 0;
+    // Unsaved work was left by a run that ended abnormally: Restore (the
+    // default) or Discard.
+    enum class Restore { Restore, Discard };
+    virtual Restore askRestore(const QString &text) = 0;
+
     // A yes/no question titled "Glintmark" on restarting the program; true
     // for yes.
     virtual bool askRestart(const QString &text) = 0;
@@ -33,7 +55,11 @@ public:
     void setOwner(QWidget *owner) { owner_ = owner; }
 
     std::optional<QString> askSavePath(const QString &preset, const QString &folder) override;
+    std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) override;
     void message(const QString &text) override;
+    std::optional<QString> askOpenPath(const QString &folder) override;
+    SaveChanges askSaveChanges() override;
+    Restore askRestore(const QString &text) override;
     bool askRestart(const QString &text) override;
 
 private:
@@ -43,5 +69,7 @@ private:
 // Adds ".cfg" to a chosen name that has no extension: some native dialogs
 // ignore the default suffix, so a save applies it once more.
 QString withScriptSuffix(const QString &path);
+// The same for ".png".
+QString withPngSuffix(const QString &path);
 
 } // namespace glintmark::ui

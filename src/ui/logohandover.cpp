@@ -6,60 +6,42 @@
 
 namespace glintmark::ui {
 
-QByteArray handover_bytes(const HandedLogo &logo)
-{
-    QByteArray bytes;
-    bytes.reserve(kFieldCells + 2);
-    for (Code code : logo.codes)
-        bytes.append(static_cast<char>(code));
-    bytes.append(static_cast<char>(logo.command));
-    bytes.append(static_cast<char>(logo.name));
-    return bytes;
-}
+namespace {
 
-std::optional<HandedLogo> handed_logo(const QByteArray &bytes)
-{
-    if (bytes.size() != kFieldCells + 2)
-        return std::nullopt;
-    const auto command = static_cast<unsigned char>(bytes[kFieldCells]);
-    const auto name = static_cast<unsigned char>(bytes[kFieldCells + 1]);
-    if (command > static_cast<unsigned char>(Command::SayTeam)
-        || name > static_cast<unsigned char>(NameChoice::WithoutName))
-        return std::nullopt;
-    HandedLogo logo;
-    for (int k = 0; k < kFieldCells; ++k)
-        logo.codes[k] = static_cast<Code>(static_cast<unsigned char>(bytes[k]));
-    logo.command = static_cast<Command>(command);
-    logo.name = static_cast<NameChoice>(name);
-    return logo;
-}
+// A recovery text is well under this; anything longer is no handed logo.
+constexpr qint64 kLargestHandover = 64 * 1024;
 
-std::optional<QString> write_handover(const HandedLogo &logo)
+} // namespace
+
+std::optional<QString> write_handover(const RecoveryData &data)
 {
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("glintmark-logo-XXXXXX")));
     file.setAutoRemove(false);
     if (!file.open())
         return std::nullopt;
-    const QByteArray bytes = handover_bytes(logo);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    const std::string bytes = recovery_bytes(data);
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
         file.remove();
         return std::nullopt;
     }
     return file.fileName();
 }
 
-std::optional<HandedLogo> take_handover(const QString &path)
+std::optional<RecoveryData> take_handover(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // Anything longer is no handed logo: read no more than one needs.
-    const QByteArray bytes = file.read(kFieldCells + 3);
+    const QByteArray bytes = file.read(kLargestHandover + 1);
     file.close();
-    const std::optional<HandedLogo> logo = handed_logo(bytes);
-    if (logo)
+    if (bytes.size() > kLargestHandover)
+        return std::nullopt;
+    std::optional<RecoveryData> data = parse_recovery(std::string_view(bytes.constData(),
+                                                                       static_cast<std::size_t>(bytes.size())));
+    if (data)
         file.remove();
-    return logo;
+    return data;
 }
 
 std::optional<QString> handover_path(const QStringList &arguments)

@@ -1,3 +1,4 @@
+#include "cli/cli.h"
 #include "ui/dialogs.h"
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
@@ -7,8 +8,15 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <iostream>
+
 int main(int argc, char *argv[])
 {
+    // A command works headless: it runs before, and without, any
+    // QGuiApplication, so it never needs a display.
+    if (glintmark::cli::is_cli_command(argc, argv))
+        return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr);
+
     // Whole scale factors only, so the pixel art stays crisp; the zoom
     // multiplies on top.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -28,10 +36,16 @@ int main(int argc, char *argv[])
     glintmark::ui::QtDialogs dialogs;
     glintmark::ui::MainFrame frame(dialogs);
     dialogs.setOwner(&frame);
-    // A Glintmark restarted for a new zoom opens with the logo it was given.
-    if (const auto handed = glintmark::ui::handover_path(QApplication::arguments()))
-        frame.restoreLogo(*handed);
     frame.show();
     frame.reportSkippedFiles();
+    // Unsaved work from a run that ended abnormally comes first; then the
+    // logo a Glintmark restarted for a new zoom was handed, or the logo named
+    // on the command line (or by the desktop entry).
+    frame.offerRecovery();
+    const QStringList arguments = QApplication::arguments();
+    if (const auto handed = glintmark::ui::handover_path(arguments))
+        frame.restoreLogo(*handed);
+    else if (arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')))
+        frame.openFileAsked(arguments[1]);
     return app->exec();
 }

@@ -16,9 +16,12 @@
 #include "ui/logofieldform.h"
 #include "ui/outputview.h"
 #include "ui/predefform.h"
+#include "ui/recoverystore.h"
+#include "ui/settings.h"
 #include "ui/voradlogo.h"
 #include "ui/zoom.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <initializer_list>
 
@@ -118,10 +122,21 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
     edit_form = new EditForm(client_);
     glintmark = new OutputView(client_);
 
+    recovery_ = std::make_unique<RecoveryStore>(RecoveryStore::defaultFolder());
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    // Unsaved work reaches the recovery file at most once a second.
+    recoveryTimer_->setInterval(1000);
+    connect(recoveryTimer_, &QTimer::timeout, this, &MainFrame::writeRecovery);
+
     buildMenus();
+    buildComposeActions();
     connectControls();
     connectGrids();
+    connectFieldKeys();
     MDIForm_Load();
+    updateTitle();
+    restorePosition();
     setUpZoom();
 }
 
@@ -129,6 +144,7 @@ MainFrame::~MainFrame()
 {
     delete confirm_.data();
 }
+
 
 ConfirmWindow *MainFrame::confirmWindow() const
 {
@@ -150,11 +166,7 @@ void MainFrame::buildMenus()
         return a;
     };
 
-    fileMenu = menuBar_->addMenu(QStringLiteral("&File"));
-    fileMenu->setObjectName(QStringLiteral("file_menu"));
-    fileMenu->addSeparator();
-    quitAction = action(fileMenu, QStringLiteral("&Quit"), QKeySequence::Quit, [this] { close(); });
-    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    buildFileMenu();
 
     editMenu = menuBar_->addMenu(QStringLiteral("&Edit"));
     editMenu->setObjectName(QStringLiteral("edit_menu"));
@@ -207,6 +219,10 @@ void MainFrame::connectControls()
     connect(edit_form->predef_cancel, &QPushButton::clicked, this,
             &MainFrame::predef_cancel_Click);
     connect(edit_form->predef_save, &QPushButton::clicked, this, &MainFrame::predef_save_Click);
+    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{
+             info_form->Option1, info_form->Option2, info_form->ignorename})
+        connect(option, &QAbstractButton::toggled, this, &MainFrame::optionsChanged);
+
     connect(edit_form->File_Name, &QLineEdit::textEdited, this,
             [this](const QString &text) { session_.setFileName(text.toStdString()); });
 }
@@ -221,7 +237,9 @@ void MainFrame::connectGrids()
     fieldOverlay_ = new GridOverlay(field, kGridOrigin, pitch, kFieldColumns);
     fieldOverlay_->setObjectName(QStringLiteral("field_overlay"));
     connect(fieldInput_, &GridInput::pressed, this,
-            [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers) { select_Click(k, button); });
+            [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                fieldPressed(k, button, modifiers);
+            });
     connect(fieldInput_, &GridInput::moved, this, [this](int k) {
         apply(session_.moveField(k));
         showStampHover(k);
@@ -411,10 +429,13 @@ bool MainFrame::event(QEvent *event)
 void MainFrame::closeEvent(QCloseEvent *event)
 {
     // While the overwrite question is open the frame is disabled and stays.
-    if (confirm_) {
+    if (confirm_ || (!restarting_ && !maybeSave())) {
         event->ignore();
         return;
     }
+    recoveryTimer_->stop();
+    recovery_->remove();
+    settings::setFramePosition(pos());
     event->accept();
 }
 
@@ -454,6 +475,10 @@ void MainFrame::apply(const Changes &changes)
     }
     if (changes.status)
         syncStatus();
+    if (changes.modified) {
+        updateTitle();
+        recoveryChanged();
+    }
     syncActions();
 }
 
@@ -482,12 +507,14 @@ void MainFrame::syncStatus()
     const QString text = fromUtf8(session_.status());
     if (statusLine_->text() != text)
         statusLine_->setText(text);
+    syncCursor();
 }
 
 void MainFrame::syncActions()
 {
     undoAction->setEnabled(session_.canUndo());
     redoAction->setEnabled(session_.canRedo());
+    syncComposeActions();
 }
 
 void MainFrame::syncList()
@@ -552,6 +579,8 @@ void MainFrame::escape()
         apply(session_.cancelEditorStroke());
         return;
     }
+    if (escapeSelection())
+        return;
     if (is_stamp(session_.brush().brush))
         apply(session_.resetBrush());
 }
@@ -562,9 +591,23 @@ void MainFrame::showShortcuts()
         "Keyboard shortcuts\n\n"
         "Ctrl+Z\tUndo\n"
         "Ctrl+Shift+Z, Ctrl+Y\tRedo\n"
-        "Escape\tCancel a stroke; leave stamp mode\n"
+        "Escape\tCancel a stroke; drop the selection; leave stamp mode\n"
         "Enter, double click\tUse the selected character\n"
         "Ctrl+Q\tQuit\n\n"
+        "On the logo field (click it or Tab to it):\n"
+        "Arrow keys\tMove the cursor\n"
+        "Home, End\tStart, end of the row\n"
+        "Enter\tStart of the next row\n"
+        "Letters, digits, signs\tType their glyph at the cursor\n"
+        "Space\tBlank the cell, move right\n"
+        "Backspace\tBlank the cell left of the cursor\n"
+        "Delete\tBlank the cell at the cursor, or the selection\n"
+        "Shift+arrow keys, Shift+drag\tSelect a block\n\n"
+        "Ctrl+A\tSelect All\n"
+        "Ctrl+C, Ctrl+X, Ctrl+V\tCopy, Cut, Paste at the cursor\n"
+        "Ctrl+Shift+C\tCentre Logo\n"
+        "Ctrl+Shift+Left, Right\tShift the selection or the field a column\n"
+        "Ctrl+T\tBig Text\n\n"
         "Mouse: drag on the field or the editor grid to paint a stroke;\n"
         "the right button erases."));
 }
@@ -611,26 +654,10 @@ void MainFrame::select_Click(int k, Qt::MouseButton button)
 // Command1_Click: "Save", the chosen script into a .cfg file.
 void MainFrame::Command1_Click()
 {
-    const auto chosen = dialogs_.askSavePath(QStringLiteral("Logo.cfg"),
-                                             QString::fromStdString(workingDir_.string()));
+    const auto chosen = dialogs_.askSavePath(QStringLiteral("Logo.cfg"), dialogFolder());
     if (!chosen || chosen->isEmpty())
         return; // cancelled: nothing is written and nothing is said
-    const QString path = withScriptSuffix(*chosen);
-    // The options are read now; they have no action of their own.
-    const Command command = info_form->Option1->isChecked() ? Command::Say : Command::SayTeam;
-    const NameChoice name =
-        info_form->ignorename->isChecked() ? NameChoice::WithoutName : NameChoice::WithName;
-
-    FileResult result;
-    {
-        const BusyCursor busy;
-        result = write_logo_script(std::filesystem::path(QFile::encodeName(path).toStdString()),
-                                   session_.document().scripts(), command, name);
-    }
-    if (result.ok)
-        dialogs_.message(fromUtf8(logo_saved_message(path.toStdString())));
-    else
-        dialogs_.message(path + QStringLiteral(" could not be saved.\r\n") + fromUtf8(result.error));
+    writeLogo(withScriptSuffix(*chosen), false);
 }
 
 // Command2_Click: "Quit".

@@ -8,16 +8,21 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QTimer;
 
 namespace glintmark::ui {
 
+class BigTextWindow;
 class ConfirmWindow;
+class RecoveryStore;
 class Dialogs;
 class EditForm;
 class GridInput;
@@ -57,6 +62,16 @@ public:
     void show_compose_layout();
     void show_edit_layout();
 
+    // ---- The logo as a file.
+    // Opens a logo script; false, with one message naming the line and the
+    // reason, when it is refused (the logo then stays as it was).
+    bool openFile(const QString &path);
+    // The same, after the unsaved-change question.
+    bool openFileAsked(const QString &path) { return maybeSave() && openFile(path); }
+    // At start: offers to restore unsaved work that a run left behind.
+    void offerRecovery();
+    RecoveryStore &recovery() { return *recovery_; }
+
     // The designed client area, between the menu bar and the status line.
     QWidget *clientArea() const { return client_; }
     QMenuBar *menuBar() const { return menuBar_; }
@@ -75,6 +90,11 @@ public:
     QMenu *editMenu;
     QMenu *viewMenu;
     QMenu *helpMenu;
+    QAction *newAction;
+    QAction *openAction;
+    QMenu *recentMenu;
+    QAction *saveAction;
+    QAction *saveAsAction;
     QAction *quitAction;
     QAction *undoAction;
     QAction *redoAction;
@@ -82,6 +102,23 @@ public:
     QAction *escapeAction;
     QAction *shortcutsAction;
     QAction *aboutAction;
+
+    // ---- Keyboard cursor, blocks and big text (mainframe_compose.cpp) ----
+    QAction *selectAllAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *cutAction = nullptr;
+    QAction *pasteAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *centreAction = nullptr;
+    QAction *shiftLeftAction = nullptr;
+    QAction *shiftRightAction = nullptr;
+    QAction *bigTextAction = nullptr;
+    QAction *newFromSelectionAction = nullptr;
+    // The Big Text window while it is open.
+    BigTextWindow *bigTextWindow() const;
+    // The cursor's and the pointer's column and row, at the right of the
+    // status line.
+    QLabel *positionLine() const { return positionLine_; }
 
 protected:
     bool event(QEvent *event) override;
@@ -116,6 +153,8 @@ private:
     void syncZoomMenu();
     void restartWithLogo();
     std::vector<QAction *> zoomActions_;
+    // Closing for a restart that carries the logo on: no question to save.
+    bool restarting_ = false;
     // ---- End of zoom.
 
 private:
@@ -145,6 +184,24 @@ private:
     void no_edit_Click();
 
     void buildMenus();
+    void buildFileMenu();
+    void rebuildRecentMenu();
+    void newLogo();
+    void openLogo();
+    // File > Save: to the logo's own file, else as Save As. False when
+    // nothing was written.
+    bool saveLogo();
+    bool saveLogoAs();
+    bool writeLogo(const QString &path, bool ownFile);
+    // Asks before unsaved work is dropped; false for Cancel or a failed save.
+    bool maybeSave();
+    void updateTitle();
+    void syncOptions();
+    void optionsChanged();
+    void recoveryChanged();
+    void writeRecovery();
+    void restorePosition();
+    QString dialogFolder() const;
     void connectControls();
     void connectGrids();
     void undo();
@@ -190,6 +247,32 @@ private:
     GridOverlay *fieldOverlay_;
     GridInput *editorInput_;
     int hoverCell_ = -1;
+    std::unique_ptr<RecoveryStore> recovery_;
+    QTimer *recoveryTimer_;
+
+    // ---- Keyboard cursor, blocks and big text (mainframe_compose.cpp) ----
+    void buildComposeActions();
+    void connectFieldKeys();
+    void fieldPressed(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    bool fieldEvent(QEvent *event);
+    bool fieldKeyPressed(QKeyEvent *event);
+    // Escape: drops the selection; false when there was none.
+    bool escapeSelection();
+    // The cursor, the selection and the position text as the session has them.
+    void syncCursor();
+    void syncComposeActions();
+    void copyBlock();
+    void cutBlock();
+    void pasteBlock();
+    void deleteBlock();
+    void centreLogo();
+    void shiftColumns(bool right);
+    void openBigText();
+    void newFromSelection();
+    void putOnClipboard(const Block &block);
+
+    QPointer<BigTextWindow> bigText_;
+    QLabel *positionLine_ = nullptr;
 };
 
 } // namespace glintmark::ui

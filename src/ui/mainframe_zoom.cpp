@@ -5,19 +5,16 @@
 
 #include "ui/dialogs.h"
 #include "ui/focusmark.h"
-#include "ui/infoform.h"
 #include "ui/logohandover.h"
 #include "ui/taborder.h"
 #include "ui/zoom.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
-#include <QRadioButton>
 #include <QScreen>
 
 namespace glintmark::ui {
@@ -114,11 +111,9 @@ void MainFrame::stepZoom(int delta)
 
 void MainFrame::restartWithLogo()
 {
-    HandedLogo logo;
-    logo.codes = session_.document().codes();
-    logo.command = info_form->Option2->isChecked() ? Command::SayTeam : Command::Say;
-    logo.name = info_form->ignorename->isChecked() ? NameChoice::WithoutName : NameChoice::WithName;
-    const std::optional<QString> path = write_handover(logo);
+    // The logo goes across as unsaved work does (codes, options, its own
+    // file), so nothing is asked about saving it first.
+    const std::optional<QString> path = write_handover(session_.recoveryData());
     if (!path) {
         dialogs_.message(QStringLiteral("The logo could not be kept for a restart, so Glintmark "
                                         "goes on at this zoom. The new zoom shows at the next start."));
@@ -130,21 +125,19 @@ void MainFrame::restartWithLogo()
                                         "this zoom. The new zoom shows at the next start."));
         return;
     }
-    close();
+    restarting_ = true;
+    if (!close())
+        restarting_ = false;
 }
 
 bool MainFrame::restoreLogo(const QString &path)
 {
-    const std::optional<HandedLogo> logo = take_handover(path);
-    if (!logo)
+    const std::optional<RecoveryData> data = take_handover(path);
+    if (!data)
         return false;
-    FieldCells cells;
-    for (int k = 0; k < kFieldCells; ++k)
-        cells[k] = cell_for_code(logo->codes[k]);
-    apply(session_.replaceField(cells));
-    info_form->Option1->setChecked(logo->command == Command::Say);
-    info_form->Option2->setChecked(logo->command == Command::SayTeam);
-    info_form->ignorename->setChecked(logo->name == NameChoice::WithoutName);
+    apply(session_.restoreLogo(*data));
+    syncOptions();
+    recoveryChanged();
     return true;
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/atomicfile.h"
+#include "core/geometry.h"
+#include "core/picture.h"
+#include "script/consolepreview.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <vector>
+
+namespace glintmark::render {
+
+// Pictures of the logo drawn with QImage alone: no display, no
+// QGuiApplication, no fonts.
+
+constexpr int kCellPixels = 14;
+constexpr int kScaleMin = 1;
+constexpr int kScaleMax = 8;
+
+// The glyph picture as loaded from the embedded artwork; a null image for the
+// empty picture; the drawn placeholder box for the placeholder picture.
+QImage picture_image(Picture picture);
+
+// The plain picture of a code that no glyph picture shows: a grey frame on
+// black, one cell in size.
+QImage placeholder_image();
+
+// The picture a code shows in a cell: its glyph, nothing for the blank (and
+// for code 0, which the scripts leave out), else the placeholder.
+QImage code_image(Code code);
+
+// A grid of cells, `columns` wide, one line of codes per grid row, each code
+// drawn from its cell's top left and cut at the cell's edge, on black; then
+// enlarged `scale` times (clamped to 1..8) by repeating pixels.
+QImage grid_image(const std::vector<std::vector<Code>> &lines, int columns, int scale = 1);
+
+// The logo: 40 x 4 cells, 560 x 56 pixels at scale 1.
+QImage logo_image(const FieldCodes &codes, int scale = 1);
+
+// The console preview: its width in cells, one row of cells a screen line.
+QImage preview_image(const ConsolePreview &preview, int scale = 1);
+
+// The PNG bytes of an image, or empty when it cannot be encoded.
+QByteArray png_bytes(const QImage &image);
+
+// Writes the image as a PNG through `writer` (by default a temporary file
+// renamed over the target), so a failure leaves no half file behind.
+FileResult write_png(const QImage &image, const std::filesystem::path &path,
+                     FileWriter &writer = default_file_writer());
+
+} // namespace glintmark::render

@@ -1,0 +1,23 @@
+#include "ui/pngexport.h"
+
+#include "cli/logoimage.h"
+#include "ui/dialogs.h"
+
+namespace glintmark::ui {
+
+std::optional<QString> exportPng(Dialogs &dialogs, const QString &folder,
+                                 const std::function<QImage(int scale)> &draw)
+{
+    const auto choice = dialogs.askExportPng(QStringLiteral("Logo.png"), folder);
+    if (!choice)
+        return std::nullopt;
+    const FileResult written = render::write_png(draw(choice->scale), choice->path.toStdString());
+    if (!written) {
+        dialogs.message(QStringLiteral("%1 could not be written.\n%2")
+                            .arg(choice->path, QString::fromStdString(written.error)));
+        return std::nullopt;
+    }
+    return choice->path;
+}
+
+} // namespace glintmark::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace glintmark::ui {
+
+// What Glintmark remembers across runs: the recent logo files, the folder
+// used last in a file dialog, the frame's place. Kept with QSettings under
+// the organisation and application names set at start-up.
+namespace settings {
+
+constexpr int kRecentFiles = 10;
+
+QStringList recentFiles();
+// Puts `path` first in the list, once, keeping at most ten.
+void addRecentFile(const QString &path);
+void clearRecentFiles();
+
+// The folder used last, or `fallback` when none is known (or it is gone).
+QString lastFolder(const QString &fallback);
+void setLastFolderFrom(const QString &filePath);
+
+// The frame's last place on the screen, if one was kept.
+std::optional<QPoint> framePosition();
+void setFramePosition(QPoint position);
+
+} // namespace settings
+} // namespace glintmark::ui

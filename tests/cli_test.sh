@@ -1,0 +1,198 @@
+#!/bin/bash
+# Runs one case of the command line against the fixtures in tests/cli, with
+# no display at all: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset.
+# Usage: cli_test.sh GLINTMARK_BINARY SOURCE_DIR CASE
+set -u
+bin=$1
+src=$2
+case_name=$3
+fixtures=$src/tests/cli
+
+work=$(mktemp -d)
+trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# run EXPECTED_STATUS ARGS...: runs the program, keeps stdout and stderr.
+run() {
+    local expected=$1
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" "$@" >out.txt 2>err.txt
+    status=$?
+    [ "$status" -eq "$expected" ] || fail "glintmark $* exited $status, not $expected; stderr: $(cat err.txt)"
+}
+# The one message on stderr, matching a pattern.
+message() {
+    local lines
+    lines=$(wc -l <err.txt)
+    [ "$lines" -eq 1 ] || fail "stderr holds $lines lines, not one: $(cat err.txt)"
+    grep -q -- "$1" err.txt || fail "stderr does not say '$1': $(cat err.txt)"
+}
+quiet() { [ ! -s err.txt ] || fail "stderr is not empty: $(cat err.txt)"; }
+# Nothing but the given names in the work folder: no output, no temporary file.
+only() {
+    local left
+    left=$(ls -A | grep -v -x -e out.txt -e err.txt $(printf -- '-e %s ' "$@") | tr '\n' ' ')
+    [ -z "$left" ] || fail "files left behind: $left"
+}
+# png_size FILE: width x height from the PNG header.
+png_size() {
+    local hex
+    hex=$(od -An -tx1 -j16 -N8 "$1" | tr -d ' \n')
+    echo "$((16#${hex:0:8}))x$((16#${hex:8:8}))"
+}
+expect_png() {
+    [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$1 is no PNG"
+    [ "$(png_size "$1")" = "$2" ] || fail "$1 is $(png_size "$1"), not $2"
+}
+starters() { mkdir -p predefs && cp "$src"/predefs/*.pd predefs/; }
+
+case $case_name in
+version)
+    run 0 --version; quiet
+    grep -q -x 'glintmark [0-9.]*' out.txt || fail "version: $(cat out.txt)" ;;
+help)
+    run 0 --help; quiet
+    grep -q 'glintmark COMMAND' out.txt || fail "no overview"
+    for command in render text convert show; do
+        run 0 "$command" --help; quiet
+        grep -q "^Usage: glintmark $command" out.txt || fail "$command --help: $(head -1 out.txt)"
+    done ;;
+render)
+    run 0 render "$fixtures/logo.cfg" -o Logo.png; quiet; expect_png Logo.png 560x56
+    run 0 render "$fixtures/logo.cfg" -o big.png --scale 8; expect_png big.png 4480x448
+    run 0 render "$fixtures/logo.cfg" --output=three.png --scale=3; expect_png three.png 1680x168
+    # With the name "player: " the 48-character rows wrap at 40: eight lines.
+    run 0 render "$fixtures/logo.cfg" -o preview.png --preview; expect_png preview.png 560x112
+    run 0 render "$fixtures/logo.cfg" -o wide.png --preview --width 48; expect_png wide.png 672x56
+    run 0 render "$fixtures/logo.cfg" -o named.png --preview --name abcdefghij --width 50 --scale 2
+    expect_png named.png 1400x224
+    # Without name the rows stand at the left edge: no wrap at 40.
+    run 0 render "$fixtures/team_noname_lf.cfg" -o noname.png --preview; expect_png noname.png 560x56
+    # Replacing an existing picture.
+    run 0 render "$fixtures/logo.cfg" -o Logo.png --scale 2; expect_png Logo.png 1120x112
+    only Logo.png big.png three.png preview.png wide.png named.png noname.png ;;
+render_failures)
+    run 1 render missing.cfg -o a.png; message 'glintmark: missing.cfg: .*does not exist'
+    run 1 render "$fixtures/damaged.cfg" -o a.png; message 'damaged.cfg: Line 2: the closing quote is missing'
+    run 1 render "$fixtures/other.cfg" -o a.png; message 'other.cfg: Line 1: "bind" is another command'
+    run 1 render "$fixtures/long.cfg" -o a.png; message 'long.cfg: Line 1: the row has 41 characters'
+    run 1 render "$fixtures" -o a.png; message 'folder'
+    run 1 render /dev/null -o a.png; message '/dev/null: It is a device'
+    mkfifo pipe.cfg
+    run 1 render pipe.cfg -o a.png; message 'pipe.cfg: It is a FIFO'
+    head -c 70000 /dev/zero >huge.cfg
+    run 1 render huge.cfg -o a.png; message 'huge.cfg: The file is larger than 64 KiB'
+    run 1 render "$fixtures/logo.cfg" -o nofolder/a.png; message 'nofolder/a.png: The folder does not exist'
+    mkdir taken.png
+    run 1 render "$fixtures/logo.cfg" -o taken.png; message 'taken.png: A folder'
+    only pipe.cfg huge.cfg taken.png
+    run 2 render "$fixtures/logo.cfg"; message 'no output file given'
+    run 2 render -o a.png; message 'no logo script given'
+    run 2 render a.cfg b.cfg -o a.png; message 'one logo script only'
+    run 2 render "$fixtures/logo.cfg" -o a.png --scale 9; message -- '--scale takes a whole number from 1 to 8, not "9"'
+    run 2 render "$fixtures/logo.cfg" -o a.png --scale x; message -- '--scale takes a whole number'
+    run 2 render "$fixtures/logo.cfg" -o a.png --preview --width 19; message -- '--width takes a whole number from 20 to 200'
+    run 2 render "$fixtures/logo.cfg" -o a.png --name bob; message -- '--name and --width belong to --preview'
+    run 2 render "$fixtures/logo.cfg" -o a.png --smooth; message 'unknown option --smooth'
+    run 2 render "$fixtures/logo.cfg" -o a.png -o b.png; message -- '--output is given twice'
+    run 2 render "$fixtures/logo.cfg" -o; message -- '--output needs a value'
+    only pipe.cfg huge.cfg taken.png ;;
+text)
+    starters
+    run 0 text "HI" -o hi.cfg; quiet
+    run 0 show hi.cfg
+    # H and I of the starter characters, from column 0 with one column between.
+    [ "$(sed -n 1p out.txt)" = "■ ■ ■■■$(printf '%33s' '')" ] || fail "HI row 0: '$(sed -n 1p out.txt)'"
+    head -c 5 hi.cfg | grep -q '^say "' || fail "not say with name: $(head -c 12 hi.cfg | od -c)"
+    [ "$(wc -c <hi.cfg)" -eq 194 ] || fail "hi.cfg is $(wc -c <hi.cfg) bytes, not 194"
+    # Lower case finds the capitals; centred; say_team without name.
+    run 0 text "hi" -o centred.cfg --centre --team --no-name; quiet
+    head -c 11 centred.cfg | od -c | grep -q 's   a   y   _   t   e   a   m       "  \\r' \
+        || fail "not say_team without name: $(head -c 12 centred.cfg | od -c)"
+    run 0 show centred.cfg
+    # Seven columns wide: (40 - 7) / 2 = 16 blanks before it.
+    [ "$(sed -n 1p out.txt)" = "$(printf '%16s' '')■ ■ ■■■$(printf '%17s' '')" ] \
+        || fail "not centred: '$(sed -n 1p out.txt)'"
+    # Over a base logo: its options and what the text leaves stay.
+    run 0 text "I" -o over.cfg --over "$fixtures/team_noname_lf.cfg"; quiet
+    run 0 show over.cfg
+    head -c 10 over.cfg | grep -q '^say_team "' || fail "the base's command is lost"
+    run 0 text "I" -o over_say.cfg --over "$fixtures/logo.cfg" --predefs predefs --gap 0 --space 1
+    run 0 show over_say.cfg
+    [ "$(sed -n 3p out.txt)" = " ■ $(printf '%32s' '')12345" ] || fail "the base's row 2 is lost: '$(sed -n 3p out.txt)'"
+    # A folder of characters under another name.
+    mkdir letters && cp predefs/H.pd letters/
+    run 0 text "H H" -o spaced.cfg --predefs letters --space 5; quiet
+    only predefs letters hi.cfg centred.cfg over.cfg over_say.cfg spaced.cfg ;;
+text_failures)
+    starters
+    run 1 text "HI~" -o a.cfg; message 'no predefined character for "~"'
+    run 1 text "HELLO WORLD" -o a.cfg; message 'too wide by 6 columns'
+    run 1 text "HI" -o a.cfg --predefs nowhere; message 'nowhere: there is no folder of predefined characters'
+    run 1 text "HI" -o a.cfg --over "$fixtures/damaged.cfg"; message 'damaged.cfg: Line 2'
+    run 1 text "HI" -o nofolder/a.cfg; message 'nofolder/a.cfg: The folder does not exist'
+    only predefs
+    run 2 text -o a.cfg; message 'no text given'
+    run 2 text "HI"; message 'no output file given'
+    run 2 text "HI" -o a.cfg --gap -1; message -- '--gap takes a whole number from 0 to 3'
+    run 2 text "HI" -o a.cfg --say --team; message -- '--say and --team exclude each other'
+    run 2 text "HI" -o a.cfg --name --no-name; message -- '--name and --no-name exclude each other'
+    run 2 text "HI" -o a.cfg --scale 2; message 'unknown option --scale'
+    only predefs ;;
+convert)
+    # Every variant and back gives the very same bytes.
+    cp "$fixtures/logo.cfg" original.cfg
+    for command in --say --team; do
+        for name in --name --no-name; do
+            run 0 convert original.cfg -o variant.cfg $command $name; quiet
+            run 0 convert variant.cfg -o back.cfg --say --name; quiet
+            cmp -s back.cfg original.cfg || fail "$command $name does not come back"
+        done
+    done
+    run 0 convert original.cfg -o team.cfg --team
+    head -c 10 team.cfg | grep -q '^say_team "' || fail "--team: $(head -c 12 team.cfg | od -c)"
+    # What is not given stays as the input has it; the file may replace itself.
+    run 0 convert "$fixtures/team_noname_lf.cfg" -o same.cfg
+    run 0 convert same.cfg -o same.cfg --say
+    head -c 6 same.cfg | od -c | grep -q 's   a   y       "  \\r' || fail "the name choice is lost"
+    [ "$(wc -c <same.cfg)" -eq 198 ] || fail "same.cfg is $(wc -c <same.cfg) bytes, not 198"
+    only original.cfg variant.cfg back.cfg team.cfg same.cfg ;;
+convert_failures)
+    run 1 convert "$fixtures/other.cfg" -o a.cfg; message 'other.cfg: Line 1'
+    run 1 convert missing.cfg -o a.cfg; message 'missing.cfg: .*does not exist'
+    run 1 convert "$fixtures/logo.cfg" -o nofolder/a.cfg; message 'nofolder/a.cfg'
+    only
+    cp "$fixtures/logo.cfg" keep.cfg
+    run 1 convert "$fixtures/damaged.cfg" -o keep.cfg; message 'damaged.cfg'
+    cmp -s keep.cfg "$fixtures/logo.cfg" || fail "a failed convert changed its output file"
+    run 2 convert "$fixtures/logo.cfg"; message 'no output file given'
+    run 2 convert "$fixtures/logo.cfg" -o a.cfg --say --team; message 'exclude each other'
+    run 2 convert "$fixtures/logo.cfg" -o a.cfg --no-name=yes; message 'unknown option --no-name=yes'
+    only keep.cfg ;;
+show)
+    run 0 show "$fixtures/logo.cfg"; quiet
+    [ "$(wc -l <out.txt)" -eq 4 ] || fail "show printed $(wc -l <out.txt) lines"
+    # Letters as themselves, the bracket glyph as a look-alike, code 1 as the
+    # placeholder square; no colours when the output is no terminal.
+    [ "$(sed -n 1p out.txt)" = "HELLO❳□$(printf '%33s' '')" ] || fail "row 0: '$(sed -n 1p out.txt)'"
+    [ "$(sed -n 3p out.txt)" = "$(printf '%35s' '')12345" ] || fail "row 2: '$(sed -n 3p out.txt)'"
+    grep -q $'\x1b' out.txt && fail "colours in a file"
+    run 0 show "$fixtures/team_noname_lf.cfg"; quiet
+    [ "$(sed -n 1p out.txt)" = "AB$(printf '%38s' '')" ] || fail "row 0 without name: '$(sed -n 1p out.txt)'"
+    [ "$(sed -n 2p out.txt)" = "𝟎$(printf '%39s' '')" ] || fail "gold 0: '$(sed -n 2p out.txt)'"
+    [ "$(sed -n 4p out.txt)" = "$(printf '%40s' '')" ] || fail "missing rows are not blank" ;;
+show_failures)
+    run 1 show "$fixtures/long.cfg"; message 'long.cfg: Line 1: the row has 41 characters'
+    run 1 show /dev/null; message 'It is a device'
+    [ -s out.txt ] && fail "a failed show printed something"
+    run 2 show; message 'no logo script given'
+    run 2 show a.cfg b.cfg; message 'one logo script only'
+    run 2 show "$fixtures/logo.cfg" --colour; message 'unknown option --colour'
+    only ;;
+*)
+    fail "no case $case_name" ;;
+esac
+exit $failed

@@ -1,0 +1,104 @@
+// The command line in process: which arguments are commands, the terminal
+// look of codes, and the streams run_cli writes to.
+#include "cli/cli.h"
+#include "cli/terminaltext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace glintmark;
+using namespace glintmark::cli;
+
+namespace {
+
+struct Argv {
+    std::vector<std::string> words;
+    std::vector<char *> pointers;
+    explicit Argv(std::vector<std::string> w) : words(std::move(w))
+    {
+        for (std::string &word : words)
+            pointers.push_back(word.data());
+        pointers.push_back(nullptr);
+    }
+    int argc() const { return static_cast<int>(words.size()); }
+    char **argv() { return pointers.data(); }
+};
+
+} // namespace
+
+TEST(CliDispatch, CommandsRunHeadlessEverythingElseOpensTheWindow)
+{
+    struct Case {
+        std::vector<std::string> words;
+        bool command;
+    };
+    const Case cases[] = {
+        {{"glintmark"}, false},
+        {{"glintmark", "Logo.cfg"}, false},
+        {{"glintmark", "./render"}, false},
+        {{"glintmark", "-platform", "offscreen"}, false},
+        {{"glintmark", "render", "a.cfg"}, true},
+        {{"glintmark", "text"}, true},
+        {{"glintmark", "convert"}, true},
+        {{"glintmark", "show", "a.cfg"}, true},
+        {{"glintmark", "--help"}, true},
+        {{"glintmark", "--version"}, true},
+    };
+    for (const Case &c : cases) {
+        Argv args(c.words);
+        EXPECT_EQ(is_cli_command(args.argc(), args.argv()), c.command) << c.words.back();
+    }
+}
+
+TEST(CliDispatch, VersionAndUsageGoToTheirStreams)
+{
+    std::ostringstream out, err;
+    Argv version({"glintmark", "--version"});
+    EXPECT_EQ(run_cli(version.argc(), version.argv(), out, err), kExitOk);
+    EXPECT_EQ(out.str().rfind("glintmark ", 0), 0u);
+    EXPECT_TRUE(err.str().empty());
+
+    out.str({});
+    Argv wrong({"glintmark", "show"});
+    EXPECT_EQ(run_cli(wrong.argc(), wrong.argv(), out, err), kExitUsage);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_EQ(err.str(), "glintmark show: no logo script given (see glintmark show --help)\n");
+}
+
+TEST(TerminalText, CodesLookAlike)
+{
+    struct Case {
+        Code code;
+        std::string_view look;
+        std::string_view colour;
+    };
+    const Case cases[] = {
+        {'A', "A", ""},      {'~', "\u25a1", "2"}, // 126 has no picture
+        {32, " ", ""},       {39, "'", ""},
+        {96, "\u25a1", "2"}, {146, "\U0001d7ce", "33"},
+        {139, "\u25a0", "32"}, {158, "\u2501", "36"},
+        {1, "\u25a1", "2"},  {200, "\u25a1", "2"},
+        {0, "\u25a1", "2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.code));
+        EXPECT_EQ(look_alike(c.code), c.look);
+        EXPECT_EQ(colour_of(c.code), c.colour);
+    }
+}
+
+TEST(TerminalText, ColoursOnlyWhenAsked)
+{
+    FieldCodes codes = blank_field_codes();
+    codes[0] = 146;
+    codes[1] = 'B';
+    const std::string plain = terminal_rows(codes, false);
+    EXPECT_EQ(plain.substr(0, plain.find('\n')), "\U0001d7ceB" + std::string(38, ' '));
+    const std::string coloured = terminal_rows(codes, true);
+    EXPECT_EQ(coloured.rfind("\x1b[33m\U0001d7ce\x1b[0mB", 0), 0u);
+    EXPECT_EQ(std::count(coloured.begin(), coloured.end(), '\n'), 4);
+}
