@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <vector>
 
 namespace glintmark::ui {
 
@@ -109,7 +110,18 @@ std::unique_ptr<QApplication> startZoomedApplication(int &argc, char **argv)
     if (!ok || base <= 0)
         base = 1;
 
-    auto app = std::make_unique<QApplication>(argc, argv);
+    // The first application takes Qt's own options (-platform ...) out of
+    // the arguments it is given: it gets a copy, so that a second one sees
+    // them too. The copy lives as long as the program, as the application
+    // it may become.
+    static std::vector<QByteArray> copies(argv, argv + argc);
+    static std::vector<char *> copyArgv;
+    static int copyArgc = argc;
+    for (QByteArray &copy : copies)
+        copyArgv.push_back(copy.data());
+    copyArgv.push_back(nullptr);
+
+    auto app = std::make_unique<QApplication>(copyArgc, copyArgv.data());
     const int zoom = effectiveZoom(savedZoomChoice(), designedFrameSize(),
                                    QGuiApplication::primaryScreen()
                                        ? QGuiApplication::primaryScreen()->availableGeometry().size()
