@@ -27,6 +27,8 @@ struct FakeDialogs : Dialogs {
     QStringList messages;
     QStringList details; // beside each message, empty for none
     QStringList restoreQuestions;
+    QStringList restartQuestions;
+    bool restartAnswer = false;
     int saveChangesAsked = 0;
     std::function<void(const QString &)> onMessage;
 
@@ -73,6 +75,11 @@ struct FakeDialogs : Dialogs {
     {
         restoreQuestions << text;
         return next(restoreAnswers).value_or(Restore::Restore);
+    }
+    bool askRestart(const QString &text) override
+    {
+        restartQuestions << text;
+        return restartAnswer;
     }
 };
 

@@ -5,3 +5,9 @@ target_link_libraries(ui_test PRIVATE glintmark_ui Qt6::Test GTest::gtest)
 # The starter set of predefined characters is read from the repository.
 target_compile_definitions(ui_test PRIVATE GLINTMARK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(ui_test DISCOVERY_MODE PRE_TEST)
+
+# Zoom, placement on the screen and the focus marks, at a zoom of 2 on
+# offscreen screens of its own (set up in its main).
+add_executable(ui_zoom_test ui_zoom_test.cpp)
+target_link_libraries(ui_zoom_test PRIVATE glintmark_ui Qt6::Test GTest::gtest)
+gtest_discover_tests(ui_zoom_test DISCOVERY_MODE PRE_TEST)

@@ -135,4 +135,12 @@ Dialogs::Restore QtDialogs::askRestore(const QString &text)
     return box.clickedButton() == discard ? Restore::Discard : Restore::Restore;
 }
 
+bool QtDialogs::askRestart(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text,
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace glintmark::ui

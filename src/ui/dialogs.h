@@ -42,6 +42,10 @@ public:
     // default) or Discard.
     enum class Restore { Restore, Discard };
     virtual Restore askRestore(const QString &text) = 0;
+
+    // A yes/no question titled "Glintmark" on restarting the program; true
+    // for yes.
+    virtual bool askRestart(const QString &text) = 0;
 };
 
 // The platform's dialogs.
@@ -58,6 +62,7 @@ public:
     std::optional<QString> askOpenPath(const QString &folder) override;
     SaveChanges askSaveChanges() override;
     Restore askRestore(const QString &text) override;
+    bool askRestart(const QString &text) override;
 
 private:
     QWidget *owner_;

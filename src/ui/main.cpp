@@ -1,7 +1,9 @@
 #include "cli/cli.h"
 #include "ui/dialogs.h"
+#include "ui/logohandover.h"
 #include "ui/mainframe.h"
 #include "ui/picturestore.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,12 +17,14 @@ int main(int argc, char *argv[])
     if (glintmark::cli::is_cli_command(argc, argv))
         return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr);
 
-    // Whole scale factors only, so the pixel art stays crisp.
+    // Whole scale factors only, so the pixel art stays crisp; the zoom
+    // multiplies on top.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Glintmark"));
-    QApplication::setApplicationName(QStringLiteral("Glintmark"));
+    // The settings (the zoom) are read before the application exists.
+    QCoreApplication::setOrganizationName(QStringLiteral("Glintmark"));
+    QCoreApplication::setApplicationName(QStringLiteral("Glintmark"));
+    const std::unique_ptr<QApplication> app = glintmark::ui::startZoomedApplication(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
     glintmark::ui::PictureStore::registerArtwork();
@@ -35,10 +39,13 @@ int main(int argc, char *argv[])
     frame.show();
     frame.reportSkippedFiles();
     // Unsaved work from a run that ended abnormally comes first; then the
-    // logo named on the command line (or by the desktop entry).
+    // logo a Glintmark restarted for a new zoom was handed, or the logo named
+    // on the command line (or by the desktop entry).
     frame.offerRecovery();
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')))
+    if (const auto handed = glintmark::ui::handover_path(arguments))
+        frame.restoreLogo(*handed);
+    else if (arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')))
         frame.openFileAsked(arguments[1]);
-    return app.exec();
+    return app->exec();
 }

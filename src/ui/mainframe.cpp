@@ -19,6 +19,7 @@
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
 #include "ui/voradlogo.h"
+#include "ui/zoom.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -136,6 +137,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
     MDIForm_Load();
     updateTitle();
     restorePosition();
+    setUpZoom();
 }
 
 MainFrame::~MainFrame()
@@ -303,6 +305,8 @@ void MainFrame::setOuterSize(int widthTwips, int heightTwips)
     clientSize_ = wantedOuterSize_ - decorationSize();
     resize(clientSize_ + QSize(0, chromeHeight()));
     placeChrome();
+    // A layout that makes the frame larger keeps it on the screen.
+    QMetaObject::invokeMethod(this, &MainFrame::keepOnScreen, Qt::QueuedConnection);
 }
 
 QSize MainFrame::decorationSize() const
@@ -319,6 +323,7 @@ void MainFrame::fitOuterSize()
     if (size() != inner)
         resize(inner);
     placeChrome();
+    keepOnScreen();
 }
 
 void MainFrame::placeChrome()
@@ -326,11 +331,14 @@ void MainFrame::placeChrome()
     const int menuHeight = menuBar_->sizeHint().height();
     const int statusHeight = statusLine_->height();
     menuBar_->setGeometry(0, 0, width(), menuHeight);
-    // The client area keeps its designed size; a larger frame (maximised)
-    // shows black around it.
-    const int clientHeight = std::max(0, std::min(clientSize_.height(), height() - menuHeight - statusHeight));
-    client_->setGeometry(0, menuHeight, std::max(width(), clientSize_.width()), clientHeight);
-    statusLine_->setGeometry(0, menuHeight + clientHeight, width(), statusHeight);
+    // Between the bars the client area keeps its designed size: a larger
+    // frame (maximised, full screen) shows it centred on black, a smaller
+    // one cuts it at the right and the bottom.
+    const QRect between(0, menuHeight, width(), std::max(0, height() - menuHeight - statusHeight));
+    QRect client = centredClient(between, clientSize_);
+    client.setHeight(std::min(client.height(), between.height()));
+    client_->setGeometry(client);
+    statusLine_->setGeometry(0, between.y() + between.height(), width(), statusHeight);
 }
 
 void MainFrame::resizeEvent(QResizeEvent *event)
@@ -425,13 +433,15 @@ bool MainFrame::event(QEvent *event)
         confirm_->raise();
         confirm_->activateWindow();
     }
+    if (event->type() == QEvent::WindowStateChange && fullScreenAction)
+        fullScreenAction->setChecked(isFullScreen());
     return QWidget::event(event);
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)
 {
     // While the overwrite question is open the frame is disabled and stays.
-    if (confirm_ || !maybeSave()) {
+    if (confirm_ || (!restarting_ && !maybeSave())) {
         event->ignore();
         return;
     }

@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -134,6 +136,38 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+
+    // ---- Zoom, full screen, placement on the screen and the focus marks
+    // (mainframe_zoom.cpp).
+public:
+    QMenu *zoomMenu = nullptr;
+    QAction *zoomInAction = nullptr;
+    QAction *zoomOutAction = nullptr;
+    QAction *fullScreenAction = nullptr;
+    // The View > Zoom entry of a choice: kAutomaticZoom or a factor.
+    QAction *zoomAction(int choice) const;
+    // Keeps the choice; when it comes to another factor than the running
+    // one, asks to restart Glintmark with the logo kept.
+    void chooseZoom(int choice);
+    // Ctrl++ and Ctrl+-: the next factor up or down that fits the screen.
+    void stepZoom(int delta);
+    // Lays the logo a restarting Glintmark handed on (kRestoreLogoFlag) on
+    // the field; false when `path` holds no such logo.
+    bool restoreLogo(const QString &path);
+    // Places the frame wholly on the screen it is on.
+    void keepOnScreen();
+    // Starts the new Glintmark of a restart with these arguments; true when
+    // it started. Tests put a recorder here.
+    std::function<bool(const QStringList &arguments)> startProcess;
+
+private:
+    void setUpZoom();
+    void syncZoomMenu();
+    void restartWithLogo();
+    std::vector<QAction *> zoomActions_;
+    // Closing for a restart that carries the logo on: no question to save.
+    bool restarting_ = false;
+    // ---- End of zoom.
 
 private:
     void MDIForm_Load();
