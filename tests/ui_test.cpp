@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QTableWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QApplication>
@@ -1283,4 +1286,34 @@ TEST_F(PredefUiTest, RestoringTheFrameWhileItAsksBringsTheQuestionUp)
     QTest::keyClick(asking.data(), Qt::Key_Escape);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.first(), "File Save Aborted");
+}
+
+TEST_F(UiTest, KeyboardShortcutsListsEveryKeyOfTheMenus)
+{
+    start();
+    frame->shortcutsAction->trigger();
+    auto *window = frame->findChild<QDialog *>(QStringLiteral("shortcuts_window"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Keyboard Shortcuts");
+    auto *table = window->findChild<QTableWidget *>(QStringLiteral("shortcuts"));
+    ASSERT_NE(table, nullptr);
+    QStringList listed;
+    for (int row = 0; row < table->rowCount(); ++row)
+        listed << table->item(row, 0)->text();
+    // Every key a menu action answers to stands in the table.
+    int keys = 0;
+    for (QAction *action : frame->findChildren<QAction *>()) {
+        for (const QKeySequence &key : action->shortcuts()) {
+            const QList<QObject *> in = action->associatedObjects();
+            if (std::none_of(in.begin(), in.end(), [](QObject *o) { return qobject_cast<QMenu *>(o); }))
+                continue; // not in a menu (Escape is listed with the field's keys)
+            ++keys;
+            const QString text = key.toString(QKeySequence::NativeText);
+            EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                                    [&](const QString &l) { return l.split(QStringLiteral(", ")).contains(text); }))
+                << text.toStdString() << " " << action->text().toStdString();
+        }
+    }
+    EXPECT_GT(keys, 20);
+    EXPECT_TRUE(listed.contains(QStringLiteral("Escape")));
 }

@@ -18,6 +18,7 @@
 #include "ui/predefform.h"
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
+#include "ui/shortcutswindow.h"
 #include "ui/voradlogo.h"
 #include "ui/zoom.h"
 
@@ -603,29 +604,13 @@ void MainFrame::escape()
 
 void MainFrame::showShortcuts()
 {
-    dialogs_.message(QStringLiteral(
-        "Keyboard shortcuts\n\n"
-        "Ctrl+Z\tUndo\n"
-        "Ctrl+Shift+Z, Ctrl+Y\tRedo\n"
-        "Escape\tCancel a stroke; drop the selection; leave stamp mode\n"
-        "Enter, double click\tUse the selected character\n"
-        "Ctrl+Q\tQuit\n\n"
-        "On the logo field (click it or Tab to it):\n"
-        "Arrow keys\tMove the cursor\n"
-        "Home, End\tStart, end of the row\n"
-        "Enter\tStart of the next row\n"
-        "Letters, digits, signs\tType their glyph at the cursor\n"
-        "Space\tBlank the cell, move right\n"
-        "Backspace\tBlank the cell left of the cursor\n"
-        "Delete\tBlank the cell at the cursor, or the selection\n"
-        "Shift+arrow keys, Shift+drag\tSelect a block\n\n"
-        "Ctrl+A\tSelect All\n"
-        "Ctrl+C, Ctrl+X, Ctrl+V\tCopy, Cut, Paste at the cursor\n"
-        "Ctrl+Shift+C\tCentre Logo\n"
-        "Ctrl+Shift+Left, Right\tShift the selection or the field a column\n"
-        "Ctrl+T\tBig Text\n\n"
-        "Mouse: drag on the field or the editor grid to paint a stroke;\n"
-        "the right button erases."));
+    // One window, kept: a second call brings it up again.
+    auto *window = findChild<ShortcutsWindow *>(QStringLiteral("shortcuts_window"));
+    if (!window)
+        window = new ShortcutsWindow(this);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void MainFrame::showAbout()
@@ -634,7 +619,8 @@ void MainFrame::showAbout()
         "Glintmark %1\n\n"
         "Composes logos of 4 rows by 40 characters from the game console's glyphs and "
         "saves the console script that prints them.\n\n"
-        "Free software under the MIT licence.")
+        "Copyright the Glintmark developers. Free software under the MIT licence: "
+        "use, copy, change and share it freely; it comes without any warranty.")
                          .arg(QApplication::applicationVersion()));
 }
 
