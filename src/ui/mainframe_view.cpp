@@ -34,7 +34,8 @@ void MainFrame::buildViewActions()
 
 void MainFrame::showConsolePreview()
 {
-    if (!consolePreview_) {
+    const bool first = !consolePreview_;
+    if (first) {
         consolePreview_ = new ConsolePreviewWindow(dialogs_, this);
         consolePreview_->setWindowFlag(Qt::Window);
         consolePreview_->setPlayerName(settings::playerName());
@@ -45,21 +46,27 @@ void MainFrame::showConsolePreview()
                 [](int width) { settings::setConsoleWidth(width); });
         connect(consolePreview_, &ConsolePreviewWindow::exported, this,
                 [](const QString &path) { settings::setLastFolderFrom(path); });
-        // Beside the main frame, on its right, as far as the screen allows.
-        QScreen *screen = this->screen();
-        const QRect area = screen ? screen->availableGeometry() : QRect();
-        QPoint at = frameGeometry().topRight() + QPoint(8, 0);
-        if (area.isValid()) {
-            const QSize size = consolePreview_->sizeHint();
-            at.setX(std::min(at.x(), area.right() - size.width()));
-            at.setX(std::max(at.x(), area.left()));
-            at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
-        }
-        consolePreview_->move(at);
     }
     syncPreview();
     consolePreview_->setExportFolder(dialogFolder());
     consolePreview_->show();
+    if (first) {
+        // Beside the main frame, on its right, as far as the screen allows;
+        // never wider than the screen.
+        QScreen *screen = this->screen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            QSize size = consolePreview_->frameGeometry().size();
+            if (size.width() > area.width() || size.height() > area.height()) {
+                consolePreview_->resize(consolePreview_->size().boundedTo(area.size()));
+                size = consolePreview_->frameGeometry().size();
+            }
+            QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+            at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+            consolePreview_->move(at);
+        }
+    }
     consolePreview_->raise();
     consolePreview_->activateWindow();
 }
