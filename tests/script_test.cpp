@@ -104,3 +104,27 @@ TEST(Script, OneCellChangesAllFourTextsAtItsPlaceOnly)
         EXPECT_EQ(b.substr(b.size() - 3), "\"\r\n");
     }
 }
+
+TEST(Script, PatchingACellGivesTheTextsARebuildGivesOrRefuses)
+{
+    FieldCodes codes = blank_field_codes();
+    Scripts scripts = blank_scripts();
+    const struct {
+        int k;
+        Code code;
+        bool patched;
+    } steps[] = {{0, 'A', true}, {39, 145, true}, {159, 255, true}, {85, 13, true}, {7, 0, false}};
+    for (const auto &s : steps) {
+        EXPECT_EQ(patch_scripts(scripts, s.k, s.code), s.patched) << s.k;
+        codes[s.k] = s.code;
+        if (!s.patched)
+            rebuild_scripts(codes, scripts);
+        Scripts rebuilt;
+        rebuild_scripts(codes, rebuilt);
+        EXPECT_EQ(scripts, rebuilt) << s.k;
+    }
+    // With a short row in the texts, nothing is patched in place.
+    const Scripts before = scripts;
+    EXPECT_FALSE(patch_scripts(scripts, 100, 'B'));
+    EXPECT_EQ(scripts, before);
+}

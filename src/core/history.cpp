@@ -20,7 +20,7 @@ void merge_into(Edit &step, const Edit &edit)
 
 } // namespace
 
-void History::push(const Edit &edit, bool merge)
+void History::push(Edit edit, bool merge)
 {
     if (merge && open_ && position_ == steps_.size() && position_ > 0) {
         merge_into(steps_.back(), edit);
@@ -31,7 +31,7 @@ void History::push(const Edit &edit, bool merge)
     steps_.resize(position_);
     if (saved_ > static_cast<long>(position_))
         saved_ = -1; // the saved state was among the dropped redo steps
-    steps_.push_back(edit);
+    steps_.push_back(std::move(edit));
     ++position_;
     open_ = merge;
     if (steps_.size() > limit_) {

@@ -36,7 +36,7 @@ public:
     // cell changed twice keeps its first "before" and its last "after");
     // otherwise it is a new step, which drops every redo step. The new step
     // stays open while `merge` is asked for again.
-    void push(const Edit &edit, bool merge = false);
+    void push(Edit edit, bool merge = false);
     // Ends the open step: the next push starts a new one.
     void close() { open_ = false; }
     bool isOpen() const { return open_; }

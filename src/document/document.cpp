@@ -6,7 +6,13 @@ Document::Document() : cells_(blank_field()), scripts_(blank_scripts()) {}
 
 Changes Document::rebuilt(Changes changes)
 {
-    rebuild_scripts(codes_of(cells_), scripts_);
+    bool patched = true;
+    for (int k = 0; patched && k < kFieldCells; ++k) {
+        if (changes.cells.test(k))
+            patched = patch_scripts(scripts_, k, cells_[k].code);
+    }
+    if (!patched)
+        rebuild_scripts(codes_of(cells_), scripts_);
     changes.scripts = true;
     changes.modified = true;
     return changes;
@@ -27,7 +33,7 @@ Changes Document::write(std::span<const CellWrite> writes, Step step)
         changes.cells.set(w.index);
     }
     if (!edit.empty())
-        history_.push(edit, step == Step::Merge);
+        history_.push(std::move(edit), step == Step::Merge);
     return rebuilt(changes);
 }
 

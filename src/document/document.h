@@ -54,6 +54,9 @@ public:
 
 private:
     Changes apply(const Edit &edit, bool forward);
+    // Brings the scripts in line with the cells: the changed cells are
+    // patched in place where that gives the same texts, else all four are
+    // rebuilt.
     Changes rebuilt(Changes changes);
 
     FieldCells cells_;

@@ -127,13 +127,17 @@ Changes Session::moveField(int k)
 {
     if (!isStroking() || !is_field_cell(k) || k == stroke_.last)
         return {};
-    Changes changes;
-    // A fast move skips cells: the line between the two places fills them.
+    // A fast move skips cells: the line between the two places fills them,
+    // all in one write.
     const std::vector<int> line = line_cells(stroke_.last, k, kFieldColumns);
-    for (std::size_t i = 1; i < line.size(); ++i)
-        changes |= paintFieldCell(line[i]);
+    std::vector<CellWrite> writes;
+    writes.reserve(line.size());
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        for (const CellWrite &w : brush_writes(document_.cells(), stroke_.brush, line[i]))
+            writes.push_back(w);
+    }
     stroke_.last = k;
-    return changes;
+    return document_.write(writes, Document::Step::Merge);
 }
 
 Changes Session::releaseField()

@@ -72,6 +72,30 @@ void rebuild_scripts(const FieldCodes &codes, Scripts &scripts)
     assemble(scripts.sayteam_noname_save, rows, Command::SayTeam, NameChoice::WithoutName);
 }
 
+bool patch_scripts(Scripts &scripts, int k, Code code)
+{
+    if (code == 0 || !is_field_cell(k))
+        return false;
+    struct Text {
+        std::string *text;
+        std::size_t prefix; // the command, a blank, the quote and perhaps a CR
+    };
+    const Text texts[] = {{&scripts.saysave, 5},
+                          {&scripts.sayteamsave, 10},
+                          {&scripts.say_noname_save, 6},
+                          {&scripts.sayteam_noname_save, 11}};
+    // Whole rows only: a row shortened by a code 0 moves every byte after it.
+    for (const Text &t : texts) {
+        if (t.text->size() != kFieldRows * (t.prefix + kFieldColumns + 3))
+            return false;
+    }
+    const std::size_t row = static_cast<std::size_t>(row_of(k));
+    const std::size_t column = static_cast<std::size_t>(column_of(k));
+    for (const Text &t : texts)
+        (*t.text)[row * (t.prefix + kFieldColumns + 3) + t.prefix + column] = static_cast<char>(code);
+    return true;
+}
+
 Scripts blank_scripts()
 {
     Scripts scripts;

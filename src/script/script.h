@@ -32,6 +32,11 @@ void build_script_into(std::string &out, const FieldCodes &codes, Command comman
 // sayteamsave, say_noname_save, sayteam_noname_save.
 void rebuild_scripts(const FieldCodes &codes, Scripts &scripts);
 
+// Puts `code` at cell k of all four scripts in place, when every row of
+// them is whole (40 bytes) and the code is not 0: then the texts equal a
+// rebuild. False, and nothing changed, otherwise (a rebuild is needed).
+bool patch_scripts(Scripts &scripts, int k, Code code);
+
 // The scripts of an all-blank field.
 Scripts blank_scripts();
 
