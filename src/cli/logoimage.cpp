@@ -16,8 +16,22 @@ namespace glintmark::render {
 
 namespace {
 
+QImage load(Picture picture)
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        glintmark_init_assets();
+    });
+    QImage image(resource_name(picture));
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 QString resource_name(Picture picture)
 {
+    if (picture.index < 0 || picture.index >= picture_count(picture.set))
+        return {};
     const char *stem = nullptr;
     switch (picture.set) {
     case PictureSet::Special:
@@ -37,18 +51,6 @@ QString resource_name(Picture picture)
         .arg(QLatin1String(stem))
         .arg(picture.index, 2, 10, QLatin1Char('0'));
 }
-
-QImage load(Picture picture)
-{
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        glintmark_init_assets();
-    });
-    QImage image(resource_name(picture));
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
 
 QImage placeholder_image()
 {

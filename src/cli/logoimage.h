@@ -6,6 +6,7 @@
 #include "script/consolepreview.h"
 
 #include <QImage>
+#include <QString>
 
 #include <filesystem>
 #include <vector>
@@ -25,6 +26,10 @@ QImage picture_image(Picture picture);
 
 // The plain picture of a code that no glyph picture shows: a grey frame on
 // black, one cell in size.
+// The embedded resource a glyph picture is drawn from (":/glyphs/..."),
+// empty for the empty picture and the placeholder, which are drawn.
+QString resource_name(Picture picture);
+
 QImage placeholder_image();
 
 // The picture a code shows in a cell: its glyph, nothing for the blank (and

@@ -35,26 +35,7 @@ void PictureStore::registerArtwork()
 
 QString PictureStore::resourceName(Picture picture)
 {
-    if (picture.isEmpty() || picture.index < 0 || picture.index >= picture_count(picture.set))
-        return {};
-    const char *stem = "";
-    switch (picture.set) {
-    case PictureSet::Special:
-        stem = "graphic";
-        break;
-    case PictureSet::SmallSpecial:
-        stem = "graphic_small";
-        break;
-    case PictureSet::Letters:
-        stem = "letters_normal";
-        break;
-    case PictureSet::Placeholder:
-    case PictureSet::None:
-        return {};
-    }
-    return QStringLiteral(":/glyphs/%1_%2.png")
-        .arg(QLatin1String(stem))
-        .arg(picture.index, 2, 10, QLatin1Char('0'));
+    return render::resource_name(picture);
 }
 
 QPixmap PictureStore::pixmap(Picture picture)
