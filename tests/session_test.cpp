@@ -1,5 +1,6 @@
 // A long seeded session of random clicks, strokes, undos and redos across
-// palettes, field, list, editor and saves, at model level. After every step
+// palettes, field, list, editor, saves and logo scripts saved and opened
+// again, at model level. After every step
 // the invariants that users rely on must hold.
 #include "document/session.h"
 #include "predef/pdformat.h"
@@ -7,6 +8,8 @@
 #include "predef/predeflist.h"
 #include "predef/predefsave.h"
 #include "predef/predeflibrary.h"
+#include "script/scriptreader.h"
+#include "script/scriptwriter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <unistd.h>
 
@@ -37,6 +41,22 @@ private:
     std::mt19937 &rng_;
     AtomicFileWriter real_;
 };
+
+// The codes a logo script gives back: the writer leaves out a code 0, so
+// the rest of its row moves left and the row ends in a blank.
+FieldCodes asWritten(const FieldCodes &codes)
+{
+    FieldCodes out = blank_field_codes();
+    for (int row = 0; row < kFieldRows; ++row) {
+        int to = 0;
+        for (int column = 0; column < kFieldColumns; ++column) {
+            const Code code = codes[cell_index(row, column)];
+            if (code != 0)
+                out[cell_index(row, to++)] = code;
+        }
+    }
+    return out;
+}
 
 std::string readFile(const fs::path &p)
 {
@@ -81,7 +101,7 @@ public:
         }
         const int n = session_.predefs().library.size();
         const bool compose = state.layout == Layout::Compose;
-        switch (pick(14)) {
+        switch (pick(16)) {
         case 0: session_.pickSpecial(pick(kSpecialCount)); break;
         case 1: session_.pickLetter(pick(kLetterCount)); break;
         case 2: session_.pickEraser(); break;
@@ -121,12 +141,82 @@ public:
         case 11:
             session_.redo();
             break;
+        case 12:
+            saveLogo();
+            break;
+        case 13:
+            openLogo();
+            break;
         default:
             if (!compose)
                 session_.savePredef(changes, writer_);
             else
                 stroke(true);
             break;
+        }
+    }
+
+    // File > Save (the logo's own file) or the Save button / Save As (one of
+    // a few names), with options chosen at random first. A failed write
+    // leaves the file and the mark as they were.
+    void saveLogo()
+    {
+        session_.setOptions(pick(2) ? Command::Say : Command::SayTeam,
+                            pick(2) ? NameChoice::WithName : NameChoice::WithoutName);
+        const bool own = pick(2) == 0;
+        static const char *names[] = {"one.cfg", "two.cfg", "three.cfg"};
+        const fs::path path = own && !session_.logoFile().empty() ? session_.logoFile()
+                                                                  : dir_ / names[pick(3)];
+        const bool wasModified = session_.isModified();
+        const fs::path wasFile = session_.logoFile();
+        const Session::LogoOptions options = session_.options();
+        const FileResult result = write_logo_script(path, session_.document().scripts(),
+                                                    options.command, options.name, writer_);
+        if (!result.ok) {
+            ASSERT_EQ(session_.isModified(), wasModified);
+            ASSERT_EQ(session_.logoFile(), wasFile);
+            return;
+        }
+        session_.logoSaved(path, own);
+        saved_[path] = {session_.document().codes(), options.command, options.name, path.string()};
+        ASSERT_FALSE(session_.isModified());
+        ASSERT_EQ(session_.logoFile(), own ? path : wasFile);
+    }
+
+    // File > Open of a file saved before: its codes and options come back as
+    // one step, unmodified, and the file is the logo's own. Now and then
+    // File > New Logo instead.
+    void openLogo()
+    {
+        if (saved_.empty() || pick(6) == 0) {
+            session_.newLogo();
+            ASSERT_EQ(session_.document().cells(), blank_field());
+            ASSERT_FALSE(session_.isModified());
+            ASSERT_FALSE(session_.document().canUndo());
+            ASSERT_TRUE(session_.logoFile().empty());
+            return;
+        }
+        auto it = saved_.begin();
+        std::advance(it, pick(static_cast<int>(saved_.size())));
+        const ScriptRead read = read_script_file(it->first);
+        ASSERT_TRUE(read.ok) << it->first << ": " << read.error;
+        const bool couldUndo = session_.document().canUndo();
+        const FieldCodes before = session_.document().codes();
+        session_.openLogo(read.codes, read.command, read.name, it->first);
+        const RecoveryData &expected = it->second;
+        ASSERT_EQ(session_.document().codes(), asWritten(expected.codes));
+        ASSERT_EQ(session_.options(), (Session::LogoOptions{expected.command, expected.name}));
+        ASSERT_EQ(session_.logoFile(), it->first);
+        ASSERT_FALSE(session_.isModified());
+        if (before != session_.document().codes()) {
+            // One step: undo gives back the field before, as unsaved work.
+            ASSERT_TRUE(session_.document().canUndo());
+            Document doc = session_.document();
+            doc.undo();
+            ASSERT_EQ(doc.codes(), before);
+            ASSERT_TRUE(doc.isModified());
+        } else {
+            ASSERT_EQ(session_.document().canUndo(), couldUndo);
         }
     }
 
@@ -228,6 +318,8 @@ private:
     FlakyWriter writer_;
     fs::path dir_;
     glintmark::Session session_;
+    // What each logo script written so far holds.
+    std::map<fs::path, RecoveryData> saved_;
 };
 
 } // namespace

@@ -55,6 +55,9 @@ public:
     std::size_t size() const { return steps_.size(); }
 
     void markSaved();
+    // The cells are unsaved whatever undo and redo do, until the next save
+    // (work brought back from a recovery file).
+    void markUnsaved() { saved_ = -1; }
     // Whether the cells are as they were at the last save (or at the start).
     bool isAtSaved() const { return saved_ == static_cast<long>(position_); }
     void clear();

@@ -49,6 +49,7 @@ public:
     // The unsaved-change mark: the cells differ from the last save.
     bool isModified() const { return !history_.isAtSaved(); }
     void markSaved() { history_.markSaved(); }
+    void markUnsaved() { history_.markUnsaved(); }
 
     const History &history() const { return history_; }
 

@@ -24,6 +24,42 @@ std::vector<std::string_view> split_lines(std::string_view bytes)
     return lines;
 }
 
+// The file's name on its one line: a new line (allowed in a path) as "\n",
+// a backslash doubled.
+std::string escaped(std::string_view name)
+{
+    std::string out;
+    for (const char c : name) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::optional<std::string> unescaped(std::string_view line)
+{
+    std::string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\\') {
+            out += line[i];
+            continue;
+        }
+        if (++i == line.size())
+            return std::nullopt;
+        if (line[i] == '\\')
+            out += '\\';
+        else if (line[i] == 'n')
+            out += '\n';
+        else
+            return std::nullopt;
+    }
+    return out;
+}
+
 } // namespace
 
 std::string recovery_bytes(const RecoveryData &data)
@@ -33,7 +69,7 @@ std::string recovery_bytes(const RecoveryData &data)
     out += data.command == Command::Say ? "say" : "say_team";
     out += data.name == NameChoice::WithName ? " with-name\n" : " without-name\n";
     out += "file ";
-    out += data.file;
+    out += escaped(data.file);
     out += '\n';
     for (int row = 0; row < kFieldRows; ++row) {
         for (int column = 0; column < kFieldColumns; ++column) {
@@ -66,9 +102,10 @@ std::optional<RecoveryData> parse_recovery(std::string_view bytes)
         return std::nullopt;
     if (!lines[2].starts_with("file "))
         return std::nullopt;
-    data.file = std::string(lines[2].substr(5));
-    if (data.file.find('\0') != std::string::npos)
+    const std::optional<std::string> file = unescaped(lines[2].substr(5));
+    if (!file || file->find('\0') != std::string::npos)
         return std::nullopt;
+    data.file = *file;
     for (int row = 0; row < kFieldRows; ++row) {
         std::string_view line = lines[3 + row];
         for (int column = 0; column < kFieldColumns; ++column) {

@@ -19,8 +19,8 @@ struct RecoveryData {
     bool operator==(const RecoveryData &) const = default;
 };
 
-// A small text: a first line that names the format, the options, the file,
-// then the 160 codes as decimal numbers, 40 to a line.
+// A small text: a first line that names the format, the options, the file
+// (a new line in its name written as "\n", a backslash doubled), then the 160 codes as decimal numbers, 40 to a line.
 std::string recovery_bytes(const RecoveryData &data);
 
 // Reads a recovery file; nothing when it is damaged in any way (it is then

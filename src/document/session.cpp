@@ -736,6 +736,9 @@ Changes Session::restoreLogo(const RecoveryData &data)
 {
     stroke_ = Stroke{};
     Changes changes = document_.replace(cells_for_codes(data.codes));
+    // Restored work is unsaved even where its codes match the field it
+    // replaces, and no undo makes it the file's content.
+    document_.markUnsaved();
     options_ = {data.command, data.name};
     logo_file_ = data.file;
     changes.modified = true;

@@ -1,0 +1,709 @@
+// The main frame's work with files, driven through its actions and controls
+// with a fake for the dialogs: the title and its modified mark, the
+// unsaved-change question, File > Open and Save, Open Recent and recovery
+// after a run that ended abnormally. Each test has a folder of its own for
+// its files, its settings and its recovery files.
+
+#include "document/recovery.h"
+#include "fake_dialogs.h"
+#include "script/script.h"
+#include "script/scriptreader.h"
+#include "script/scriptwriter.h"
+#include "ui/glyphcell.h"
+#include "ui/mainframe.h"
+#include "ui/recoverystore.h"
+#include "ui/settings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Readable failures for texts (defined with the other widget tests).
+void PrintTo(const QString &text, std::ostream *out);
+
+using namespace glintmark;
+using namespace glintmark::ui;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray bytesOf(const std::string &text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A logo script file as Glintmark writes it.
+QByteArray scriptFile(const FieldCodes &codes, Command command = Command::Say,
+                      NameChoice name = NameChoice::WithName)
+{
+    Scripts scripts;
+    rebuild_scripts(codes, scripts);
+    return bytesOf(logo_script_bytes(scripts, command, name));
+}
+
+// A field with the text of each row from its first column on.
+FieldCodes field(const std::array<std::string, 4> &rows)
+{
+    FieldCodes codes = blank_field_codes();
+    for (int r = 0; r < 4; ++r)
+        for (std::size_t c = 0; c < rows[r].size() && c < 40; ++c)
+            codes[cell_index(r, static_cast<int>(c))] = static_cast<Code>(rows[r][c]);
+    return codes;
+}
+
+class FileUiTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    std::unique_ptr<MainFrame> frame;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toLocal8Bit());
+        QSettings().clear();
+    }
+
+    void TearDown() override { stop(); }
+
+    void start()
+    {
+        frame = std::make_unique<MainFrame>(dialogs, std::filesystem::path(dir.path().toStdString()));
+        frame->show();
+    }
+
+    // The frame goes without a question (as in a crash, nothing is removed).
+    void stop()
+    {
+        if (frame && frame->session().isModified())
+            dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
+        frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialogs = FakeDialogs{};
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString stateFolder() const { return dir.filePath(QStringLiteral("state/glintmark")); }
+
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write(bytes);
+    }
+
+    // A logo script as Glintmark writes it.
+    void writeScript(const QString &name, const FieldCodes &codes, Command command = Command::Say,
+                     NameChoice nameChoice = NameChoice::WithName)
+    {
+        writeFile(name, scriptFile(codes, command, nameChoice));
+    }
+
+    // File > Open, the dialog answered with `name` in the test's folder.
+    void open(const QString &name)
+    {
+        dialogs.openPaths.push_back(path(name));
+        frame->openAction->trigger();
+    }
+
+    template <typename T = QWidget>
+    T *control(const char *windowName, const char *name) const
+    {
+        auto *in = frame->clientArea()->findChild<QWidget *>(QString::fromLatin1(windowName),
+                                                             Qt::FindDirectChildrenOnly);
+        EXPECT_NE(in, nullptr) << windowName;
+        T *found = in ? in->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << windowName << " " << name;
+        return found;
+    }
+
+    GlyphCell *cell(const char *windowName, const char *array, int k) const
+    {
+        const QByteArray name = QByteArray(array) + '_' + QByteArray::number(k);
+        return control<GlyphCell>(windowName, name.constData());
+    }
+
+    // The letter brush "A", then a click on field cell k.
+    void paint(int k)
+    {
+        QTest::mouseClick(cell("letters_form", "letters_normal", 29), Qt::LeftButton);
+        QTest::mouseClick(cell("logo_field_form", "select", k), Qt::LeftButton);
+        ASSERT_EQ(frame->session().document().cell(k).code, 'A');
+    }
+
+    FieldCodes codes() const { return frame->session().document().codes(); }
+    bool sayTeam() const { return control<QRadioButton>("info_form", "Option2")->isChecked(); }
+    bool ignoreName() const { return control<QCheckBox>("info_form", "ignorename")->isChecked(); }
+
+    // A recovery file left by a run that ended abnormally: its own name, no
+    // lock beside it.
+    QString leaveRecovery(const QByteArray &bytes, const QString &pid = QStringLiteral("424242"))
+    {
+        EXPECT_TRUE(QDir().mkpath(stateFolder()));
+        const QString file = stateFolder() + QStringLiteral("/logo-") + pid + QStringLiteral(".recovery");
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return file;
+    }
+
+    QStringList stateFiles() const
+    {
+        return QDir(stateFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // The entries of File > Open Recent as the menu shows them when opened.
+    QStringList recentEntries() const
+    {
+        emit frame->recentMenu->aboutToShow();
+        QStringList texts;
+        for (QAction *a : frame->recentMenu->actions())
+            texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
+        return texts;
+    }
+
+    QAction *recentEntry(const QString &text) const
+    {
+        emit frame->recentMenu->aboutToShow();
+        for (QAction *a : frame->recentMenu->actions())
+            if (a->text() == text)
+                return a;
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return nullptr;
+    }
+};
+
+const FieldCodes kOpened = field({"Hello", "", "  world", "12345"});
+
+} // namespace
+
+// ---- The title and its mark ----------------------------------------------------
+
+TEST_F(FileUiTest, TitleNamesTheFileAndTheMarkFollowsTheHistory)
+{
+    writeScript(QStringLiteral("Logo.cfg"), kOpened, Command::SayTeam, NameChoice::WithoutName);
+    start();
+    EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
+    EXPECT_FALSE(frame->isWindowModified());
+    paint(100);
+    EXPECT_TRUE(frame->isWindowModified());
+    EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
+
+    // Opening asks first (Discard), then shows the file as saved.
+    dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Discard};
+    open(QStringLiteral("Logo.cfg"));
+    EXPECT_EQ(dialogs.saveChangesAsked, 1);
+    EXPECT_EQ(frame->windowTitle(), "Logo.cfg[*] - Glintmark v1.2");
+    EXPECT_FALSE(frame->isWindowModified());
+    EXPECT_EQ(codes(), kOpened);
+    EXPECT_TRUE(sayTeam());
+    EXPECT_TRUE(ignoreName());
+    EXPECT_EQ(dialogs.folders.value(0), dir.path()) << "the first dialog opens in the working folder";
+
+    paint(150);
+    EXPECT_TRUE(frame->isWindowModified());
+    QApplication::setActiveWindow(frame.get());
+    QTest::keySequence(frame.get(), QKeySequence::Undo);
+    EXPECT_FALSE(frame->isWindowModified());
+    EXPECT_EQ(codes(), kOpened);
+    // Undoing the open itself gives back the work from before it, unsaved.
+    QTest::keySequence(frame.get(), QKeySequence::Undo);
+    EXPECT_TRUE(frame->isWindowModified());
+    EXPECT_EQ(frame->session().document().cell(100).code, 'A');
+    QTest::keySequence(frame.get(), QKeySequence::Redo);
+    EXPECT_FALSE(frame->isWindowModified());
+    EXPECT_EQ(frame->windowTitle(), "Logo.cfg[*] - Glintmark v1.2");
+}
+
+// ---- The unsaved-change question -------------------------------------------------
+
+TEST_F(FileUiTest, EachAnswerToTheQuestionDoesWhatItSays)
+{
+    writeScript(QStringLiteral("Other.cfg"), kOpened);
+    enum class Act { Close, Quit, New, Open };
+    enum class Answer { Save, SaveCancelled, SaveFails, Discard, Cancel };
+    const char *acts[] = {"close", "Quit", "New Logo", "Open"};
+    const char *answers[] = {"Save", "Save cancelled", "Save fails", "Discard", "Cancel"};
+    for (const Act act : {Act::Close, Act::Quit, Act::New, Act::Open}) {
+        for (const Answer answer : {Answer::Save, Answer::SaveCancelled, Answer::SaveFails,
+                                    Answer::Discard, Answer::Cancel}) {
+            SCOPED_TRACE(std::string(acts[int(act)]) + ", " + answers[int(answer)]);
+            const QString saved = path(QStringLiteral("Saved.cfg"));
+            QFile::remove(saved);
+            start();
+            paint(7);
+            const FieldCodes work = codes();
+            switch (answer) {
+            case Answer::Save:
+                dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Save};
+                dialogs.savePaths = {saved};
+                break;
+            case Answer::SaveCancelled:
+                dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Save};
+                dialogs.savePaths = {std::nullopt};
+                break;
+            case Answer::SaveFails:
+                dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Save};
+                dialogs.savePaths = {path(QStringLiteral("no such folder/Saved.cfg"))};
+                break;
+            case Answer::Discard:
+                dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Discard};
+                break;
+            case Answer::Cancel:
+                dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Cancel};
+                break;
+            }
+            dialogs.openPaths = {path(QStringLiteral("Other.cfg"))};
+            switch (act) {
+            case Act::Close: frame->close(); break;
+            case Act::Quit: frame->quitAction->trigger(); break;
+            case Act::New: frame->newAction->trigger(); break;
+            case Act::Open: frame->openAction->trigger(); break;
+            }
+            EXPECT_EQ(dialogs.saveChangesAsked, 1);
+            const bool proceeds = answer == Answer::Save || answer == Answer::Discard;
+            EXPECT_EQ(QFileInfo::exists(saved), answer == Answer::Save);
+            if (answer == Answer::Save)
+                EXPECT_EQ(readFile(saved), scriptFile(work, Command::Say, NameChoice::WithName));
+            if (answer == Answer::SaveFails)
+                EXPECT_TRUE(dialogs.messages.join('\n').contains("could not be saved")) << dialogs.messages.join('\n').toStdString();
+            // The open dialog is only shown once the question let it through.
+            EXPECT_EQ(dialogs.openPaths.empty(), act == Act::Open && proceeds);
+
+            if (!proceeds) {
+                EXPECT_TRUE(frame->isVisible());
+                EXPECT_EQ(codes(), work);
+                EXPECT_TRUE(frame->isWindowModified());
+                EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
+            } else if (act == Act::Close || act == Act::Quit) {
+                EXPECT_FALSE(frame->isVisible());
+            } else if (act == Act::New) {
+                EXPECT_TRUE(frame->isVisible());
+                EXPECT_EQ(frame->session().document().cells(), blank_field());
+                EXPECT_FALSE(frame->isWindowModified());
+                EXPECT_FALSE(frame->undoAction->isEnabled());
+                EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
+            } else {
+                EXPECT_EQ(codes(), kOpened);
+                EXPECT_FALSE(frame->isWindowModified());
+                EXPECT_EQ(frame->windowTitle(), "Other.cfg[*] - Glintmark v1.2");
+            }
+            stop();
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+TEST_F(FileUiTest, NothingIsAskedWithoutUnsavedWork)
+{
+    writeScript(QStringLiteral("Other.cfg"), kOpened);
+    start();
+    frame->newAction->trigger();
+    open(QStringLiteral("Other.cfg"));
+    EXPECT_EQ(codes(), kOpened);
+    // Changed and changed back by undo: nothing to ask either.
+    paint(3);
+    frame->undoAction->trigger();
+    frame->newAction->trigger();
+    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    frame->close();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(dialogs.saveChangesAsked, 0);
+}
+
+TEST_F(FileUiTest, NewLogoBringsBackTheStartUpOptions)
+{
+    writeScript(QStringLiteral("Logo.cfg"), kOpened, Command::SayTeam, NameChoice::WithoutName);
+    start();
+    open(QStringLiteral("Logo.cfg"));
+    ASSERT_TRUE(sayTeam());
+    frame->newAction->trigger();
+    EXPECT_FALSE(sayTeam());
+    EXPECT_TRUE(control<QRadioButton>("info_form", "Option1")->isChecked());
+    EXPECT_FALSE(ignoreName());
+    EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
+}
+
+// ---- File > Save ---------------------------------------------------------------
+
+TEST_F(FileUiTest, SaveWritesTheLogosOwnFileWithTheOptionsThenChosen)
+{
+    writeScript(QStringLiteral("Logo.cfg"), kOpened);
+    start();
+    open(QStringLiteral("Logo.cfg"));
+    paint(60);
+    control<QAbstractButton>("info_form", "Option2")->click();
+    control<QCheckBox>("info_form", "ignorename")->click();
+    dialogs.savePaths = {path(QStringLiteral("Wrong.cfg"))};
+
+    frame->saveAction->trigger();
+    EXPECT_TRUE(dialogs.presets.isEmpty()) << "no save dialog";
+    EXPECT_EQ(dialogs.savePaths.size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Wrong.cfg"))));
+    EXPECT_EQ(readFile(path(QStringLiteral("Logo.cfg"))),
+              scriptFile(codes(), Command::SayTeam, NameChoice::WithoutName));
+    EXPECT_FALSE(frame->isWindowModified());
+    EXPECT_EQ(frame->windowTitle(), "Logo.cfg[*] - Glintmark v1.2");
+
+    // Read back, it is the same logo with the same options.
+    const FieldCodes now = codes();
+    frame->newAction->trigger();
+    open(QStringLiteral("Logo.cfg"));
+    EXPECT_EQ(codes(), now);
+    EXPECT_TRUE(sayTeam());
+    EXPECT_TRUE(ignoreName());
+}
+
+TEST_F(FileUiTest, SaveWithoutAFileAsksWhereAndTheNameStays)
+{
+    start();
+    paint(0);
+    dialogs.savePaths = {path(QStringLiteral("Mine"))};
+    frame->saveAction->trigger();
+    EXPECT_EQ(dialogs.presets, QStringList{"Logo.cfg"});
+    const QString written = path(QStringLiteral("Mine.cfg"));
+    EXPECT_EQ(readFile(written), scriptFile(codes(), Command::Say, NameChoice::WithName));
+    EXPECT_EQ(frame->windowTitle(), "Mine.cfg[*] - Glintmark v1.2");
+    EXPECT_FALSE(frame->isWindowModified());
+
+    // The next File > Save goes there without a dialog.
+    paint(1);
+    frame->saveAction->trigger();
+    EXPECT_EQ(dialogs.presets.size(), 1);
+    EXPECT_EQ(readFile(written), scriptFile(codes(), Command::Say, NameChoice::WithName));
+    // Save As offers the logo's name, in the folder used last.
+    dialogs.savePaths = {std::nullopt};
+    frame->saveAsAction->trigger();
+    EXPECT_EQ(dialogs.presets.value(1), "Mine.cfg");
+    EXPECT_EQ(dialogs.folders.value(1), dir.path());
+}
+
+// ---- File > Open refusing a file ---------------------------------------------------
+
+TEST_F(FileUiTest, OpenRefusesABadFileWithOneMessageAndKeepsTheLogo)
+{
+    writeScript(QStringLiteral("Logo.cfg"), kOpened, Command::SayTeam, NameChoice::WithName);
+    QDir(dir.path()).mkdir(QStringLiteral("folder.cfg"));
+    struct Bad {
+        const char *name;
+        QByteArray bytes; // empty: written by the test beforehand
+        const char *says; // in the message
+    };
+    const Bad cases[] = {
+        {"command.cfg", "say \"ok\"\r\nshout \"bad\"\r\n", "Line 2"},
+        {"long.cfg", "say \"" + QByteArray(41, 'x') + "\"\r\n", "Line 1"},
+        {"quote.cfg", "say \"ok\"\r\nsay \"ok\"\r\nsay \"open\r\n", "Line 3"},
+        {"after.cfg", "say \"ok\" more\r\n", "Line 1"},
+        {"five.cfg", QByteArray("say \"a\"\r\n").repeated(5), "Line 5"},
+        {"big.cfg", QByteArray(65 * 1024, ' '), "big.cfg"},
+        {"folder.cfg", {}, "folder.cfg"},
+        {"missing.cfg", {}, "missing.cfg"},
+    };
+    start();
+    open(QStringLiteral("Logo.cfg"));
+    paint(120);
+    const FieldCodes work = codes();
+    for (const Bad &bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const QString name = QString::fromLatin1(bad.name);
+        if (!bad.bytes.isEmpty())
+            writeFile(name, bad.bytes);
+        dialogs.messages.clear();
+        dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Discard};
+        open(name);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromLatin1(bad.says))) << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(dialogs.messages[0].contains(name)) << dialogs.messages[0].toStdString();
+        // The logo as it was: codes, options, file, unsaved mark, history.
+        EXPECT_EQ(codes(), work);
+        EXPECT_TRUE(sayTeam());
+        EXPECT_EQ(frame->windowTitle(), "Logo.cfg[*] - Glintmark v1.2");
+        EXPECT_TRUE(frame->isWindowModified());
+        EXPECT_FALSE(settings::recentFiles().contains(path(name)));
+    }
+    frame->undoAction->trigger();
+    EXPECT_EQ(codes(), kOpened);
+    EXPECT_FALSE(frame->isWindowModified());
+}
+
+// ---- Open Recent -----------------------------------------------------------------
+
+TEST_F(FileUiTest, OpenRecentListsTheLastTenFilesNewestFirst)
+{
+    start();
+    EXPECT_EQ(recentEntries(), QStringList{"Clear List"});
+    EXPECT_FALSE(frame->recentMenu->actions().back()->isEnabled());
+    for (int i = 1; i <= 12; ++i) {
+        const QString name = QStringLiteral("logo%1.cfg").arg(i);
+        writeScript(name, field({std::string(static_cast<std::size_t>(i), 'A'), "", "", ""}));
+        open(name);
+    }
+    // Opening one again moves it to the top, once.
+    open(QStringLiteral("logo5.cfg"));
+    QStringList expected;
+    for (int i : {5, 12, 11, 10, 9, 8, 7, 6, 4, 3})
+        expected << path(QStringLiteral("logo%1.cfg").arg(i));
+    EXPECT_EQ(settings::recentFiles(), expected);
+    // The number is the mnemonic; the tenth is "1&0".
+    QStringList shown;
+    for (int n = 0; n < 9; ++n)
+        shown << QStringLiteral("&%1 %2").arg(n + 1).arg(expected[n]);
+    shown << QStringLiteral("1&0 ") + expected[9];
+    EXPECT_EQ(recentEntries(), shown + QStringList({"--", "Clear List"}));
+
+    // An entry opens its file (after the question when there is unsaved work).
+    paint(159);
+    dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Cancel};
+    if (QAction *entry = recentEntry(shown[3]))
+        entry->trigger();
+    EXPECT_EQ(frame->session().document().cell(159).code, 'A');
+    EXPECT_EQ(frame->windowTitle(), "logo5.cfg[*] - Glintmark v1.2");
+    dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Discard};
+    if (QAction *entry = recentEntry(shown[3]))
+        entry->trigger();
+    EXPECT_EQ(frame->windowTitle(), "logo10.cfg[*] - Glintmark v1.2");
+    EXPECT_EQ(codes(), field({std::string(10, 'A'), "", "", ""}));
+    EXPECT_EQ(settings::recentFiles().value(0), path(QStringLiteral("logo10.cfg")));
+
+    // The list is kept across runs, and a save adds to it.
+    stop();
+    start();
+    EXPECT_EQ(recentEntries().size(), 12);
+    paint(0);
+    dialogs.savePaths = {path(QStringLiteral("saved.cfg"))};
+    frame->saveAction->trigger();
+    EXPECT_EQ(recentEntries().value(0), "&1 " + path(QStringLiteral("saved.cfg")));
+
+    // "Clear List" empties it, here and in the next run.
+    if (QAction *clear = recentEntry(QStringLiteral("Clear List")))
+        clear->trigger();
+    EXPECT_EQ(recentEntries(), QStringList{"Clear List"});
+    EXPECT_TRUE(settings::recentFiles().isEmpty());
+    stop();
+    start();
+    EXPECT_EQ(recentEntries(), QStringList{"Clear List"});
+}
+
+// ---- Recovery -------------------------------------------------------------------
+
+TEST_F(FileUiTest, WorkLeftByACrashIsOfferedOnceAndRestoredAsUnsaved)
+{
+    const FieldCodes kept = [] {
+        FieldCodes c = field({"Kept", "", "", ""});
+        c[50] = 145;
+        c[100] = 7; // a code without a picture
+        return c;
+    }();
+    const QString logo = path(QStringLiteral("Kept.cfg"));
+    const QString left = leaveRecovery(
+        bytesOf(recovery_bytes({kept, Command::SayTeam, NameChoice::WithoutName, logo.toStdString()})));
+    start();
+    frame->offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_TRUE(dialogs.restoreQuestions[0].contains(logo)) << dialogs.restoreQuestions[0].toStdString();
+    EXPECT_EQ(codes(), kept);
+    EXPECT_TRUE(sayTeam());
+    EXPECT_TRUE(ignoreName());
+    EXPECT_TRUE(frame->isWindowModified());
+    EXPECT_EQ(frame->windowTitle(), "Kept.cfg[*] - Glintmark v1.2");
+    EXPECT_EQ(cell("logo_field_form", "select", 100)->look(), cell_for_code(7).look);
+    EXPECT_FALSE(QFileInfo::exists(left));
+
+    // Never asked twice: not in this run, not in the next.
+    frame->offerRecovery();
+    EXPECT_EQ(dialogs.restoreQuestions.size(), 1);
+    // The restored work is kept in this run's own recovery file meanwhile.
+    QTest::qWait(1500);
+    const QString own = frame->recovery().ownPath();
+    const std::optional<RecoveryData> ownData = parse_recovery(readFile(own).toStdString());
+    ASSERT_TRUE(ownData);
+    EXPECT_EQ(ownData->codes, kept);
+    EXPECT_EQ(ownData->file, logo.toStdString());
+
+    // File > Save writes the logo's file and the recovery file goes.
+    frame->saveAction->trigger();
+    EXPECT_TRUE(dialogs.presets.isEmpty());
+    EXPECT_EQ(readFile(logo), scriptFile(kept, Command::SayTeam, NameChoice::WithoutName));
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_FALSE(frame->isWindowModified());
+    stop();
+    start();
+    frame->offerRecovery();
+    EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
+    EXPECT_EQ(frame->session().document().cells(), blank_field());
+}
+
+TEST_F(FileUiTest, DiscardedWorkIsRemovedAndNeverOfferedAgain)
+{
+    const QString left = leaveRecovery(bytesOf(recovery_bytes({field({"Gone", "", "", ""}), Command::Say,
+                                                               NameChoice::WithName, ""})));
+    start();
+    dialogs.restoreAnswers = {Dialogs::Restore::Discard};
+    frame->offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_FALSE(frame->isWindowModified());
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(stateFiles().isEmpty()) << stateFiles().join(' ').toStdString();
+    frame->offerRecovery();
+    stop();
+    start();
+    frame->offerRecovery();
+    EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
+}
+
+TEST_F(FileUiTest, RestoredWorkEqualToABlankFieldIsStillUnsaved)
+{
+    // A logo whose file was emptied by Reset Field when the run ended.
+    const QString logo = path(QStringLiteral("Emptied.cfg"));
+    writeScript(QStringLiteral("Emptied.cfg"), kOpened);
+    leaveRecovery(bytesOf(recovery_bytes({blank_field_codes(), Command::Say, NameChoice::WithName,
+                                          logo.toStdString()})));
+    start();
+    frame->offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_TRUE(frame->isWindowModified());
+    EXPECT_EQ(frame->windowTitle(), "Emptied.cfg[*] - Glintmark v1.2");
+    // Closing asks, so the file is not left as it was by mistake.
+    dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Save};
+    frame->close();
+    EXPECT_EQ(dialogs.saveChangesAsked, 1);
+    EXPECT_EQ(readFile(logo), scriptFile(blank_field_codes()));
+}
+
+TEST_F(FileUiTest, ADamagedRecoveryFileIsSetAsideAndReportedOnce)
+{
+    const QByteArray good = bytesOf(recovery_bytes({field({"Half", "", "", ""}), Command::Say,
+                                                    NameChoice::WithName, ""}));
+    for (const QByteArray &bytes : {QByteArray("not a recovery file\n"), good.left(good.size() / 2),
+                                    QByteArray(70 * 1024, '1')}) {
+        SCOPED_TRACE(bytes.left(30).toStdString());
+        QDir(stateFolder()).removeRecursively();
+        const QString left = leaveRecovery(bytes, QStringLiteral("31337"));
+        start();
+        frame->offerRecovery();
+        EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("damaged")));
+        EXPECT_EQ(frame->session().document().cells(), blank_field());
+        EXPECT_FALSE(frame->isWindowModified());
+        EXPECT_FALSE(QFileInfo::exists(left));
+        // Set aside under another name, its bytes kept, named in the message.
+        const QStringList files = stateFiles();
+        ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+        EXPECT_TRUE(files[0].startsWith(QStringLiteral("logo-31337.recovery.damaged-"))) << files[0].toStdString();
+        EXPECT_TRUE(dialogs.messages[0].contains(files[0])) << dialogs.messages[0].toStdString();
+        EXPECT_EQ(readFile(stateFolder() + '/' + files[0]), bytes);
+
+        frame->offerRecovery();
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        stop();
+        start();
+        frame->offerRecovery();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
+        stop();
+    }
+}
+
+TEST_F(FileUiTest, TheFileOfARunStillGoingIsNotOffered)
+{
+    const QString left = leaveRecovery(bytesOf(recovery_bytes({field({"Busy", "", "", ""}), Command::Say,
+                                                               NameChoice::WithName, ""})));
+    QLockFile lock(left + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.tryLock(0));
+    start();
+    frame->offerRecovery();
+    EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(left));
+}
+
+TEST_F(FileUiTest, UnsavedWorkReachesTheRecoveryFileAndSaveOrACleanCloseRemovesIt)
+{
+    start();
+    const QString own = frame->recovery().ownPath();
+    EXPECT_TRUE(own.startsWith(stateFolder() + QStringLiteral("/logo-")));
+    paint(33);
+    QTest::qWait(1500);
+    std::optional<RecoveryData> data = parse_recovery(readFile(own).toStdString());
+    ASSERT_TRUE(data) << own.toStdString();
+    EXPECT_EQ(data->codes, codes());
+    EXPECT_TRUE(data->file.empty());
+
+    // Later changes and the options follow.
+    paint(34);
+    control<QAbstractButton>("info_form", "Option2")->click();
+    QTest::qWait(1500);
+    data = parse_recovery(readFile(own).toStdString());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->codes, codes());
+    EXPECT_EQ(data->command, Command::SayTeam);
+
+    // Undone back to the saved state: nothing left to recover.
+    frame->undoAction->trigger();
+    frame->undoAction->trigger();
+    EXPECT_FALSE(frame->isWindowModified());
+    EXPECT_FALSE(QFileInfo::exists(own));
+
+    // Save removes it.
+    paint(35);
+    QTest::qWait(1500);
+    ASSERT_TRUE(QFileInfo::exists(own));
+    dialogs.savePaths = {path(QStringLiteral("Logo.cfg"))};
+    frame->saveAction->trigger();
+    EXPECT_FALSE(QFileInfo::exists(own));
+    QTest::qWait(1500);
+    EXPECT_FALSE(QFileInfo::exists(own)) << "nothing unsaved, nothing written";
+
+    // A clean close (Discard) removes it and leaves nothing to offer.
+    paint(36);
+    QTest::qWait(1500);
+    ASSERT_TRUE(QFileInfo::exists(own));
+    dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Discard};
+    frame->close();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_TRUE(stateFiles().isEmpty()) << stateFiles().join(' ').toStdString();
+}
+
+TEST_F(FileUiTest, WorkLeftByAFrameThatWentWithoutClosingIsOfferedToTheNext)
+{
+    // A frame that is destroyed without closing leaves its file, as a crash
+    // would; under another run's name it is offered to the next frame.
+    start();
+    paint(77);
+    QTest::qWait(1500);
+    const QString own = frame->recovery().ownPath();
+    ASSERT_TRUE(QFileInfo::exists(own));
+    const FieldCodes work = codes();
+    stop();
+    ASSERT_TRUE(QFile::rename(own, stateFolder() + QStringLiteral("/logo-99.recovery")));
+    start();
+    frame->offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_EQ(codes(), work);
+    EXPECT_TRUE(frame->isWindowModified());
+}
