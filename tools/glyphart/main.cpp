@@ -106,6 +106,7 @@ QImage picture_image(Picture p)
         return render(special_art()[k].small);
     case PictureSet::Letters:
         return render(letter_art()[k].rows);
+    case PictureSet::Placeholder: // drawn by the program, not a picture file
     case PictureSet::None:
         break;
     }
