@@ -6,12 +6,10 @@ foreach(case version help render render_failures text text_failures convert conv
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/cli_test.sh $<TARGET_FILE:glintmark> ${PROJECT_SOURCE_DIR} ${case})
 endforeach()
 
-# The manual page is well-formed roff.
-find_program(GROFF groff)
-if(GROFF)
-  add_test(NAME cli_manpage
-    COMMAND sh -c "test -z \"$(${GROFF} -man -Tutf8 -ww -z \"$0\" 2>&1)\"" ${PROJECT_SOURCE_DIR}/packaging/glintmark.1)
-endif()
+# The manual page is well-formed roff (groff comes with the test packages).
+find_program(GROFF groff REQUIRED)
+add_test(NAME cli_manpage
+  COMMAND sh -c "test -z \"$(${GROFF} -man -Tutf8 -ww -z \"$0\" 2>&1)\"" ${PROJECT_SOURCE_DIR}/packaging/glintmark.1)
 
 # The dispatch and the terminal look, in process.
 add_executable(cli_unit_test cli_unit_test.cpp)

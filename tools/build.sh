@@ -16,7 +16,7 @@ packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
   # Fuzz targets (clang's libFuzzer) and the install and package checks.
-  packages+=(clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev)
+  packages+=(clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev groff-base)
 fi
 
 missing=()
