@@ -416,7 +416,7 @@ std::vector<CellWrite> field_writes(const FieldCells &from, const FieldCells &to
     return writes;
 }
 
-// The editor's grid and its work slot holding a character's codes, as "New"
+// The editor's draft holding a character's codes, as "New"
 // leaves them after drawing: each cell keeps its size, shows the code's
 // small picture without a border, and the extent is measured again.
 void load_editor_codes(PredefDraft &draft, const Predef &predef)
