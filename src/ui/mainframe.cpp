@@ -144,6 +144,12 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget
 MainFrame::~MainFrame()
 {
     delete confirm_.data();
+    // The child windows go with the QWidget part of the frame, after its own
+    // part is gone: nothing they do on the way (hide, lose the focus) may
+    // reach the frame's handlers any more.
+    delete fieldKeyHook_;
+    for (QObject *child : findChildren<QObject *>())
+        child->blockSignals(true);
 }
 
 

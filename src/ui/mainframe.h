@@ -264,6 +264,8 @@ private:
     void buildViewActions();
     void syncPreview();
     QTimer *recoveryTimer_;
+    // The logo field's key handler, gone before the frame is.
+    QObject *fieldKeyHook_ = nullptr;
 
     // ---- Keyboard cursor, blocks and big text (mainframe_compose.cpp) ----
     void buildComposeActions();

@@ -161,7 +161,7 @@ void MainFrame::connectFieldKeys()
 {
     QWidget *field = logo_field_form->Frame3;
     field->setFocusPolicy(Qt::StrongFocus);
-    new EventHook(field, [this](QEvent *event) { return fieldEvent(event); });
+    fieldKeyHook_ = new EventHook(field, [this](QEvent *event) { return fieldEvent(event); });
     connect(fieldInput_, &GridInput::moved, this, [this](int k) {
         if (session_.isSelectingByDrag())
             apply(session_.dragSelectionTo(k));
