@@ -1,7 +1,8 @@
 #include "ui/picturestore.h"
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,11 @@ int main(int argc, char **argv)
     // Test discovery runs this program without the test environment, so the
     // platform is chosen here, before the application object exists.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings go to a folder of this test program's own, never the user's,
+    // and never one that a test running beside it writes at the same time.
+    const QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     QApplication app(argc, argv);
-    // Settings go to a folder of the test run, never the user's.
-    QStandardPaths::setTestModeEnabled(true);
     QApplication::setOrganizationName(QStringLiteral("GlintmarkTest"));
     QApplication::setApplicationName(QStringLiteral("GlintmarkTest"));
     glintmark::ui::PictureStore::registerArtwork();
