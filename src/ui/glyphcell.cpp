@@ -20,7 +20,8 @@ void GlyphCell::setLook(const CellLook &look)
     if (look == look_)
         return;
     look_ = look;
-    pixmap_ = PictureStore::pixmap(look.picture);
+    pixmap_ = QPixmap();
+    pixmapLoaded_ = false;
     const QSize wanted(px(look.width), px(look.height));
     if (size() != wanted)
         resize(wanted);
@@ -30,6 +31,7 @@ void GlyphCell::setLook(const CellLook &look)
 void GlyphCell::setImage(const QPixmap &image, bool border)
 {
     pixmap_ = image;
+    pixmapLoaded_ = true;
     look_.border = border;
     update();
 }
@@ -39,6 +41,10 @@ void GlyphCell::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Pixel art stays crisp: no smoothing, never stretched.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (!pixmapLoaded_) {
+        pixmap_ = PictureStore::pixmap(look_.picture);
+        pixmapLoaded_ = true;
+    }
     if (!pixmap_.isNull())
         painter.drawPixmap(0, 0, pixmap_);
     if (look_.border) {

@@ -39,6 +39,9 @@ private:
     int index_;
     CellLook look_;
     QPixmap pixmap_;
+    // The picture is loaded when the cell is first drawn, so cells that
+    // start hidden or blank cost nothing at start-up.
+    bool pixmapLoaded_ = true;
     bool pressed_ = false;
 };
 
