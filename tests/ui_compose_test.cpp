@@ -5,7 +5,7 @@
 #include "core/blockclip.h"
 #include "predef/bigtext.h"
 #include "ui/bigtextwindow.h"
-#include "fake_dialogs.h"
+#include "frame_test.h"
 #include "ui/dialogs.h"
 #include "ui/editform.h"
 #include "ui/gridoverlay.h"
@@ -43,22 +43,16 @@ QPoint fieldPoint(int k)
     return {8 + 16 * (k % kFieldColumns) + 5, 16 + 16 * (k / kFieldColumns) + 5};
 }
 
-class ComposeUiTest : public ::testing::Test {
+class ComposeUiTest : public FrameTest {
 protected:
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
-    std::unique_ptr<MainFrame> frame;
-
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toLocal8Bit());
+        FrameTest::SetUp();
         dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
         // The starter set, as the repository ships it.
         const fs::path to = fs::path(dir.path().toStdString()) / "predefs";
         fs::copy(fs::path(GLINTMARK_SOURCE_DIR) / "predefs", to, fs::copy_options::recursive);
-        frame = std::make_unique<MainFrame>(dialogs, fs::path(dir.path().toStdString()));
-        frame->show();
+        start();
         QApplication::setActiveWindow(frame.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     }

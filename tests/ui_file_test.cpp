@@ -5,7 +5,7 @@
 // its files, its settings and its recovery files.
 
 #include "document/recovery.h"
-#include "fake_dialogs.h"
+#include "frame_test.h"
 #include "script/script.h"
 #include "script/scriptreader.h"
 #include "script/scriptwriter.h"
@@ -73,26 +73,9 @@ FieldCodes field(const std::array<std::string, 4> &rows)
     return codes;
 }
 
-class FileUiTest : public ::testing::Test {
+class FileUiTest : public FrameTest {
 protected:
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
-    std::unique_ptr<MainFrame> frame;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toLocal8Bit());
-        QSettings().clear();
-    }
-
     void TearDown() override { stop(); }
-
-    void start()
-    {
-        frame = std::make_unique<MainFrame>(dialogs, std::filesystem::path(dir.path().toStdString()));
-        frame->show();
-    }
 
     // The frame goes without a question (as in a crash, nothing is removed).
     void stop()

@@ -3,7 +3,7 @@
 
 #include "ui/captionframe.h"
 #include "ui/confirmwindow.h"
-#include "fake_dialogs.h"
+#include "frame_test.h"
 #include "ui/dialogs.h"
 #include "ui/glyphcell.h"
 #include "ui/gridoverlay.h"
@@ -84,19 +84,8 @@ QList<QByteArray> pdValues(const QString &path)
     return readFile(path).split('\n').mid(0, 42);
 }
 
-class UiTest : public ::testing::Test {
+class UiTest : public FrameTest {
 protected:
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
-    std::unique_ptr<MainFrame> frame;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        // Recovery files and settings of each test stay in its own folder.
-        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toLocal8Bit());
-        QSettings().clear();
-    }
 
     void TearDown() override
     {
