@@ -43,6 +43,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -681,6 +682,25 @@ protected:
     }
     QListWidget *list() const { return control<QListWidget>("pre_def_form", "predef_list"); }
 };
+
+TEST_F(UiTest, TakesTheSessionStartedOnAWorker)
+{
+    // The program reads the predefined characters while Qt starts: the
+    // frame shows what that session read, and reads nothing of its own
+    // (its working folder here has no predefs at all).
+    writePd(QStringLiteral("AB.pd"), {{0, 65}, {1, 66}}, 2, 1);
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const std::filesystem::path read(dir.path().toStdString());
+    frame = std::make_unique<MainFrame>(
+        dialogs, std::filesystem::path(empty.path().toStdString()),
+        std::async(std::launch::async, [read] { return Session(read); }));
+    frame->show();
+    auto *list = control<QListWidget>("pre_def_form", "predef_list");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "AB");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
 
 TEST_F(PredefUiTest, ListSelectionShowsThePreview)
 {

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "document/session.h"
 #include "ui/dialogs.h"
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <filesystem>
+#include <future>
 #include <iostream>
 
 int main(int argc, char *argv[])
@@ -16,6 +19,12 @@ int main(int argc, char *argv[])
     // QGuiApplication, so it never needs a display.
     if (glintmark::cli::is_cli_command(argc, argv))
         return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr);
+
+    // The predefined characters are read on a worker while Qt starts; the
+    // frame takes them where it loads its session.
+    std::filesystem::path workingDir = std::filesystem::current_path();
+    std::future<glintmark::Session> started = std::async(
+        std::launch::async, [workingDir] { return glintmark::Session(workingDir); });
 
     // Whole scale factors only, so the pixel art stays crisp; the zoom
     // multiplies on top.
@@ -28,13 +37,16 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
     glintmark::ui::PictureStore::registerArtwork();
+    // The sizes a window manager shows beside a title and in a task
+    // switcher. Every size goes to the display as raw pixels when the frame
+    // is made, so the large ones stay with the desktop entry's icon theme.
     QIcon icon;
-    for (int size : {16, 32, 48, 128, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/glyphs/icon_%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
     glintmark::ui::QtDialogs dialogs;
-    glintmark::ui::MainFrame frame(dialogs);
+    glintmark::ui::MainFrame frame(dialogs, std::move(workingDir), std::move(started));
     dialogs.setOwner(&frame);
     frame.show();
     frame.reportSkippedFiles();

@@ -69,7 +69,16 @@ const QPoint kGridOrigin(px(120), px(240));
 } // namespace
 
 MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, QWidget *parent)
-    : QWidget(parent), dialogs_(dialogs), workingDir_(std::move(workingDir))
+    : MainFrame(dialogs, workingDir,
+                std::async(std::launch::deferred, [workingDir] { return Session(workingDir); }),
+                parent)
+{
+}
+
+MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
+                     std::future<Session> started, QWidget *parent)
+    : QWidget(parent), dialogs_(dialogs), workingDir_(std::move(workingDir)),
+      startedSession_(std::move(started))
 {
     setObjectName(QStringLiteral("mdi_tesk"));
     setWindowTitle(QStringLiteral("Glintmark v1.2"));
@@ -272,7 +281,7 @@ void MainFrame::MDIForm_Load()
     session_ = Session();
     letters_form->widenCells();
     special_char_form->widenCells();
-    session_ = Session(workingDir_);
+    session_ = startedSession_.get();
     syncAll();
     show_compose_layout();
 }

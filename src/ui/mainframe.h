@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     explicit MainFrame(Dialogs &dialogs,
                        std::filesystem::path workingDir = std::filesystem::current_path(),
                        QWidget *parent = nullptr);
+    // The same with the session already being started elsewhere (the
+    // program starts it on a worker while Qt starts): the frame takes it
+    // where it would have started its own.
+    MainFrame(Dialogs &dialogs, std::filesystem::path workingDir, std::future<Session> started,
+              QWidget *parent = nullptr);
     ~MainFrame() override;
 
     const Session &session() const { return session_; }
@@ -246,6 +252,8 @@ private:
     Session session_;
     Dialogs &dialogs_;
     std::filesystem::path workingDir_;
+    // The session with its predefined characters, taken at load time.
+    std::future<Session> startedSession_;
     Layout shownLayout_ = Layout::Compose;
     QSize wantedOuterSize_;
     QSize clientSize_;

@@ -45,8 +45,10 @@ bool holdsTabStops(const QWidget *w)
 {
     if (takesTab(w))
         return true;
-    const QList<QWidget *> children = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    return std::any_of(children.begin(), children.end(), holdsTabStops);
+    const QObjectList &children = w->children();
+    return std::any_of(children.begin(), children.end(), [](const QObject *child) {
+        return child->isWidgetType() && holdsTabStops(static_cast<const QWidget *>(child));
+    });
 }
 
 void collect(QWidget *container, std::vector<QWidget *> &chain)
@@ -105,7 +107,10 @@ TabOrderKeeper::TabOrderKeeper(QWidget *root) : QObject(root), root_(root)
     root->installEventFilter(this);
     for (QWidget *window : root->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         window->installEventFilter(this);
-    apply();
+    // A root not shown yet is ordered when it is shown, once its windows
+    // stand where they are shown; no key reaches it before.
+    if (root->isVisible())
+        apply();
 }
 
 void TabOrderKeeper::apply()

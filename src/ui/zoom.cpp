@@ -62,14 +62,18 @@ QRect centredClient(const QRect &area, QSize client)
 QSize designedFrameSize()
 {
     // The chrome as the main frame builds it: a menu bar and a status line
-    // in the frame's compact font.
-    QMenuBar bar;
-    bar.setFont(compactFont());
-    bar.addMenu(QStringLiteral("&View"));
-    QLabel status;
-    status.setFont(compactFont());
-    return QSize(px(10665),
-                 px(7770) + bar.sizeHint().height() + status.fontMetrics().height() + 4);
+    // in the frame's compact font. Measured once: neither changes while the
+    // program runs.
+    static const QSize size = [] {
+        QMenuBar bar;
+        bar.setFont(compactFont());
+        bar.addMenu(QStringLiteral("&View"));
+        QLabel status;
+        status.setFont(compactFont());
+        return QSize(px(10665),
+                     px(7770) + bar.sizeHint().height() + status.fontMetrics().height() + 4);
+    }();
+    return size;
 }
 
 int savedZoomChoice()
@@ -122,10 +126,14 @@ std::unique_ptr<QApplication> startZoomedApplication(int &argc, char **argv)
     copyArgv.push_back(nullptr);
 
     auto app = std::make_unique<QApplication>(copyArgc, copyArgv.data());
-    const int zoom = effectiveZoom(savedZoomChoice(), designedFrameSize(),
-                                   QGuiApplication::primaryScreen()
-                                       ? QGuiApplication::primaryScreen()->availableGeometry().size()
-                                       : QSize());
+    const QSize available = QGuiApplication::primaryScreen()
+                                ? QGuiApplication::primaryScreen()->availableGeometry().size()
+                                : QSize();
+    // The chrome only adds to the frame: where not even twice the client
+    // area fits, the zoom is 1 without measuring the chrome.
+    const int zoom = largestFittingZoom(QSize(px(10665), px(7770)), available) == 1
+                         ? 1
+                         : effectiveZoom(savedZoomChoice(), designedFrameSize(), available);
     if (zoom != 1) {
         app.reset();
         qputenv(kScaleVariable, QByteArray::number(base * zoom));
