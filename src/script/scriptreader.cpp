@@ -1,10 +1,10 @@
 #include "script/scriptreader.h"
 
+#include "core/filereader.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace glintmark {
@@ -181,15 +181,6 @@ std::string kind_failure(mode_t mode)
     return "It is not a regular file.";
 }
 
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 } // namespace
 
 ScriptRead read_script_file(const std::filesystem::path &path)
@@ -203,35 +194,15 @@ ScriptRead read_script_file(const std::filesystem::path &path)
     if (static_cast<std::uint64_t>(before.st_size) > kScriptFileLimit)
         return refuse(0, "The file is larger than 64 KiB.");
 
-    Descriptor file;
-    file.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file.fd < 0)
-        return refuse(0, open_failure(errno));
-    // The name may have been swapped between the look and the open.
-    struct stat opened {};
-    if (::fstat(file.fd, &opened) != 0)
-        return refuse(0, open_failure(errno));
-    if (!S_ISREG(opened.st_mode))
-        return refuse(0, kind_failure(opened.st_mode));
-
+    const FileStart file = read_file_start(path, kScriptFileLimit + 1);
+    if (file.error != 0)
+        return refuse(0, open_failure(file.error));
+    if (file.irregular != 0)
+        return refuse(0, kind_failure(file.irregular));
     // One byte more than allowed tells a file that grew past the limit.
-    std::string bytes(kScriptFileLimit + 1, '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(file.fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return refuse(0, open_failure(errno));
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    if (got > kScriptFileLimit)
+    if (file.bytes.size() > kScriptFileLimit)
         return refuse(0, "The file is larger than 64 KiB.");
-    bytes.resize(got);
-    return read_script(bytes);
+    return read_script(file.bytes);
 }
 
 } // namespace glintmark
