@@ -194,7 +194,7 @@ TEST(StampTest, StampReplacesGlyphsAlsoWhereTheBlockHoldsSpaces)
     session.pressField(0);
     session.moveField(3);
     session.releaseField();
-    BlockCodes codes = Predef::blank_block_codes();
+    BlockCodes codes = blank_block_codes();
     codes[0] = 'B';
     codes[2] = 'C';
     const std::vector<CellWrite> writes =

@@ -56,14 +56,11 @@ bool is_stamp(const Brush &brush)
 
 CellLook stamp_look(Code code)
 {
-    CellLook look = blank_cell();
-    const CodePicture drawn = picture_for_code(static_cast<std::int64_t>(code));
-    // A code without a glyph picture shows the placeholder, so the field
-    // never hides a code that the scripts get.
-    if (drawn.kind == CodePicture::Kind::Glyph)
-        show_picture(look, drawn.picture);
-    else if (drawn.kind == CodePicture::Kind::None)
-        show_picture(look, Picture::placeholder());
+    // The look any cell holding the code has (a code without a glyph shows
+    // the placeholder, so the field never hides a code the scripts get),
+    // with the border a stamp leaves shown.
+    CellLook look = cell_for_code(code).look;
+    look.border = true;
     return look;
 }
 

@@ -53,4 +53,14 @@ std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush,
     return writes;
 }
 
+std::vector<CellWrite> field_writes(const FieldCells &from, const FieldCells &to)
+{
+    std::vector<CellWrite> writes;
+    for (int k = 0; k < kFieldCells; ++k) {
+        if (from[k] != to[k])
+            writes.push_back({k, to[k]});
+    }
+    return writes;
+}
+
 } // namespace glintmark

@@ -31,6 +31,9 @@ StampFit stamp_fit(const StampBlock &block, int k);
 //   nothing.
 std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush, int k);
 
+// The writes that turn one field into another, cell by cell in order.
+std::vector<CellWrite> field_writes(const FieldCells &from, const FieldCells &to);
+
 // What a message says about a stamp that does not fit.
 const char *stamp_fit_reason(StampFit fit);
 

@@ -39,13 +39,8 @@ Changes Document::write(std::span<const CellWrite> writes, Step step)
 
 Changes Document::replace(const FieldCells &cells)
 {
-    std::vector<CellWrite> writes;
-    for (int k = 0; k < kFieldCells; ++k) {
-        if (cells_[k] != cells[k])
-            writes.push_back({k, cells[k]});
-    }
     history_.close();
-    Changes changes = write(writes, Step::New);
+    Changes changes = write(field_writes(cells_, cells), Step::New);
     history_.close();
     return changes;
 }

@@ -293,11 +293,7 @@ Changes Session::setEditorCells(const Edit &edit, bool forward)
         for (auto c = edit.changes.rbegin(); c != edit.changes.rend(); ++c)
             set(*c, c->before);
     }
-    const Extent extent = measure_extent(draft.predef.codes);
-    draft.predef.width = extent.width;
-    draft.predef.height = extent.height;
-    draft.grid.width_text = std::to_string(extent.width);
-    draft.grid.height_text = std::to_string(extent.height);
+    remeasure(draft);
     Changes changes;
     changes.editor = changes.modified = true;
     return changes;
@@ -405,17 +401,6 @@ Changes statusChanged()
     return c;
 }
 
-// The writes that turn one field into another.
-std::vector<CellWrite> field_writes(const FieldCells &from, const FieldCells &to)
-{
-    std::vector<CellWrite> writes;
-    for (int k = 0; k < kFieldCells; ++k) {
-        if (from[k] != to[k])
-            writes.push_back({k, to[k]});
-    }
-    return writes;
-}
-
 // The editor's draft holding a character's codes, as "New"
 // leaves them after drawing: each cell keeps its size, shows the code's
 // small picture without a border, and the extent is measured again.
@@ -431,11 +416,7 @@ void load_editor_codes(PredefDraft &draft, const Predef &predef)
             look.border = false;
         }
     }
-    const Extent extent = measure_extent(draft.predef.codes);
-    draft.predef.width = extent.width;
-    draft.predef.height = extent.height;
-    draft.grid.width_text = std::to_string(extent.width);
-    draft.grid.height_text = std::to_string(extent.height);
+    remeasure(draft);
 }
 
 } // namespace

@@ -14,12 +14,6 @@ struct Predef {
     int width = 0;  // 0 to 10
     int height = 0; // 0 to 4
 
-    static constexpr BlockCodes blank_block_codes()
-    {
-        BlockCodes c{};
-        c.fill(kBlankCode);
-        return c;
-    }
     Code at(int row, int column) const { return codes[row * kBlockColumns + column]; }
     bool operator==(const Predef &) const = default;
 };

@@ -86,6 +86,11 @@ void paint_editor_cell(const Brush &brush, PredefDraft &draft, int k)
         draft.predef.codes[k] = kBlankCode;
     }
     // A block stamp paints nothing, but the extent is measured all the same.
+    remeasure(draft);
+}
+
+void remeasure(PredefDraft &draft)
+{
     const Extent extent = measure_extent(draft.predef.codes);
     draft.predef.width = extent.width;
     draft.predef.height = extent.height;

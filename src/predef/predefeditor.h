@@ -35,6 +35,8 @@ void paint_editor_cell(const Brush &brush, PredefDraft &draft, int k);
 // The width (last non-space column, counted from 1, over all rows) and the
 // height (last row holding a non-space cell, counted from 1).
 Extent measure_extent(const BlockCodes &codes);
+// Measures the drawing's extent again and shows it under the grid.
+void remeasure(PredefDraft &draft);
 // "Return": back to the composing layout; nothing is saved.
 void leave_editor(State &state);
 

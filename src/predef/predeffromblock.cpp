@@ -1,25 +1,14 @@
 #include "predef/predeffromblock.h"
 
-#include <algorithm>
+#include "predef/predefeditor.h"
 
 namespace glintmark {
 
 void measure_predef(Predef &predef)
 {
-    predef.width = 0;
-    predef.height = 0;
-    for (int row = 0; row < kBlockRows; ++row) {
-        int run = 0;
-        for (int column = kBlockColumns - 1; column >= 0; --column) {
-            if (predef.at(row, column) != kBlankCode) {
-                run = column + 1;
-                break;
-            }
-        }
-        if (run > 0)
-            predef.height = row + 1;
-        predef.width = std::max(predef.width, run);
-    }
+    const Extent extent = measure_extent(predef.codes);
+    predef.width = extent.width;
+    predef.height = extent.height;
 }
 
 NewCharacter predef_from_selection(const FieldCells &cells, Selection selection)

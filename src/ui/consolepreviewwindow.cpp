@@ -1,6 +1,7 @@
 #include "ui/consolepreviewwindow.h"
 
 #include "cli/logoimage.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/pngexport.h"
 
@@ -61,11 +62,8 @@ ConsolePreviewWindow::ConsolePreviewWindow(Dialogs &dialogs, QWidget *parent)
     scroll_->setObjectName(QStringLiteral("picture"));
     scroll_->setWidget(picture_);
     scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette black = scroll_->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    scroll_->setPalette(black);
+    setBackground(scroll_, colour::black);
     scroll_->setBackgroundRole(QPalette::Window);
-    scroll_->setAutoFillBackground(true);
 
     wrapMessage_ = new QLabel(this);
     wrapMessage_->setObjectName(QStringLiteral("wrapMessage"));

@@ -278,7 +278,6 @@ void MainFrame::connectGrids()
 
 void MainFrame::MDIForm_Load()
 {
-    session_ = Session();
     letters_form->widenCells();
     special_char_form->widenCells();
     session_ = startedSession_.get();

@@ -5,6 +5,7 @@
 
 #include "ui/mainframe.h"
 
+#include "cli/logoimage.h"
 #include "core/blockclip.h"
 #include "core/letters.h"
 #include "ui/bigtextwindow.h"
@@ -48,8 +49,8 @@ private:
     std::function<bool(QEvent *)> handler_;
 };
 
-// Cells of the clipboard picture: a glyph picture is at most 14 pixels.
-constexpr int kImageCell = 14;
+// Cells of the clipboard picture are as large as those of an exported logo.
+constexpr int kImageCell = render::kCellPixels;
 
 QImage blockImage(const Block &block)
 {

@@ -11,6 +11,7 @@
 #include "ui/infoform.h"
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
+#include "ui/zoom.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -295,10 +296,7 @@ void MainFrame::restorePosition()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    const int x = std::clamp(kept->x(), area.left(), std::max(area.left(), area.right() - outer.width() + 1));
-    const int y = std::clamp(kept->y(), area.top(), std::max(area.top(), area.bottom() - outer.height() + 1));
-    move(x, y);
+    move(placeOnScreen(QRect(*kept, frameGeometry().size()), area));
 }
 
 } // namespace glintmark::ui

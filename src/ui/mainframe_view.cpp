@@ -7,6 +7,7 @@
 #include "ui/consolepreviewwindow.h"
 #include "ui/pngexport.h"
 #include "ui/settings.h"
+#include "ui/zoom.h"
 
 #include <QAction>
 #include <QFile>
@@ -61,10 +62,8 @@ void MainFrame::showConsolePreview()
                 consolePreview_->resize(consolePreview_->size().boundedTo(area.size()));
                 size = consolePreview_->frameGeometry().size();
             }
-            QPoint at = frameGeometry().topRight() + QPoint(8, 0);
-            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-            at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-            consolePreview_->move(at);
+            const QPoint beside = frameGeometry().topRight() + QPoint(8, 0);
+            consolePreview_->move(placeOnScreen(QRect(beside, size), area));
         }
     }
     consolePreview_->raise();
