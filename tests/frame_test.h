@@ -5,8 +5,11 @@
 // fake dialogs, and the frame started on request.
 
 #include "fake_dialogs.h"
+#include "ui/glyphcell.h"
 #include "ui/mainframe.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -31,10 +34,48 @@ protected:
         QSettings().clear();
     }
 
+    void TearDown() override { stop(); }
+
     void start()
     {
         frame = std::make_unique<MainFrame>(dialogs, std::filesystem::path(dir.path().toStdString()));
         frame->show();
+    }
+
+    // The frame goes without a question: unsaved work is dropped.
+    void stop()
+    {
+        if (frame && frame->session().isModified())
+            dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
+        frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // A child window of the client area, by name.
+    QWidget *window(const char *name) const
+    {
+        auto *found = frame->clientArea()->findChild<QWidget *>(QString::fromLatin1(name),
+                                                                Qt::FindDirectChildrenOnly);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    template <typename T = QWidget>
+    T *control(const char *windowName, const char *name) const
+    {
+        QWidget *in = window(windowName);
+        T *found = in ? in->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << windowName << " " << name;
+        return found;
+    }
+
+    // Member k of a cell array, `array_k`.
+    GlyphCell *cell(const char *windowName, const char *array, int k) const
+    {
+        const QByteArray name = QByteArray(array) + '_' + QByteArray::number(k);
+        return control<GlyphCell>(windowName, name.constData());
     }
 };
 

@@ -57,12 +57,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     }
 
-    void TearDown() override
-    {
-        frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     QWidget *field() const { return frame->findChild<QWidget *>(QStringLiteral("Frame3")); }
     GridOverlay *overlay() const { return frame->findChild<GridOverlay *>(QStringLiteral("field_overlay")); }
     const Session &session() const { return frame->session(); }

@@ -77,17 +77,13 @@ class FileUiTest : public FrameTest {
 protected:
     void TearDown() override { stop(); }
 
-    // The frame goes without a question (as in a crash, nothing is removed).
+    // The frame goes without a question (as in a crash, nothing is
+    // removed), and the next frame meets fresh dialogs.
     void stop()
     {
-        if (frame && frame->session().isModified())
-            dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
-        frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FrameTest::stop();
         dialogs = FakeDialogs{};
     }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
     QString stateFolder() const { return dir.filePath(QStringLiteral("state/glintmark")); }
 
     void writeFile(const QString &name, const QByteArray &bytes)
@@ -109,23 +105,6 @@ protected:
     {
         dialogs.openPaths.push_back(path(name));
         frame->openAction->trigger();
-    }
-
-    template <typename T = QWidget>
-    T *control(const char *windowName, const char *name) const
-    {
-        auto *in = frame->clientArea()->findChild<QWidget *>(QString::fromLatin1(windowName),
-                                                             Qt::FindDirectChildrenOnly);
-        EXPECT_NE(in, nullptr) << windowName;
-        T *found = in ? in->findChild<T *>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_NE(found, nullptr) << windowName << " " << name;
-        return found;
-    }
-
-    GlyphCell *cell(const char *windowName, const char *array, int k) const
-    {
-        const QByteArray name = QByteArray(array) + '_' + QByteArray::number(k);
-        return control<GlyphCell>(windowName, name.constData());
     }
 
     // The letter brush "A", then a click on field cell k.

@@ -87,18 +87,6 @@ QList<QByteArray> pdValues(const QString &path)
 
 class UiTest : public FrameTest {
 protected:
-
-    void TearDown() override
-    {
-        // Unsaved work is dropped without a question at the end of a test.
-        if (frame && frame->session().isModified())
-            dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
-        frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-
     // A .pd file: the given cells (all others blank), width, height.
     void writePd(const QString &name, const std::map<int, int> &cells, int width, int height)
     {
@@ -112,35 +100,6 @@ protected:
         QFile file(path(QStringLiteral("predefs/") + name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
-    }
-
-    void start()
-    {
-        frame = std::make_unique<MainFrame>(dialogs, std::filesystem::path(dir.path().toStdString()));
-        frame->show();
-    }
-
-    QWidget *window(const char *name) const
-    {
-        auto *found = frame->clientArea()->findChild<QWidget *>(QString::fromLatin1(name),
-                                                                Qt::FindDirectChildrenOnly);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    template <typename T = QWidget>
-    T *control(const char *windowName, const char *name) const
-    {
-        QWidget *in = window(windowName);
-        T *found = in ? in->findChild<T *>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_NE(found, nullptr) << windowName << " " << name;
-        return found;
-    }
-
-    GlyphCell *cell(const char *windowName, const char *array, int k) const
-    {
-        const QByteArray name = QByteArray(array) + '_' + QByteArray::number(k);
-        return control<GlyphCell>(windowName, name.constData());
     }
 
     static void click(QWidget *widget)
