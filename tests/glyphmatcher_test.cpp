@@ -193,47 +193,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatcherAgainstBruteForce,
                                            BruteCase{GlyphChoice::Letters, true, 2, 2},
                                            BruteCase{GlyphChoice::Specials, true, 5, 1}));
 
+namespace {
+
+std::vector<Code> random_codes(const GlyphMatcher &matcher, unsigned seed, int count)
+{
+    const std::vector<Code> candidates = matcher.candidates(GlyphChoice::All);
+    std::mt19937 random(seed);
+    std::vector<Code> codes(count);
+    for (Code &code : codes)
+        code = candidates[random() % candidates.size()];
+    return codes;
+}
+
+} // namespace
+
 TEST(GlyphMatcher, LogoMadeOfGlyphPicturesConvertsBackToItsCodes)
 {
     const Tiles tiles = made_up_tiles(3);
     const GlyphMatcher matcher(as_list(tiles));
-    const std::vector<Code> candidates = matcher.candidates(GlyphChoice::All);
-    std::mt19937 random(5);
-    std::vector<Code> codes(kFieldCells);
-    for (Code &code : codes)
-        code = candidates[random() % candidates.size()];
-    const RgbImage picture = picture_of(codes, kFieldColumns, kFieldRows, tiles);
+    const std::vector<Code> codes = random_codes(matcher, 5, kFieldCells);
+    const auto got =
+        matcher.match(picture_of(codes, kFieldColumns, kFieldRows, tiles), {GlyphChoice::All, false});
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->codes, codes);
+    EXPECT_EQ(got->error, 0);
 
-    for (const bool findPosition : {false, true}) {
-        const auto got = matcher.match(picture, {GlyphChoice::All, findPosition});
-        ASSERT_TRUE(got.has_value());
-        EXPECT_EQ(got->codes, codes) << findPosition;
-        EXPECT_EQ(got->error, 0);
-        EXPECT_EQ(got->right, 0);
-        EXPECT_EQ(got->down, 0);
-    }
+    // The search keeps it where it is: any move leaves a difference.
+    const std::vector<Code> part = random_codes(matcher, 6, 10 * 2);
+    const auto searched = matcher.match(picture_of(part, 10, 2, tiles), {GlyphChoice::All, true});
+    ASSERT_TRUE(searched.has_value());
+    EXPECT_EQ(searched->codes, part);
+    EXPECT_EQ(searched->error, 0);
+    EXPECT_EQ(searched->right, 0);
+    EXPECT_EQ(searched->down, 0);
 }
 
-TEST(GlyphMatcher, PositionSearchPutsAMovedLogoBackInPlace)
+TEST(GlyphMatcher, PositionSearchPutsAMovedPictureBackInPlace)
 {
-    // A logo whose first row and column are blank, moved left and up: moving
-    // it back right and down restores every cell.
+    // Glyph pictures whose first row and column are blank, moved left and
+    // up: moving them back right and down restores every cell.
     const Tiles tiles = made_up_tiles(4);
     const GlyphMatcher matcher(as_list(tiles));
-    const std::vector<Code> candidates = matcher.candidates(GlyphChoice::All);
-    std::mt19937 random(6);
-    std::vector<Code> codes(kFieldCells, kBlankCode);
-    for (int k = 0; k < kFieldCells; ++k)
-        if (k / kFieldColumns > 0 && k % kFieldColumns > 0)
-            codes[k] = candidates[random() % candidates.size()];
-    const RgbImage logo = picture_of(codes, kFieldColumns, kFieldRows, tiles);
+    const int columns = 12;
+    const int rows = 3;
+    std::vector<Code> codes = random_codes(matcher, 7, columns * rows);
+    for (int k = 0; k < columns * rows; ++k)
+        if (k < columns || k % columns == 0)
+            codes[k] = kBlankCode;
+    const RgbImage cells = picture_of(codes, columns, rows, tiles);
     const int right = 5;
     const int down = 9;
-    RgbImage moved = RgbImage::black(logo.width, logo.height);
-    for (int y = 0; y + down < logo.height; ++y)
-        for (int x = 0; x + right < logo.width; ++x)
+    RgbImage moved = RgbImage::black(cells.width, cells.height);
+    for (int y = 0; y + down < cells.height; ++y)
+        for (int x = 0; x + right < cells.width; ++x)
             for (int c = 0; c < 3; ++c)
-                moved.bytes[moved.offset(x, y) + c] = logo.bytes[logo.offset(x + right, y + down) + c];
+                moved.bytes[moved.offset(x, y) + c] = cells.bytes[cells.offset(x + right, y + down) + c];
 
     const auto got = matcher.match(moved, {GlyphChoice::All, true});
     ASSERT_TRUE(got.has_value());

@@ -11,7 +11,9 @@ namespace glintmark {
 
 namespace {
 
-constexpr int kLane = GlyphMatcher::kLane;
+// Values per glyph in the matching tables: a tile's 588, padded with zeros so
+// the dot products run in whole vectors.
+constexpr int kLane = 592;
 constexpr int kCellValues = kTileBytes;
 constexpr int kRowValues = kTileSide * 3;
 static_assert(kLane >= kCellValues && kLane % 16 == 0);

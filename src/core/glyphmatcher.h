@@ -84,14 +84,10 @@ public:
     // and so on, so an unmoved picture wins any tie.
     std::optional<LogoMatch> match(const RgbImage &picture, const MatchOptions &options = {}) const;
 
-    // Values per glyph in the matching tables: the tile's 588, padded with
-    // zeros so the dot products run in whole vectors.
-    static constexpr int kLane = 592;
-
 private:
     struct Candidates {
         std::vector<Code> codes;
-        std::vector<std::int16_t> values; // kLane per candidate
+        std::vector<std::int16_t> values; // a tile's values, padded with zeros
         std::vector<std::int32_t> energy; // sum of squares per candidate
         int blank = 0;                    // the all-black candidate
     };
