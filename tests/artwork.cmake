@@ -3,7 +3,8 @@
 if(NOT TARGET GTest::gtest)
   find_package(GTest REQUIRED)
 endif()
-add_executable(artwork_test ${CMAKE_CURRENT_LIST_DIR}/artwork_test.cpp)
+add_executable(artwork_test ${CMAKE_CURRENT_LIST_DIR}/artwork_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/colourramp_artwork_test.cpp)
 target_link_libraries(artwork_test PRIVATE GTest::gtest Qt6::Gui glintmark_assets glintmark_model)
 include(GoogleTest)
 gtest_discover_tests(artwork_test DISCOVERY_MODE PRE_TEST)

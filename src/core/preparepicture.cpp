@@ -24,15 +24,14 @@ constexpr ColourStop stop(int red, int green, int blue, int top)
             (brightness_value(red, green, blue) * 255 + top / 2) / top};
 }
 
-// The shades of the glyph artwork, darkest first. Green: the glow, shade and
-// body of the green glyphs (the letters are all body green); grey: the tiles'
-// shadowed edge, face and lit edge; gold: the gold digits' shade and body;
-// brown: the bars' and slots' shadowed edge, face and lit edge. Highlights
-// that only a few special glyphs show are left out.
+// The shades that the pictures in logo cells use, darkest first. Green: the
+// shade and body of the green glyphs (the letters are all body green); grey:
+// the tiles' shadowed edge, face and lit edge; gold: the gold digits' shade
+// and body; brown: the bars' and slots' shadowed edge, face and lit edge.
+// Highlights that only a few special glyphs show are left out.
 constexpr int kGreenTop = brightness_value(0, 255, 0);
-constexpr std::array<ColourStop, 4> kGreen{
-    stop(0, 0, 0, kGreenTop), stop(0, 72, 0, kGreenTop), stop(0, 160, 0, kGreenTop),
-    stop(0, 255, 0, kGreenTop)};
+constexpr std::array<ColourStop, 3> kGreen{
+    stop(0, 0, 0, kGreenTop), stop(0, 160, 0, kGreenTop), stop(0, 255, 0, kGreenTop)};
 
 constexpr int kGreyTop = brightness_value(184, 184, 184);
 constexpr std::array<ColourStop, 4> kGrey{
