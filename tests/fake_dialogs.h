@@ -29,6 +29,8 @@ struct FakeDialogs : Dialogs {
     QStringList restoreQuestions;
     QStringList restartQuestions;
     bool restartAnswer = false;
+    std::deque<bool> replaceAnswers; // an empty queue cancels
+    QStringList replaceQuestions;
     int saveChangesAsked = 0;
     std::function<void(const QString &)> onMessage;
 
@@ -80,6 +82,11 @@ struct FakeDialogs : Dialogs {
     {
         restartQuestions << text;
         return restartAnswer;
+    }
+    bool askReplace(const QString &text) override
+    {
+        replaceQuestions << text;
+        return next(replaceAnswers).value_or(false);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <random>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,10 @@ int open_temp(const fs::path &folder, mode_t mode, std::string &path)
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         path = (folder / random_temp_name()).string();
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        // Held until it is renamed or removed, so a later clean-up can tell
+        // it from one a killed writer left.
+        if (fd >= 0)
+            ::flock(fd, LOCK_EX | LOCK_NB);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -92,6 +97,40 @@ void sync_folder(const fs::path &folder)
 }
 
 } // namespace
+
+std::string write_failure_reason(int err)
+{
+    return reason(err);
+}
+
+std::size_t remove_stale_temporary_files(const fs::path &folder, fs::file_time_type now)
+{
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path path = it->path();
+        if (!is_temporary_file_name(path.filename().string()))
+            continue;
+        std::error_code statEc;
+        if (!fs::is_regular_file(fs::symlink_status(path, statEc)))
+            continue;
+        const fs::file_time_type written = fs::last_write_time(path, statEc);
+        if (statEc || now - written < kStaleTemporaryAge)
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A writer that still runs holds its file; the kernel let go of a
+        // killed one's. The name must still lead to the file that was locked.
+        struct stat opened {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0
+            && ::lstat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino
+            && opened.st_dev == named.st_dev && ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
 
 int kernel_write_access(const fs::path &path)
 {
@@ -182,6 +221,7 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
         return FileResult::failure(reason(errno));
     temp.keep = true;
     sync_folder(folder);
+    remove_stale_temporary_files(folder);
     return FileResult::success();
 }
 
