@@ -38,8 +38,11 @@ std::string reason(int err)
 }
 
 // Closes the descriptor and removes the temporary file unless released.
+// `hold` keeps the kernel lock on the file until it is renamed or removed,
+// after the descriptor written through is closed.
 struct TempFile {
     int fd = -1;
+    int hold = -1;
     std::string path;
     bool keep = false;
     ~TempFile()
@@ -48,6 +51,8 @@ struct TempFile {
             ::close(fd);
         if (!keep && !path.empty())
             ::unlink(path.c_str());
+        if (hold >= 0)
+            ::close(hold);
     }
 };
 
@@ -196,6 +201,7 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
         temp.path.clear();
         return FileResult::failure(reason(err));
     }
+    temp.hold = ::fcntl(temp.fd, F_DUPFD_CLOEXEC, 0);
     if (replacing && ::fchmod(temp.fd, existing.st_mode & 07777) != 0)
         return FileResult::failure(reason(errno));
 
