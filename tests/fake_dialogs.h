@@ -29,8 +29,8 @@ struct FakeDialogs : Dialogs {
     QStringList restoreQuestions;
     QStringList restartQuestions;
     bool restartAnswer = false;
-    std::deque<bool> replaceAnswers; // an empty queue cancels
-    QStringList replaceQuestions;
+    std::deque<bool> saveOverAnswers; // an empty queue cancels
+    QStringList saveOverQuestions;
     int saveChangesAsked = 0;
     std::function<void(const QString &)> onMessage;
 
@@ -83,10 +83,10 @@ struct FakeDialogs : Dialogs {
         restartQuestions << text;
         return restartAnswer;
     }
-    bool askReplace(const QString &text) override
+    bool askSaveOver(const QString &text) override
     {
-        replaceQuestions << text;
-        return next(replaceAnswers).value_or(false);
+        saveOverQuestions << text;
+        return next(saveOverAnswers).value_or(false);
     }
 };
 

@@ -532,9 +532,9 @@ TEST_F(FileUiTest, WorkLeftByACrashIsOfferedOnceAndRestoredAsUnsaved)
 
     // File > Save writes the logo's file (once the user says so: this run
     // never opened or saved it) and the recovery file goes.
-    dialogs.replaceAnswers = {true};
+    dialogs.saveOverAnswers = {true};
     frame->saveAction->trigger();
-    EXPECT_EQ(dialogs.replaceQuestions.size(), 1);
+    EXPECT_EQ(dialogs.saveOverQuestions.size(), 1);
     EXPECT_TRUE(dialogs.presets.isEmpty());
     EXPECT_EQ(readFile(logo), scriptFile(kept, Command::SayTeam, NameChoice::WithoutName));
     EXPECT_FALSE(QFileInfo::exists(own));
@@ -579,10 +579,10 @@ TEST_F(FileUiTest, RestoredWorkEqualToABlankFieldIsStillUnsaved)
     EXPECT_EQ(frame->windowTitle(), "Emptied.cfg[*] - Glintmark v1.2");
     // Closing asks, so the file is not left as it was by mistake.
     dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Save};
-    dialogs.replaceAnswers = {true};
+    dialogs.saveOverAnswers = {true};
     frame->close();
     EXPECT_EQ(dialogs.saveChangesAsked, 1);
-    EXPECT_EQ(dialogs.replaceQuestions.size(), 1);
+    EXPECT_EQ(dialogs.saveOverQuestions.size(), 1);
     EXPECT_EQ(readFile(logo), scriptFile(blank_field_codes()));
 }
 
@@ -859,20 +859,20 @@ TEST_F(FileUiTest, SaveToAFileNamedByRestoredWorkAsksFirst)
 
     // Cancelled: the file stays as it was, the work unsaved.
     QTest::keySequence(frame.get(), QKeySequence::Save);
-    ASSERT_EQ(dialogs.replaceQuestions.size(), 1);
-    EXPECT_TRUE(dialogs.replaceQuestions[0].contains(named)) << dialogs.replaceQuestions[0].toStdString();
-    EXPECT_TRUE(dialogs.replaceQuestions[0].contains(QStringLiteral("not opened or saved in this run")));
+    ASSERT_EQ(dialogs.saveOverQuestions.size(), 1);
+    EXPECT_TRUE(dialogs.saveOverQuestions[0].contains(named)) << dialogs.saveOverQuestions[0].toStdString();
+    EXPECT_TRUE(dialogs.saveOverQuestions[0].contains(QStringLiteral("not opened or saved in this run")));
     EXPECT_EQ(readFile(named), scriptFile(kOpened));
     EXPECT_TRUE(frame->isWindowModified());
 
     // Replace: written; from then on it is this run's file and nothing is asked.
-    dialogs.replaceAnswers = {true};
+    dialogs.saveOverAnswers = {true};
     QTest::keySequence(frame.get(), QKeySequence::Save);
     EXPECT_EQ(readFile(named), scriptFile(codes()));
     EXPECT_FALSE(frame->isWindowModified());
     paint(90);
     QTest::keySequence(frame.get(), QKeySequence::Save);
-    EXPECT_EQ(dialogs.replaceQuestions.size(), 2);
+    EXPECT_EQ(dialogs.saveOverQuestions.size(), 2);
     EXPECT_EQ(readFile(named), scriptFile(codes()));
 }
 
@@ -887,20 +887,20 @@ TEST_F(FileUiTest, SaveAsksBeforeReplacingAFileAnotherProgramChanged)
     writeFile(QStringLiteral("Logo.cfg"), theirs);
 
     frame->saveAction->trigger();
-    ASSERT_EQ(dialogs.replaceQuestions.size(), 1);
-    EXPECT_TRUE(dialogs.replaceQuestions[0].contains(logo));
-    EXPECT_TRUE(dialogs.replaceQuestions[0].contains(QStringLiteral("changed by another program")));
+    ASSERT_EQ(dialogs.saveOverQuestions.size(), 1);
+    EXPECT_TRUE(dialogs.saveOverQuestions[0].contains(logo));
+    EXPECT_TRUE(dialogs.saveOverQuestions[0].contains(QStringLiteral("changed by another program")));
     EXPECT_EQ(readFile(logo), theirs);
     EXPECT_TRUE(frame->isWindowModified());
 
-    dialogs.replaceAnswers = {true};
+    dialogs.saveOverAnswers = {true};
     frame->saveAction->trigger();
     EXPECT_EQ(readFile(logo), scriptFile(codes()));
     EXPECT_FALSE(frame->isWindowModified());
     // Its own write is no change by another program.
     paint(71);
     frame->saveAction->trigger();
-    EXPECT_EQ(dialogs.replaceQuestions.size(), 2);
+    EXPECT_EQ(dialogs.saveOverQuestions.size(), 2);
     EXPECT_EQ(readFile(logo), scriptFile(codes()));
 }
 

@@ -161,17 +161,17 @@ bool QtDialogs::askRestart(const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
-bool QtDialogs::askReplace(const QString &text)
+bool QtDialogs::askSaveOver(const QString &text)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text, QMessageBox::NoButton,
                     owner_);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
+    QPushButton *save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
-    return box.clickedButton() == replace;
+    return box.clickedButton() == save;
 }
 
 } // namespace glintmark::ui

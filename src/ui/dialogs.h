@@ -46,10 +46,10 @@ public:
     // A yes/no question titled "Glintmark" on restarting the program; true
     // for yes.
     virtual bool askRestart(const QString &text) = 0;
-    // A question titled "Glintmark" before a file is replaced (one another
-    // program changed, one this run never opened or saved): Replace, or
-    // Cancel (the default and Escape). True for Replace.
-    virtual bool askReplace(const QString &text) = 0;
+    // A question titled "Glintmark" before the logo is saved over a file
+    // that another program changed, or that this run never opened or saved:
+    // Save, or Cancel (the default and Escape). True for Save.
+    virtual bool askSaveOver(const QString &text) = 0;
 };
 
 // The platform's dialogs.
@@ -67,7 +67,7 @@ public:
     SaveChanges askSaveChanges() override;
     Restore askRestore(const QString &text) override;
     bool askRestart(const QString &text) override;
-    bool askReplace(const QString &text) override;
+    bool askSaveOver(const QString &text) override;
 
 private:
     QWidget *owner_;

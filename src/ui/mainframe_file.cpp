@@ -189,7 +189,7 @@ bool MainFrame::saveLogo()
     // The name came with restored or handed-over work, not from the user in
     // this run: it may name any file, so the user says yes first.
     if (!seenFiles_.contains(QFileInfo(path).absoluteFilePath())
-        && !dialogs_.askReplace(
+        && !dialogs_.askSaveOver(
             QStringLiteral("Save the logo to\n%1?\n\nThis file was not opened or saved in this run "
                            "of Glintmark: its name came with the unsaved work that was restored.")
                 .arg(elidedPath(path))))
@@ -215,9 +215,9 @@ bool MainFrame::writeLogo(const QString &path, bool ownFile)
     if (const auto seen = seenFiles_.constFind(absolute); seen != seenFiles_.cend()) {
         const FileStamp now = file_stamp(toPath(absolute));
         if (now.exists && now != *seen
-            && !dialogs_.askReplace(
+            && !dialogs_.askSaveOver(
                 QStringLiteral("%1\nwas changed by another program since Glintmark opened or saved "
-                               "it.\n\nReplace it with this logo?")
+                               "it.\n\nSave this logo over it?")
                     .arg(elidedPath(path))))
             return false;
     }
