@@ -12,6 +12,7 @@
 #include "script/scriptwriter.h"
 #include "ui/dialogs.h"
 #include "ui/glyphcell.h"
+#include "ui/logohandover.h"
 #include "ui/mainframe.h"
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
@@ -126,6 +127,9 @@ protected:
     FieldCodes codes() const { return frame->session().document().codes(); }
     bool sayTeam() const { return control<QRadioButton>("info_form", "Option2")->isChecked(); }
     bool ignoreName() const { return control<QCheckBox>("info_form", "ignorename")->isChecked(); }
+
+    // Restored or handed-over work names a file; Save to it asks first.
+    void saveToANamedFile(bool handedOver);
 
     // A recovery file left by a run that ended abnormally: its own name, no
     // lock beside it.
@@ -848,12 +852,30 @@ TEST_F(FileUiTest, AtMostTheNewestFewAreOfferedNamingHowManyMoreWait)
 
 TEST_F(FileUiTest, SaveToAFileNamedByRestoredWorkAsksFirst)
 {
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "hand-over file" : "recovery file");
+        saveToANamedFile(handedOver);
+        stop();
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+void FileUiTest::saveToANamedFile(bool handedOver)
+{
     writeScript(QStringLiteral("Named.cfg"), kOpened);
     const QString named = path(QStringLiteral("Named.cfg"));
-    leaveRecovery(bytesOf(recovery_bytes({field({"Restored", "", "", ""}), Command::Say, NameChoice::WithName,
-                                          named.toStdString()})));
+    const RecoveryData work{field({"Restored", "", "", ""}), Command::Say, NameChoice::WithName,
+                            named.toStdString()};
     start();
-    frame->offerRecovery();
+    if (handedOver) {
+        const std::optional<QString> handed = write_handover(work);
+        ASSERT_TRUE(handed);
+        ASSERT_TRUE(frame->restoreLogo(*handed));
+    } else {
+        leaveRecovery(bytesOf(recovery_bytes(work)));
+        frame->offerRecovery();
+    }
     ASSERT_TRUE(frame->isWindowModified());
     QApplication::setActiveWindow(frame.get());
 
