@@ -29,6 +29,8 @@ struct FakeDialogs : Dialogs {
     QStringList restoreQuestions;
     QStringList restartQuestions;
     bool restartAnswer = false;
+    std::deque<bool> saveOverAnswers; // an empty queue cancels
+    QStringList saveOverQuestions;
     int saveChangesAsked = 0;
     std::function<void(const QString &)> onMessage;
 
@@ -80,6 +82,11 @@ struct FakeDialogs : Dialogs {
     {
         restartQuestions << text;
         return restartAnswer;
+    }
+    bool askSaveOver(const QString &text) override
+    {
+        saveOverQuestions << text;
+        return next(saveOverAnswers).value_or(false);
     }
 };
 

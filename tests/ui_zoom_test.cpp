@@ -21,7 +21,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +38,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -74,6 +78,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // Recovery and hand-over files stay in the test's own folder.
+        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toLocal8Bit());
         QSettings().clear();
     }
 
@@ -218,13 +224,50 @@ TEST(LogoHandover, CodesOptionsAndFileGoAcrossAndTheFileIsTakenOnce)
     logo.name = NameChoice::WithoutName;
     logo.file = "/home/someone/logos/team.cfg";
 
-    const std::optional<QString> path = write_handover(logo);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("handover"));
+    const std::optional<QString> path = write_handover(logo, folder);
     ASSERT_TRUE(path);
+    EXPECT_EQ(QFileInfo(*path).absolutePath(), folder);
     EXPECT_EQ(handover_path({QStringLiteral("glintmark"), QString::fromLatin1(kRestoreLogoFlag), *path}),
               path);
-    EXPECT_EQ(take_handover(*path), logo);
+    EXPECT_EQ(take_handover(*path, folder), logo);
     EXPECT_FALSE(QFile::exists(*path));
-    EXPECT_FALSE(take_handover(*path));
+    EXPECT_FALSE(take_handover(*path, folder));
+}
+
+TEST(LogoHandover, OnlyAFileInTheHandoverFolderIsRemovedAndAPipeIsNotWaitedOn)
+{
+    RecoveryData logo;
+    logo.codes[5] = 66;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("handover"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // The same bytes elsewhere: read, and left where they are.
+    const std::optional<QString> handed = write_handover(logo, folder);
+    ASSERT_TRUE(handed);
+    const QString elsewhere = dir.filePath(QStringLiteral("glintmark-logo-mine"));
+    ASSERT_TRUE(QFile::copy(*handed, elsewhere));
+    EXPECT_EQ(take_handover(elsewhere, folder), logo);
+    EXPECT_TRUE(QFile::exists(elsewhere));
+    // A link into the folder from outside is not the folder's file either.
+    const QString link = folder + QStringLiteral("/glintmark-logo-link");
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    EXPECT_EQ(take_handover(link, folder), logo);
+    EXPECT_TRUE(QFile::exists(elsewhere));
+    // Another name in the folder is not a hand-over file.
+    const QString other = folder + QStringLiteral("/notes");
+    ASSERT_TRUE(QFile::copy(*handed, other));
+    EXPECT_EQ(take_handover(other, folder), logo);
+    EXPECT_TRUE(QFile::exists(other));
+
+    // A pipe with no writer and a device are refused at once.
+    const QString fifo = folder + QStringLiteral("/glintmark-logo-fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(take_handover(fifo, folder));
+    EXPECT_TRUE(QFileInfo::exists(fifo));
+    EXPECT_FALSE(take_handover(QStringLiteral("/dev/zero"), folder));
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/dev/zero")));
 }
 
 TEST(LogoHandover, AnythingElseIsRefusedAndLeftAlone)

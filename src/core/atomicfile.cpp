@@ -4,6 +4,7 @@
 #include <cstring>
 #include <random>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,8 +38,11 @@ std::string reason(int err)
 }
 
 // Closes the descriptor and removes the temporary file unless released.
+// `hold` keeps the kernel lock on the file until it is renamed or removed,
+// after the descriptor written through is closed.
 struct TempFile {
     int fd = -1;
+    int hold = -1;
     std::string path;
     bool keep = false;
     ~TempFile()
@@ -47,6 +51,8 @@ struct TempFile {
             ::close(fd);
         if (!keep && !path.empty())
             ::unlink(path.c_str());
+        if (hold >= 0)
+            ::close(hold);
     }
 };
 
@@ -73,6 +79,10 @@ int open_temp(const fs::path &folder, mode_t mode, std::string &path)
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         path = (folder / random_temp_name()).string();
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        // Held until it is renamed or removed, so a later clean-up can tell
+        // it from one a killed writer left.
+        if (fd >= 0)
+            ::flock(fd, LOCK_EX | LOCK_NB);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -92,6 +102,40 @@ void sync_folder(const fs::path &folder)
 }
 
 } // namespace
+
+std::string write_failure_reason(int err)
+{
+    return reason(err);
+}
+
+std::size_t remove_stale_temporary_files(const fs::path &folder, fs::file_time_type now)
+{
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path path = it->path();
+        if (!is_temporary_file_name(path.filename().string()))
+            continue;
+        std::error_code statEc;
+        if (!fs::is_regular_file(fs::symlink_status(path, statEc)))
+            continue;
+        const fs::file_time_type written = fs::last_write_time(path, statEc);
+        if (statEc || now - written < kStaleTemporaryAge)
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A writer that still runs holds its file; the kernel let go of a
+        // killed one's. The name must still lead to the file that was locked.
+        struct stat opened {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0
+            && ::lstat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino
+            && opened.st_dev == named.st_dev && ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
 
 int kernel_write_access(const fs::path &path)
 {
@@ -157,6 +201,7 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
         temp.path.clear();
         return FileResult::failure(reason(err));
     }
+    temp.hold = ::fcntl(temp.fd, F_DUPFD_CLOEXEC, 0);
     if (replacing && ::fchmod(temp.fd, existing.st_mode & 07777) != 0)
         return FileResult::failure(reason(errno));
 
@@ -182,6 +227,7 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
         return FileResult::failure(reason(errno));
     temp.keep = true;
     sync_folder(folder);
+    remove_stale_temporary_files(folder);
     return FileResult::success();
 }
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace glintmark::ui {
 
 QString withScriptSuffix(const QString &path)
@@ -22,6 +24,22 @@ QString withPngSuffix(const QString &path)
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + QStringLiteral(".png");
+}
+
+QString elidedPath(const QString &path, int most)
+{
+    if (path.size() <= most)
+        return path;
+    const QString dots = QStringLiteral("...");
+    const qsizetype keep = std::max<qsizetype>(0, most - dots.size());
+    qsizetype tail = keep / 2 + keep % 2; // the file name matters most
+    qsizetype head = keep - tail;
+    // Never half a character: a pair of surrogates stays whole or goes.
+    if (tail > 0 && path.at(path.size() - tail).isLowSurrogate())
+        --tail;
+    if (head > 0 && path.at(head - 1).isHighSurrogate())
+        --head;
+    return path.left(head) + dots + path.right(tail);
 }
 
 void prepareMessageBox(QMessageBox &box, const QString &text, const QString &details)
@@ -141,6 +159,19 @@ bool QtDialogs::askRestart(const QString &text)
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool QtDialogs::askSaveOver(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text, QMessageBox::NoButton,
+                    owner_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
 }
 
 } // namespace glintmark::ui

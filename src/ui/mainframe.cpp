@@ -134,6 +134,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
 
     recovery_ = std::make_unique<RecoveryStore>(RecoveryStore::defaultFolder());
     recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setObjectName(QStringLiteral("recovery_timer"));
     recoveryTimer_->setSingleShot(true);
     // Unsaved work reaches the recovery file at most once a second.
     recoveryTimer_->setInterval(1000);

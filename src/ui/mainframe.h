@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/changes.h"
+#include "core/filestamp.h"
 #include "document/session.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -77,9 +79,12 @@ public:
     bool openFile(const QString &path);
     // The same, after the unsaved-change question.
     bool openFileAsked(const QString &path) { return maybeSave() && openFile(path); }
-    // At start: offers to restore unsaved work that a run left behind.
+    // At start: offers to restore unsaved work that runs left behind: the
+    // newest few, one after another until one is restored.
     void offerRecovery();
     RecoveryStore &recovery() { return *recovery_; }
+    // Tests hand in a store whose folder answers as they need.
+    void setRecoveryStore(std::unique_ptr<RecoveryStore> store);
 
     // ---- Seeing the logo as the game shows it, and as a picture.
     // The Console Preview window (made when first shown).
@@ -272,6 +277,12 @@ private:
     void buildViewActions();
     void syncPreview();
     QTimer *recoveryTimer_;
+    // Recovery could not be written last time (said once, until it can).
+    bool recoveryFailing_ = false;
+    // The files this run opened or saved, as they were then: Save asks
+    // before it replaces one that another program changed since, or one
+    // this run never saw.
+    QHash<QString, FileStamp> seenFiles_;
     // The logo field's key handler, gone before the frame is.
     QObject *fieldKeyHook_ = nullptr;
 

@@ -25,6 +25,13 @@ void addRecentFile(const QString &path)
     QSettings().setValue(kRecent, list.mid(0, kRecentFiles));
 }
 
+void removeRecentFile(const QString &path)
+{
+    QStringList list = recentFiles();
+    if (list.removeAll(path) + list.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
+        QSettings().setValue(kRecent, list);
+}
+
 void clearRecentFiles()
 {
     QSettings().remove(kRecent);

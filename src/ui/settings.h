@@ -19,6 +19,8 @@ QStringList recentFiles();
 // Puts `path` first in the list, once, keeping at most ten.
 void addRecentFile(const QString &path);
 void clearRecentFiles();
+// Takes `path` out of the list (it failed to open).
+void removeRecentFile(const QString &path);
 
 // The folder used last, or `fallback` when none is known (or it is gone).
 QString lastFolder(const QString &fallback);
