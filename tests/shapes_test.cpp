@@ -3,6 +3,7 @@
 
 #include "core/drawing.h"
 #include "core/shapes.h"
+#include "core/tool.h"
 #include "document/document.h"
 
 #include "compose_support.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -271,6 +274,41 @@ TEST(FieldDrawing, EachToolIsOneUndoStep)
     document.undo();
     EXPECT_EQ(document.cells(), blank_field());
     EXPECT_FALSE(document.canUndo());
+}
+
+TEST(Tools, ShapesAndFillNeedAPaintingBrushTheStatusSaysWhy)
+{
+    const Brush stamp = StampBrush{stamp_block(BlockCodes{'A'}, 1, 1)};
+    const struct {
+        Tool tool;
+        std::optional<Shape> shape;
+        bool works_with_stamp;
+    } cases[] = {
+        {Tool::Brush, std::nullopt, true},
+        {Tool::Line, Shape::Line, false},
+        {Tool::Rectangle, Shape::Rectangle, false},
+        {Tool::FilledRectangle, Shape::FilledRectangle, false},
+        {Tool::Fill, std::nullopt, false},
+        {Tool::Pick, std::nullopt, true},
+        {Tool::Select, std::nullopt, true},
+    };
+    std::set<std::string_view> names;
+    for (const auto &c : cases) {
+        const std::string_view name = tool_name(c.tool);
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_EQ(tool_shape(c.tool), c.shape) << name;
+        EXPECT_EQ(tool_works(c.tool, stamp), c.works_with_stamp) << name;
+        for (const Brush &brush : {letter_brush(29), Brush{EraserBrush{}}, stamp}) {
+            const std::string status = tool_status(c.tool, brush);
+            EXPECT_EQ(status.rfind(std::string(name) + ": ", 0), 0u) << status;
+            const bool refused = status.find(shape_refusal(stamp)) != std::string::npos;
+            EXPECT_EQ(refused, !tool_works(c.tool, brush)) << status;
+        }
+    }
+    // The menu order, Ctrl+1 to Ctrl+7, is the order above.
+    ASSERT_EQ(std::size(cases), kTools.size());
+    for (std::size_t i = 0; i < kTools.size(); ++i)
+        EXPECT_EQ(kTools[i], cases[i].tool) << i;
 }
 
 } // namespace
