@@ -104,7 +104,7 @@ protected:
     void open(const QString &name)
     {
         dialogs.openPaths.push_back(path(name));
-        frame->openAction->trigger();
+        frame->actions().openAction->trigger();
     }
 
     // The letter brush "A", then a click on field cell k.
@@ -139,17 +139,17 @@ protected:
     // The entries of File > Open Recent as the menu shows them when opened.
     QStringList recentEntries() const
     {
-        emit frame->recentMenu->aboutToShow();
+        emit frame->actions().recentMenu->aboutToShow();
         QStringList texts;
-        for (QAction *a : frame->recentMenu->actions())
+        for (QAction *a : frame->actions().recentMenu->actions())
             texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
         return texts;
     }
 
     QAction *recentEntry(const QString &text) const
     {
-        emit frame->recentMenu->aboutToShow();
-        for (QAction *a : frame->recentMenu->actions())
+        emit frame->actions().recentMenu->aboutToShow();
+        for (QAction *a : frame->actions().recentMenu->actions())
             if (a->text() == text)
                 return a;
         ADD_FAILURE() << "no entry " << text.toStdString();
@@ -240,9 +240,9 @@ TEST_F(FileUiTest, EachAnswerToTheQuestionDoesWhatItSays)
             dialogs.openPaths = {path(QStringLiteral("Other.cfg"))};
             switch (act) {
             case Act::Close: frame->close(); break;
-            case Act::Quit: frame->quitAction->trigger(); break;
-            case Act::New: frame->newAction->trigger(); break;
-            case Act::Open: frame->openAction->trigger(); break;
+            case Act::Quit: frame->actions().quitAction->trigger(); break;
+            case Act::New: frame->actions().newAction->trigger(); break;
+            case Act::Open: frame->actions().openAction->trigger(); break;
             }
             EXPECT_EQ(dialogs.saveChangesAsked, 1);
             const bool proceeds = answer == Answer::Save || answer == Answer::Discard;
@@ -265,7 +265,7 @@ TEST_F(FileUiTest, EachAnswerToTheQuestionDoesWhatItSays)
                 EXPECT_TRUE(frame->isVisible());
                 EXPECT_EQ(frame->session().document().cells(), blank_field());
                 EXPECT_FALSE(frame->isWindowModified());
-                EXPECT_FALSE(frame->undoAction->isEnabled());
+                EXPECT_FALSE(frame->actions().undoAction->isEnabled());
                 EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
             } else {
                 EXPECT_EQ(codes(), kOpened);
@@ -283,13 +283,13 @@ TEST_F(FileUiTest, NothingIsAskedWithoutUnsavedWork)
 {
     writeScript(QStringLiteral("Other.cfg"), kOpened);
     start();
-    frame->newAction->trigger();
+    frame->actions().newAction->trigger();
     open(QStringLiteral("Other.cfg"));
     EXPECT_EQ(codes(), kOpened);
     // Changed and changed back by undo: nothing to ask either.
     paint(3);
-    frame->undoAction->trigger();
-    frame->newAction->trigger();
+    frame->actions().undoAction->trigger();
+    frame->actions().newAction->trigger();
     EXPECT_EQ(frame->session().document().cells(), blank_field());
     frame->close();
     EXPECT_FALSE(frame->isVisible());
@@ -302,7 +302,7 @@ TEST_F(FileUiTest, NewLogoBringsBackTheStartUpOptions)
     start();
     open(QStringLiteral("Logo.cfg"));
     ASSERT_TRUE(sayTeam());
-    frame->newAction->trigger();
+    frame->actions().newAction->trigger();
     EXPECT_FALSE(sayTeam());
     EXPECT_TRUE(control<QRadioButton>("info_form", "Option1")->isChecked());
     EXPECT_FALSE(ignoreName());
@@ -321,7 +321,7 @@ TEST_F(FileUiTest, SaveWritesTheLogosOwnFileWithTheOptionsThenChosen)
     control<QCheckBox>("info_form", "ignorename")->click();
     dialogs.savePaths = {path(QStringLiteral("Wrong.cfg"))};
 
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_TRUE(dialogs.presets.isEmpty()) << "no save dialog";
     EXPECT_EQ(dialogs.savePaths.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Wrong.cfg"))));
@@ -332,7 +332,7 @@ TEST_F(FileUiTest, SaveWritesTheLogosOwnFileWithTheOptionsThenChosen)
 
     // Read back, it is the same logo with the same options.
     const FieldCodes now = codes();
-    frame->newAction->trigger();
+    frame->actions().newAction->trigger();
     open(QStringLiteral("Logo.cfg"));
     EXPECT_EQ(codes(), now);
     EXPECT_TRUE(sayTeam());
@@ -344,7 +344,7 @@ TEST_F(FileUiTest, SaveWithoutAFileAsksWhereAndTheNameStays)
     start();
     paint(0);
     dialogs.savePaths = {path(QStringLiteral("Mine"))};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(dialogs.presets, QStringList{"Logo.cfg"});
     const QString written = path(QStringLiteral("Mine.cfg"));
     EXPECT_EQ(readFile(written), scriptFile(codes(), Command::Say, NameChoice::WithName));
@@ -353,12 +353,12 @@ TEST_F(FileUiTest, SaveWithoutAFileAsksWhereAndTheNameStays)
 
     // The next File > Save goes there without a dialog.
     paint(1);
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(dialogs.presets.size(), 1);
     EXPECT_EQ(readFile(written), scriptFile(codes(), Command::Say, NameChoice::WithName));
     // Save As offers the logo's name, in the folder used last.
     dialogs.savePaths = {std::nullopt};
-    frame->saveAsAction->trigger();
+    frame->actions().saveAsAction->trigger();
     EXPECT_EQ(dialogs.presets.value(1), "Mine.cfg");
     EXPECT_EQ(dialogs.folders.value(1), dir.path());
 }
@@ -406,7 +406,7 @@ TEST_F(FileUiTest, OpenRefusesABadFileWithOneMessageAndKeepsTheLogo)
         EXPECT_TRUE(frame->isWindowModified());
         EXPECT_FALSE(settings::recentFiles().contains(path(name)));
     }
-    frame->undoAction->trigger();
+    frame->actions().undoAction->trigger();
     EXPECT_EQ(codes(), kOpened);
     EXPECT_FALSE(frame->isWindowModified());
 }
@@ -417,7 +417,7 @@ TEST_F(FileUiTest, OpenRecentListsTheLastTenFilesNewestFirst)
 {
     start();
     EXPECT_EQ(recentEntries(), QStringList{"Clear List"});
-    EXPECT_FALSE(frame->recentMenu->actions().back()->isEnabled());
+    EXPECT_FALSE(frame->actions().recentMenu->actions().back()->isEnabled());
     for (int i = 1; i <= 12; ++i) {
         const QString name = QStringLiteral("logo%1.cfg").arg(i);
         writeScript(name, field({std::string(static_cast<std::size_t>(i), 'A'), "", "", ""}));
@@ -456,7 +456,7 @@ TEST_F(FileUiTest, OpenRecentListsTheLastTenFilesNewestFirst)
     EXPECT_EQ(recentEntries().size(), 12);
     paint(0);
     dialogs.savePaths = {path(QStringLiteral("saved.cfg"))};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(recentEntries().value(0), "&1 " + path(QStringLiteral("saved.cfg")));
 
     // "Clear List" empties it, here and in the next run.
@@ -506,7 +506,7 @@ TEST_F(FileUiTest, WorkLeftByACrashIsOfferedOnceAndRestoredAsUnsaved)
     EXPECT_EQ(ownData->file, logo.toStdString());
 
     // File > Save writes the logo's file and the recovery file goes.
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_TRUE(dialogs.presets.isEmpty());
     EXPECT_EQ(readFile(logo), scriptFile(kept, Command::SayTeam, NameChoice::WithoutName));
     EXPECT_FALSE(QFileInfo::exists(own));
@@ -625,8 +625,8 @@ TEST_F(FileUiTest, UnsavedWorkReachesTheRecoveryFileAndSaveOrACleanCloseRemovesI
     EXPECT_EQ(data->command, Command::SayTeam);
 
     // Undone back to the saved state: nothing left to recover.
-    frame->undoAction->trigger();
-    frame->undoAction->trigger();
+    frame->actions().undoAction->trigger();
+    frame->actions().undoAction->trigger();
     EXPECT_FALSE(frame->isWindowModified());
     EXPECT_FALSE(QFileInfo::exists(own));
 
@@ -635,7 +635,7 @@ TEST_F(FileUiTest, UnsavedWorkReachesTheRecoveryFileAndSaveOrACleanCloseRemovesI
     QTest::qWait(1500);
     ASSERT_TRUE(QFileInfo::exists(own));
     dialogs.savePaths = {path(QStringLiteral("Logo.cfg"))};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_FALSE(QFileInfo::exists(own));
     QTest::qWait(1500);
     EXPECT_FALSE(QFileInfo::exists(own)) << "nothing unsaved, nothing written";

@@ -1259,7 +1259,7 @@ TEST_F(PredefUiTest, RestoringTheFrameWhileItAsksBringsTheQuestionUp)
 TEST_F(UiTest, KeyboardShortcutsListsEveryKeyOfTheMenus)
 {
     start();
-    frame->shortcutsAction->trigger();
+    frame->actions().shortcutsAction->trigger();
     auto *window = frame->findChild<QDialog *>(QStringLiteral("shortcuts_window"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Keyboard Shortcuts");
