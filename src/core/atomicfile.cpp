@@ -1,5 +1,7 @@
 #include "core/atomicfile.h"
 
+#include "core/fileerror.h"
+
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -12,29 +14,6 @@ namespace glintmark {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string reason(int err)
-{
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-        return "The folder does not exist.";
-    case EACCES:
-    case EPERM:
-        return "Permission denied: the folder or file is not writable.";
-    case EROFS:
-        return "The file system is read-only.";
-    case EISDIR:
-        return "A folder of that name is in the way.";
-    case ENOSPC:
-    case EDQUOT:
-        return "The disk is full.";
-    case ENAMETOOLONG:
-        return "The file name is too long.";
-    default:
-        return std::strerror(err);
-    }
-}
 
 // Closes the descriptor and removes the temporary file unless released.
 struct TempFile {
@@ -130,14 +109,14 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
 
     const fs::file_status status = fs::status(path, ec);
     if (fs::is_directory(status))
-        return FileResult::failure(reason(EISDIR));
+        return FileResult::failure(file_error_text(EISDIR, FileAct::Write));
     if (fs::exists(status) && !fs::is_regular_file(status))
         return FileResult::failure("It is not a regular file.");
 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const fs::file_status folderStatus = fs::status(folder, ec);
     if (!fs::exists(folderStatus))
-        return FileResult::failure(reason(ENOENT));
+        return FileResult::failure(file_error_text(ENOENT, FileAct::Write));
     if (!fs::is_directory(folderStatus))
         return FileResult::failure("A file is in the way of the folder.");
 
@@ -147,7 +126,7 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
     const bool replacing = ::stat(path.c_str(), &existing) == 0;
     if (replacing) {
         if (const int denied = probe_(path); denied != 0)
-            return FileResult::failure(reason(denied));
+            return FileResult::failure(file_error_text(denied, FileAct::Write));
     }
 
     TempFile temp;
@@ -155,10 +134,10 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
     if (temp.fd < 0) {
         const int err = errno;
         temp.path.clear();
-        return FileResult::failure(reason(err));
+        return FileResult::failure(file_error_text(err, FileAct::Write));
     }
     if (replacing && ::fchmod(temp.fd, existing.st_mode & 07777) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
 
     const char *data = bytes.data();
     std::size_t left = bytes.size();
@@ -167,19 +146,19 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return FileResult::failure(reason(errno));
+            return FileResult::failure(file_error_text(errno, FileAct::Write));
         }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
     if (::fsync(temp.fd) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     const int fd = temp.fd;
     temp.fd = -1;
     if (::close(fd) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     if (::rename(temp.path.c_str(), path.c_str()) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     temp.keep = true;
     sync_folder(folder);
     return FileResult::success();

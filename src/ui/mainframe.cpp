@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/editform.h"
+#include "ui/filetype.h"
 #include "ui/glyphcell.h"
 #include "ui/graphicsform.h"
 #include "ui/gridinput.h"
@@ -693,7 +694,7 @@ void MainFrame::select_Click(int k, Qt::MouseButton button)
 // Command1_Click: "Save", the chosen script into a .cfg file.
 void MainFrame::Command1_Click()
 {
-    const auto chosen = dialogs_.askSavePath(QStringLiteral("Logo.cfg"), dialogFolder());
+    const auto chosen = dialogs_.askSavePath(kLogoScriptFile.defaultName(), dialogFolder());
     if (!chosen || chosen->isEmpty())
         return; // cancelled: nothing is written and nothing is said
     writeLogo(withScriptSuffix(*chosen), false);

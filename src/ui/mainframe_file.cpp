@@ -8,6 +8,7 @@
 #include "script/scriptwriter.h"
 #include "ui/busycursor.h"
 #include "ui/dialogs.h"
+#include "ui/filetype.h"
 #include "ui/infoform.h"
 #include "ui/mainactions.h"
 #include "ui/recoverystore.h"
@@ -161,7 +162,7 @@ bool MainFrame::saveLogo()
 bool MainFrame::saveLogoAs()
 {
     const QString preset = session_.logoFile().empty()
-        ? QStringLiteral("Logo.cfg")
+        ? kLogoScriptFile.defaultName()
         : QFileInfo(fromPath(session_.logoFile())).fileName();
     const auto chosen = dialogs_.askSavePath(preset, dialogFolder());
     if (!chosen || chosen->isEmpty())
