@@ -113,7 +113,7 @@ protected:
     void open(const QString &name)
     {
         dialogs.openPaths.push_back(path(name));
-        frame->openAction->trigger();
+        frame->actions().openAction->trigger();
     }
 
     // The letter brush "A", then a click on field cell k.
@@ -168,17 +168,17 @@ protected:
     // The entries of File > Open Recent as the menu shows them when opened.
     QStringList recentEntries() const
     {
-        emit frame->recentMenu->aboutToShow();
+        emit frame->actions().recentMenu->aboutToShow();
         QStringList texts;
-        for (QAction *a : frame->recentMenu->actions())
+        for (QAction *a : frame->actions().recentMenu->actions())
             texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
         return texts;
     }
 
     QAction *recentEntry(const QString &text) const
     {
-        emit frame->recentMenu->aboutToShow();
-        for (QAction *a : frame->recentMenu->actions())
+        emit frame->actions().recentMenu->aboutToShow();
+        for (QAction *a : frame->actions().recentMenu->actions())
             if (a->text() == text)
                 return a;
         ADD_FAILURE() << "no entry " << text.toStdString();
@@ -269,9 +269,9 @@ TEST_F(FileUiTest, EachAnswerToTheQuestionDoesWhatItSays)
             dialogs.openPaths = {path(QStringLiteral("Other.cfg"))};
             switch (act) {
             case Act::Close: frame->close(); break;
-            case Act::Quit: frame->quitAction->trigger(); break;
-            case Act::New: frame->newAction->trigger(); break;
-            case Act::Open: frame->openAction->trigger(); break;
+            case Act::Quit: frame->actions().quitAction->trigger(); break;
+            case Act::New: frame->actions().newAction->trigger(); break;
+            case Act::Open: frame->actions().openAction->trigger(); break;
             }
             EXPECT_EQ(dialogs.saveChangesAsked, 1);
             const bool proceeds = answer == Answer::Save || answer == Answer::Discard;
@@ -294,7 +294,7 @@ TEST_F(FileUiTest, EachAnswerToTheQuestionDoesWhatItSays)
                 EXPECT_TRUE(frame->isVisible());
                 EXPECT_EQ(frame->session().document().cells(), blank_field());
                 EXPECT_FALSE(frame->isWindowModified());
-                EXPECT_FALSE(frame->undoAction->isEnabled());
+                EXPECT_FALSE(frame->actions().undoAction->isEnabled());
                 EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
             } else {
                 EXPECT_EQ(codes(), kOpened);
@@ -312,13 +312,13 @@ TEST_F(FileUiTest, NothingIsAskedWithoutUnsavedWork)
 {
     writeScript(QStringLiteral("Other.cfg"), kOpened);
     start();
-    frame->newAction->trigger();
+    frame->actions().newAction->trigger();
     open(QStringLiteral("Other.cfg"));
     EXPECT_EQ(codes(), kOpened);
     // Changed and changed back by undo: nothing to ask either.
     paint(3);
-    frame->undoAction->trigger();
-    frame->newAction->trigger();
+    frame->actions().undoAction->trigger();
+    frame->actions().newAction->trigger();
     EXPECT_EQ(frame->session().document().cells(), blank_field());
     frame->close();
     EXPECT_FALSE(frame->isVisible());
@@ -331,7 +331,7 @@ TEST_F(FileUiTest, NewLogoBringsBackTheStartUpOptions)
     start();
     open(QStringLiteral("Logo.cfg"));
     ASSERT_TRUE(sayTeam());
-    frame->newAction->trigger();
+    frame->actions().newAction->trigger();
     EXPECT_FALSE(sayTeam());
     EXPECT_TRUE(control<QRadioButton>("info_form", "Option1")->isChecked());
     EXPECT_FALSE(ignoreName());
@@ -350,7 +350,7 @@ TEST_F(FileUiTest, SaveWritesTheLogosOwnFileWithTheOptionsThenChosen)
     control<QCheckBox>("info_form", "ignorename")->click();
     dialogs.savePaths = {path(QStringLiteral("Wrong.cfg"))};
 
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_TRUE(dialogs.presets.isEmpty()) << "no save dialog";
     EXPECT_EQ(dialogs.savePaths.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Wrong.cfg"))));
@@ -361,7 +361,7 @@ TEST_F(FileUiTest, SaveWritesTheLogosOwnFileWithTheOptionsThenChosen)
 
     // Read back, it is the same logo with the same options.
     const FieldCodes now = codes();
-    frame->newAction->trigger();
+    frame->actions().newAction->trigger();
     open(QStringLiteral("Logo.cfg"));
     EXPECT_EQ(codes(), now);
     EXPECT_TRUE(sayTeam());
@@ -373,7 +373,7 @@ TEST_F(FileUiTest, SaveWithoutAFileAsksWhereAndTheNameStays)
     start();
     paint(0);
     dialogs.savePaths = {path(QStringLiteral("Mine"))};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(dialogs.presets, QStringList{"Logo.cfg"});
     const QString written = path(QStringLiteral("Mine.cfg"));
     EXPECT_EQ(readFile(written), scriptFile(codes(), Command::Say, NameChoice::WithName));
@@ -382,12 +382,12 @@ TEST_F(FileUiTest, SaveWithoutAFileAsksWhereAndTheNameStays)
 
     // The next File > Save goes there without a dialog.
     paint(1);
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(dialogs.presets.size(), 1);
     EXPECT_EQ(readFile(written), scriptFile(codes(), Command::Say, NameChoice::WithName));
     // Save As offers the logo's name, in the folder used last.
     dialogs.savePaths = {std::nullopt};
-    frame->saveAsAction->trigger();
+    frame->actions().saveAsAction->trigger();
     EXPECT_EQ(dialogs.presets.value(1), "Mine.cfg");
     EXPECT_EQ(dialogs.folders.value(1), dir.path());
 }
@@ -435,7 +435,7 @@ TEST_F(FileUiTest, OpenRefusesABadFileWithOneMessageAndKeepsTheLogo)
         EXPECT_TRUE(frame->isWindowModified());
         EXPECT_FALSE(settings::recentFiles().contains(path(name)));
     }
-    frame->undoAction->trigger();
+    frame->actions().undoAction->trigger();
     EXPECT_EQ(codes(), kOpened);
     EXPECT_FALSE(frame->isWindowModified());
 }
@@ -446,7 +446,7 @@ TEST_F(FileUiTest, OpenRecentListsTheLastTenFilesNewestFirst)
 {
     start();
     EXPECT_EQ(recentEntries(), QStringList{"Clear List"});
-    EXPECT_FALSE(frame->recentMenu->actions().back()->isEnabled());
+    EXPECT_FALSE(frame->actions().recentMenu->actions().back()->isEnabled());
     for (int i = 1; i <= 12; ++i) {
         const QString name = QStringLiteral("logo%1.cfg").arg(i);
         writeScript(name, field({std::string(static_cast<std::size_t>(i), 'A'), "", "", ""}));
@@ -485,7 +485,7 @@ TEST_F(FileUiTest, OpenRecentListsTheLastTenFilesNewestFirst)
     EXPECT_EQ(recentEntries().size(), 12);
     paint(0);
     dialogs.savePaths = {path(QStringLiteral("saved.cfg"))};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(recentEntries().value(0), "&1 " + path(QStringLiteral("saved.cfg")));
 
     // "Clear List" empties it, here and in the next run.
@@ -537,7 +537,7 @@ TEST_F(FileUiTest, WorkLeftByACrashIsOfferedOnceAndRestoredAsUnsaved)
     // File > Save writes the logo's file (once the user says so: this run
     // never opened or saved it) and the recovery file goes.
     dialogs.saveOverAnswers = {true};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(dialogs.saveOverQuestions.size(), 1);
     EXPECT_TRUE(dialogs.presets.isEmpty());
     EXPECT_EQ(readFile(logo), scriptFile(kept, Command::SayTeam, NameChoice::WithoutName));
@@ -659,8 +659,8 @@ TEST_F(FileUiTest, UnsavedWorkReachesTheRecoveryFileAndSaveOrACleanCloseRemovesI
     EXPECT_EQ(data->command, Command::SayTeam);
 
     // Undone back to the saved state: nothing left to recover.
-    frame->undoAction->trigger();
-    frame->undoAction->trigger();
+    frame->actions().undoAction->trigger();
+    frame->actions().undoAction->trigger();
     EXPECT_FALSE(frame->isWindowModified());
     EXPECT_FALSE(QFileInfo::exists(own));
 
@@ -669,7 +669,7 @@ TEST_F(FileUiTest, UnsavedWorkReachesTheRecoveryFileAndSaveOrACleanCloseRemovesI
     QTest::qWait(1500);
     ASSERT_TRUE(QFileInfo::exists(own));
     dialogs.savePaths = {path(QStringLiteral("Logo.cfg"))};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_FALSE(QFileInfo::exists(own));
     QTest::qWait(1500);
     EXPECT_FALSE(QFileInfo::exists(own)) << "nothing unsaved, nothing written";
@@ -908,7 +908,7 @@ TEST_F(FileUiTest, SaveAsksBeforeReplacingAFileAnotherProgramChanged)
     paint(70);
     writeFile(QStringLiteral("Logo.cfg"), theirs);
 
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     ASSERT_EQ(dialogs.saveOverQuestions.size(), 1);
     EXPECT_TRUE(dialogs.saveOverQuestions[0].contains(logo));
     EXPECT_TRUE(dialogs.saveOverQuestions[0].contains(QStringLiteral("changed by another program")));
@@ -916,12 +916,12 @@ TEST_F(FileUiTest, SaveAsksBeforeReplacingAFileAnotherProgramChanged)
     EXPECT_TRUE(frame->isWindowModified());
 
     dialogs.saveOverAnswers = {true};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(readFile(logo), scriptFile(codes()));
     EXPECT_FALSE(frame->isWindowModified());
     // Its own write is no change by another program.
     paint(71);
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(dialogs.saveOverQuestions.size(), 2);
     EXPECT_EQ(readFile(logo), scriptFile(codes()));
 }
@@ -974,8 +974,8 @@ TEST_F(FileUiTest, OpenRecentDropsAnEntryThatFailsToOpen)
         SCOPED_TRACE(name);
         const QString file = path(QString::fromLatin1(name));
         dialogs.messages.clear();
-        emit frame->recentMenu->aboutToShow();
-        for (QAction *entry : frame->recentMenu->actions())
+        emit frame->actions().recentMenu->aboutToShow();
+        for (QAction *entry : frame->actions().recentMenu->actions())
             if (entry->text().endsWith(file)) {
                 entry->trigger();
                 break;

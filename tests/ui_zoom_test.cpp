@@ -51,13 +51,13 @@ namespace {
 constexpr int kZoom = 2;
 
 // Screens in device pixels: [x, y, width, height, logical dpi].
-struct ScreenSpec {
+struct ScreenShape {
     const char *name;
     int x, y, width, height, dpi;
 };
-constexpr ScreenSpec kWide{"wide", 0, 0, 2560, 1600, 96};
-constexpr ScreenSpec kSmall{"small", 2560, 0, 1280, 1024, 96};
-constexpr ScreenSpec kHighDpi{"hidpi", 3840, 0, 5120, 3200, 144};
+constexpr ScreenShape kWide{"wide", 0, 0, 2560, 1600, 96};
+constexpr ScreenShape kSmall{"small", 2560, 0, 1280, 1024, 96};
+constexpr ScreenShape kHighDpi{"hidpi", 3840, 0, 5120, 3200, 144};
 
 QScreen *screenNamed(const char *name)
 {
@@ -363,7 +363,7 @@ TEST_F(ZoomTest, MaximisedOrFullScreenTheLayoutIsCentredOnBlack)
     const QSize designedClient = frame->clientArea()->size();
     for (bool fullScreen : {false, true}) {
         if (fullScreen)
-            frame->fullScreenAction->trigger();
+            frame->actions().fullScreenAction->trigger();
         else
             frame->showMaximized();
         settle();
@@ -378,7 +378,7 @@ TEST_F(ZoomTest, MaximisedOrFullScreenTheLayoutIsCentredOnBlack)
         EXPECT_LE(std::abs(client.center().x() - frame->width() / 2), 1);
         EXPECT_LE(std::abs(client.center().y() - (menu + (frame->height() - menu - status) / 2)), 1);
         EXPECT_EQ(inFrame(frame->statusLine()).bottom(), frame->height() - 1);
-        EXPECT_EQ(frame->fullScreenAction->isChecked(), fullScreen);
+        EXPECT_EQ(frame->actions().fullScreenAction->isChecked(), fullScreen);
 
         // Black on either side of the layout.
         const QImage shot = frame->grab().toImage();
@@ -387,14 +387,14 @@ TEST_F(ZoomTest, MaximisedOrFullScreenTheLayoutIsCentredOnBlack)
                          QPoint(client.center().x(), (menu + client.top()) / 2)})
             EXPECT_EQ(QColor(shot.pixel(p * kZoom)), QColor(Qt::black)) << p.x() << "," << p.y();
         if (fullScreen)
-            frame->fullScreenAction->trigger();
+            frame->actions().fullScreenAction->trigger();
         else
             frame->showNormal();
         settle();
         QTest::qWait(50);
         settle();
     }
-    EXPECT_FALSE(frame->fullScreenAction->isChecked());
+    EXPECT_FALSE(frame->actions().fullScreenAction->isChecked());
 }
 
 TEST_F(ZoomTest, AFrameHalfOffItsScreenIsMovedWhollyOntoIt)
@@ -436,14 +436,14 @@ TEST_F(ZoomTest, OnAScreenTooSmallForTheZoomTheTopLeftStaysOnItAndOnly1xIsOffere
     settle();
     EXPECT_EQ(frame->frameGeometry().topLeft(), available.topLeft());
 
-    emit frame->zoomMenu->aboutToShow();
-    EXPECT_TRUE(frame->zoomAction(kAutomaticZoom)->isEnabled());
-    EXPECT_TRUE(frame->zoomAction(1)->isEnabled());
+    emit frame->actions().zoomMenu->aboutToShow();
+    EXPECT_TRUE(frame->actions().zoomAction(kAutomaticZoom)->isEnabled());
+    EXPECT_TRUE(frame->actions().zoomAction(1)->isEnabled());
     for (int zoom : {2, 3, 4})
-        EXPECT_FALSE(frame->zoomAction(zoom)->isEnabled()) << zoom;
-    EXPECT_EQ(frame->zoomAction(kAutomaticZoom)->text(), QStringLiteral("&Automatic (1x)"));
+        EXPECT_FALSE(frame->actions().zoomAction(zoom)->isEnabled()) << zoom;
+    EXPECT_EQ(frame->actions().zoomAction(kAutomaticZoom)->text(), QStringLiteral("&Automatic (1x)"));
     // Automatic comes to 1x here: Glintmark offers to restart at 1x.
-    frame->zoomAction(kAutomaticZoom)->trigger();
+    frame->actions().zoomAction(kAutomaticZoom)->trigger();
     ASSERT_EQ(dialogs.restartQuestions.size(), 1);
     EXPECT_TRUE(dialogs.restartQuestions[0].contains(QStringLiteral("(1x)")));
 }
@@ -478,18 +478,18 @@ TEST_F(ZoomTest, HighDpiRoundsToAWholeFactorAndTheZoomMultipliesOnTop)
 TEST_F(ZoomTest, AnotherFactorAsksToRestartAndKeepsTheChoice)
 {
     open();
-    EXPECT_TRUE(frame->zoomAction(kAutomaticZoom)->isChecked());
+    EXPECT_TRUE(frame->actions().zoomAction(kAutomaticZoom)->isChecked());
     // The running factor: nothing to ask.
-    frame->zoomAction(2)->trigger();
+    frame->actions().zoomAction(2)->trigger();
     EXPECT_TRUE(dialogs.restartQuestions.isEmpty());
     EXPECT_EQ(savedZoomChoice(), 2);
 
     dialogs.restartAnswer = false;
-    frame->zoomAction(1)->trigger();
+    frame->actions().zoomAction(1)->trigger();
     ASSERT_EQ(dialogs.restartQuestions.size(), 1);
     EXPECT_TRUE(dialogs.restartQuestions[0].contains(QStringLiteral("1x")));
     EXPECT_EQ(savedZoomChoice(), 1);
-    EXPECT_TRUE(frame->zoomAction(1)->isChecked());
+    EXPECT_TRUE(frame->actions().zoomAction(1)->isChecked());
     EXPECT_TRUE(started.isEmpty());
     EXPECT_TRUE(frame->isVisible());
 }
@@ -524,7 +524,7 @@ TEST_F(ZoomTest, ARestartHandsTheLogoAndItsOptionsToTheNewGlintmark)
     ASSERT_NE(codes, blank_field_codes());
 
     dialogs.restartAnswer = true;
-    frame->zoomAction(1)->trigger();
+    frame->actions().zoomAction(1)->trigger();
     ASSERT_EQ(started.size(), 1);
     const std::optional<QString> path = handover_path(started[0]);
     ASSERT_TRUE(path);
@@ -545,7 +545,7 @@ TEST_F(ZoomTest, ARestartHandsTheLogoAndItsOptionsToTheNewGlintmark)
     EXPECT_TRUE(next.session().isModified());
     EXPECT_FALSE(QFile::exists(*path));
     // One step: Undo blanks the field again.
-    next.undoAction->trigger();
+    next.actions().undoAction->trigger();
     EXPECT_EQ(next.session().document().codes(), blank_field_codes());
 }
 
@@ -660,7 +660,7 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::WriteOnly))
             return 2;
         QByteArray screens;
-        for (const ScreenSpec &s : {kWide, kSmall, kHighDpi}) {
+        for (const ScreenShape &s : {kWide, kSmall, kHighDpi}) {
             if (!screens.isEmpty())
                 screens += ",";
             screens += QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5,

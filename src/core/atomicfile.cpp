@@ -1,5 +1,7 @@
 #include "core/atomicfile.h"
 
+#include "core/fileerror.h"
+
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -13,29 +15,6 @@ namespace glintmark {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string reason(int err)
-{
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-        return "The folder does not exist.";
-    case EACCES:
-    case EPERM:
-        return "Permission denied: the folder or file is not writable.";
-    case EROFS:
-        return "The file system is read-only.";
-    case EISDIR:
-        return "A folder of that name is in the way.";
-    case ENOSPC:
-    case EDQUOT:
-        return "The disk is full.";
-    case ENAMETOOLONG:
-        return "The file name is too long.";
-    default:
-        return std::strerror(err);
-    }
-}
 
 // Closes the descriptor and removes the temporary file unless released.
 // `hold` keeps the kernel lock on the file until it is renamed or removed,
@@ -103,11 +82,6 @@ void sync_folder(const fs::path &folder)
 
 } // namespace
 
-std::string write_failure_reason(int err)
-{
-    return reason(err);
-}
-
 std::size_t remove_stale_temporary_files(const fs::path &folder, fs::file_time_type now)
 {
     std::size_t removed = 0;
@@ -174,14 +148,14 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
 
     const fs::file_status status = fs::status(path, ec);
     if (fs::is_directory(status))
-        return FileResult::failure(reason(EISDIR));
+        return FileResult::failure(file_error_text(EISDIR, FileAct::Write));
     if (fs::exists(status) && !fs::is_regular_file(status))
         return FileResult::failure("It is not a regular file.");
 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const fs::file_status folderStatus = fs::status(folder, ec);
     if (!fs::exists(folderStatus))
-        return FileResult::failure(reason(ENOENT));
+        return FileResult::failure(file_error_text(ENOENT, FileAct::Write));
     if (!fs::is_directory(folderStatus))
         return FileResult::failure("A file is in the way of the folder.");
 
@@ -191,7 +165,7 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
     const bool replacing = ::stat(path.c_str(), &existing) == 0;
     if (replacing) {
         if (const int denied = probe_(path); denied != 0)
-            return FileResult::failure(reason(denied));
+            return FileResult::failure(file_error_text(denied, FileAct::Write));
     }
 
     TempFile temp;
@@ -199,11 +173,11 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
     if (temp.fd < 0) {
         const int err = errno;
         temp.path.clear();
-        return FileResult::failure(reason(err));
+        return FileResult::failure(file_error_text(err, FileAct::Write));
     }
     temp.hold = ::fcntl(temp.fd, F_DUPFD_CLOEXEC, 0);
     if (replacing && ::fchmod(temp.fd, existing.st_mode & 07777) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
 
     const char *data = bytes.data();
     std::size_t left = bytes.size();
@@ -212,19 +186,19 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return FileResult::failure(reason(errno));
+            return FileResult::failure(file_error_text(errno, FileAct::Write));
         }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
     if (::fsync(temp.fd) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     const int fd = temp.fd;
     temp.fd = -1;
     if (::close(fd) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     if (::rename(temp.path.c_str(), path.c_str()) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     temp.keep = true;
     sync_folder(folder);
     remove_stale_temporary_files(folder);

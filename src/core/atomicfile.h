@@ -60,8 +60,6 @@ std::size_t remove_stale_temporary_files(
     const std::filesystem::path &folder,
     std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now());
 
-// The sentence a user reads for a failed open, write or rename (errno).
-std::string write_failure_reason(int err);
 
 // Writes a short temporary file beside the target and renames it over the
 // target, so a reader never sees half a file and a failed write loses

@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "ui/filetype.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -14,16 +16,12 @@ namespace glintmark::ui {
 
 QString withScriptSuffix(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QStringLiteral(".cfg");
+    return kLogoScriptFile.withSuffix(path);
 }
 
 QString withPngSuffix(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QStringLiteral(".png");
+    return kPngFile.withSuffix(path);
 }
 
 QString elidedPath(const QString &path, int most)
@@ -61,9 +59,9 @@ std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QStri
     QFileDialog dialog(owner_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("cfg"));
+    dialog.setDefaultSuffix(kLogoScriptFile.defaultSuffix());
     dialog.setDirectory(folder);
-    dialog.setNameFilters({QStringLiteral("Logo scripts (*.cfg)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters(kLogoScriptFile.nameFilters());
     // The name is preset at every save: the dialog never remembers the last.
     dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted)
@@ -81,8 +79,8 @@ std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, co
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("PNG pictures (*.png)"), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setNameFilters(kPngFile.nameFilters());
+    dialog.setDefaultSuffix(kPngFile.defaultSuffix());
     dialog.setDirectory(folder);
     dialog.selectFile(preset);
     auto *scale = new QSpinBox(&dialog);
@@ -117,7 +115,7 @@ std::optional<QString> QtDialogs::askOpenPath(const QString &folder)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDirectory(folder);
-    dialog.setNameFilters({QStringLiteral("Logo scripts (*.cfg)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters(kLogoScriptFile.nameFilters());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();

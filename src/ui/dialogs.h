@@ -77,8 +77,7 @@ private:
 // any) in the box's scrollable details area.
 void prepareMessageBox(QMessageBox &box, const QString &text, const QString &details);
 
-// Adds ".cfg" to a chosen name that has no extension: some native dialogs
-// ignore the default suffix, so a save applies it once more.
+// Adds ".cfg" to a chosen name that has no extension (FileType::withSuffix).
 QString withScriptSuffix(const QString &path);
 // The same for ".png".
 QString withPngSuffix(const QString &path);

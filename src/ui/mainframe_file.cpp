@@ -10,7 +10,9 @@
 #include "script/scriptwriter.h"
 #include "ui/busycursor.h"
 #include "ui/dialogs.h"
+#include "ui/filetype.h"
 #include "ui/infoform.h"
+#include "ui/mainactions.h"
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
 #include "ui/voradlogo.h"
@@ -45,33 +47,9 @@ QString fromPath(const std::filesystem::path &path)
 
 } // namespace
 
-void MainFrame::buildFileMenu()
-{
-    fileMenu = menuBar_->addMenu(QStringLiteral("&File"));
-    fileMenu->setObjectName(QStringLiteral("file_menu"));
-    auto add = [this](const QString &text, const QKeySequence &key, auto slot) {
-        auto *a = fileMenu->addAction(text);
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    newAction = add(QStringLiteral("&New Logo"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainFrame::newLogo);
-    openAction = add(QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), &MainFrame::openLogo);
-    recentMenu = fileMenu->addMenu(QStringLiteral("Open &Recent"));
-    recentMenu->setObjectName(QStringLiteral("recent_menu"));
-    connect(recentMenu, &QMenu::aboutToShow, this, &MainFrame::rebuildRecentMenu);
-    rebuildRecentMenu();
-    fileMenu->addSeparator();
-    saveAction = add(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveLogo(); });
-    saveAsAction = add(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                       [this] { saveLogoAs(); });
-    fileMenu->addSeparator();
-    quitAction = add(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-}
-
 void MainFrame::rebuildRecentMenu()
 {
+    QMenu *recentMenu = actions_->recentMenu;
     recentMenu->clear();
     const QStringList files = settings::recentFiles();
     int number = 1;
@@ -200,7 +178,7 @@ bool MainFrame::saveLogo()
 bool MainFrame::saveLogoAs()
 {
     const QString preset = session_.logoFile().empty()
-        ? QStringLiteral("Logo.cfg")
+        ? kLogoScriptFile.defaultName()
         : QFileInfo(fromPath(session_.logoFile())).fileName();
     const auto chosen = dialogs_.askSavePath(preset, dialogFolder());
     if (!chosen || chosen->isEmpty())

@@ -1,5 +1,6 @@
 #include "ui/recoverystore.h"
 
+#include "core/fileerror.h"
 #include "core/filereader.h"
 #include "core/filestamp.h"
 #include "document/recoveryfolder.h"
@@ -63,13 +64,13 @@ FileResult RecoveryStore::lockOwn()
     if (ec) {
         if (ec.value() == EEXIST || ec.value() == ENOTDIR)
             return FileResult::failure("A file is in the way of the folder.");
-        return FileResult::failure(write_failure_reason(ec.value()));
+        return FileResult::failure(file_error_text(ec.value(), FileAct::Write));
     }
     if (const int denied = probe_(toPath(folder_)); denied != 0)
-        return FileResult::failure(write_failure_reason(denied));
+        return FileResult::failure(file_error_text(denied, FileAct::Write));
     std::optional<FileLock> lock = FileLock::take(toPath(lockPath(ownPath())));
     if (!lock)
-        return FileResult::failure(write_failure_reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     lock_ = std::move(lock);
     return FileResult::success();
 }
