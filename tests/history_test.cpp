@@ -126,7 +126,7 @@ TEST(History, KeepsAtLeastAThousandStepsAndDropsTheOldest)
 
     History small(3);
     for (int i = 0; i < 5; ++i)
-        small.push(Edit{{{i, Cell{}, letter('a')}}});
+        small.push(Edit{{{i, Cell{}, letter('a')}}, {}, {}});
     EXPECT_EQ(small.size(), 3u);
     EXPECT_EQ(small.undo()->changes[0].index, 4);
     // The saved state fell off the front: the mark cannot come back.

@@ -184,7 +184,8 @@ public:
     }
 
     // File > Open of a file saved before: its codes and options come back as
-    // one step, unmodified, and the file is the logo's own. Now and then
+    // one step (when either differs), unmodified, and the file is the logo's
+    // own. Now and then
     // File > New Logo instead.
     void openLogo()
     {
@@ -202,18 +203,21 @@ public:
         ASSERT_TRUE(read.ok) << it->first << ": " << read.error;
         const bool couldUndo = session_.document().canUndo();
         const FieldCodes before = session_.document().codes();
+        const LogoOptions optionsBefore = session_.options();
         session_.openLogo(read.codes, read.command, read.name, it->first);
         const RecoveryData &expected = it->second;
         ASSERT_EQ(session_.document().codes(), asWritten(expected.codes));
         ASSERT_EQ(session_.options(), (Session::LogoOptions{expected.command, expected.name}));
         ASSERT_EQ(session_.logoFile(), it->first);
         ASSERT_FALSE(session_.isModified());
-        if (before != session_.document().codes()) {
-            // One step: undo gives back the field before, as unsaved work.
+        if (before != session_.document().codes() || optionsBefore != session_.options()) {
+            // One step: undo gives back the field and the options before, as
+            // unsaved work.
             ASSERT_TRUE(session_.document().canUndo());
             Document doc = session_.document();
             doc.undo();
             ASSERT_EQ(doc.codes(), before);
+            ASSERT_EQ(doc.options(), optionsBefore);
             ASSERT_TRUE(doc.isModified());
         } else {
             ASSERT_EQ(session_.document().canUndo(), couldUndo);
@@ -237,21 +241,26 @@ public:
             onField ? (void)session_.releaseField() : (void)session_.releaseEditor();
     }
 
-    // Undoing everything gives back the start-up field; redoing everything
-    // the last one (the field before the steps that are undone now).
+    // Undoing everything gives back the start-up logo, its codes and
+    // options; redoing everything the last one (the logo before the steps
+    // that are undone now). A click that left every code as it was is no
+    // step, so the looks it changed (a blank cell's border) are not kept.
     void checkHistory()
     {
         Document doc = session_.document();
         while (doc.canRedo())
             doc.redo();
-        const FieldCells last = doc.cells();
+        const FieldCodes last = doc.codes();
+        const LogoOptions lastOptions = doc.options();
         while (doc.canUndo())
             doc.undo();
-        ASSERT_EQ(doc.cells(), blank_field());
+        ASSERT_EQ(doc.codes(), blank_field_codes());
+        ASSERT_EQ(doc.options(), LogoOptions{});
         ASSERT_EQ(doc.scripts(), blank_scripts());
         while (doc.canRedo())
             doc.redo();
-        ASSERT_EQ(doc.cells(), last);
+        ASSERT_EQ(doc.codes(), last);
+        ASSERT_EQ(doc.options(), lastOptions);
     }
 
     void checkInvariants(int stepNo) const

@@ -658,7 +658,9 @@ TEST_F(FileUiTest, UnsavedWorkReachesTheRecoveryFileAndSaveOrACleanCloseRemovesI
     EXPECT_EQ(data->codes, codes());
     EXPECT_EQ(data->command, Command::SayTeam);
 
-    // Undone back to the saved state: nothing left to recover.
+    // Undone back to the saved state (the option, then the two strokes):
+    // nothing left to recover.
+    frame->actions().undoAction->trigger();
     frame->actions().undoAction->trigger();
     frame->actions().undoAction->trigger();
     EXPECT_FALSE(frame->isWindowModified());

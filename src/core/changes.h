@@ -10,6 +10,7 @@ namespace glintmark {
 struct Changes {
     std::bitset<kFieldCells> cells; // logo field cells
     bool scripts = false;
+    bool options = false; // the logo's options ("Say"/"Say_Team", "Ignore Name")
     bool brush = false;
     bool list = false;
     bool preview = false;
@@ -20,13 +21,14 @@ struct Changes {
 
     bool any() const
     {
-        return cells.any() || scripts || brush || list || preview || editor || layout || modified
+        return cells.any() || scripts || options || brush || list || preview || editor || layout || modified
                || status;
     }
     Changes &operator|=(const Changes &o)
     {
         cells |= o.cells;
         scripts |= o.scripts;
+        options |= o.options;
         brush |= o.brush;
         list |= o.list;
         preview |= o.preview;

@@ -16,7 +16,15 @@ void merge_into(Edit &step, const Edit &edit)
         else
             same->after = change.after;
     }
+    if (edit.options) {
+        if (step.options)
+            step.options->after = edit.options->after;
+        else
+            step.options = edit.options;
+    }
 }
+
+const std::string kNoName;
 
 } // namespace
 
@@ -68,6 +76,16 @@ const Edit *History::dropOpen()
     if (saved_ > static_cast<long>(position_))
         saved_ = -1;
     return &dropped_;
+}
+
+const std::string &History::undoName() const
+{
+    return canUndo() ? steps_[position_ - 1].name : kNoName;
+}
+
+const std::string &History::redoName() const
+{
+    return canRedo() ? steps_[position_].name : kNoName;
 }
 
 void History::markSaved()

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/cell.h"
+#include "core/logooptions.h"
 
 #include <cstddef>
 #include <deque>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace glintmark {
@@ -16,10 +19,21 @@ struct CellChange {
     bool operator==(const CellChange &) const = default;
 };
 
-// One undo step: the cells it changed, each once, in the order first changed.
+// A change of the logo's options: what they were and what they became.
+struct OptionsChange {
+    LogoOptions before;
+    LogoOptions after;
+    bool operator==(const OptionsChange &) const = default;
+};
+
+// One undo step: the cells it changed, each once, in the order first
+// changed, and the options if it changed them. Its name ("Stroke", "Paste")
+// is what the Edit menu says it undoes; empty for a step without one.
 struct Edit {
     std::vector<CellChange> changes;
-    bool empty() const { return changes.empty(); }
+    std::optional<OptionsChange> options;
+    std::string name;
+    bool empty() const { return changes.empty() && !options; }
     bool operator==(const Edit &) const = default;
 };
 
@@ -35,7 +49,8 @@ public:
     // Records an edit. With `merge` and an open step, the edit joins it (a
     // cell changed twice keeps its first "before" and its last "after");
     // otherwise it is a new step, which drops every redo step. The new step
-    // stays open while `merge` is asked for again.
+    // stays open while `merge` is asked for again. A merged edit keeps the
+    // open step's name.
     void push(Edit edit, bool merge = false);
     // Ends the open step: the next push starts a new one.
     void close() { open_ = false; }
@@ -52,6 +67,9 @@ public:
 
     bool canUndo() const { return position_ > 0; }
     bool canRedo() const { return position_ < steps_.size(); }
+    // The names of the steps that undo and redo would take; empty for none.
+    const std::string &undoName() const;
+    const std::string &redoName() const;
     std::size_t size() const { return steps_.size(); }
 
     void markSaved();

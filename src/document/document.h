@@ -6,13 +6,17 @@
 #include "script/script.h"
 
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace glintmark {
 
 // The logo as a document: the 160 cells, the four scripts that always equal
-// the scripts of the codes shown, and the undo history. Every change of the
-// field goes through `write` (or `replace`), which records the step, rebuilds
-// the scripts and says what changed.
+// the scripts of the codes shown, the options it is saved with, and the undo
+// history. Every change of the field goes through `write` (or `replace`),
+// every change of the options through `setOptions`; each records the step
+// under the name the caller gives, rebuilds the scripts and says what
+// changed.
 class Document {
 public:
     Document();
@@ -21,6 +25,7 @@ public:
     const Cell &cell(int k) const { return cells_[k]; }
     FieldCodes codes() const { return codes_of(cells_); }
     const Scripts &scripts() const { return scripts_; }
+    const LogoOptions &options() const { return options_; }
 
     // How a write joins the history.
     enum class Step {
@@ -28,13 +33,23 @@ public:
         Merge, // joins the open step, or opens one that later writes join
     };
 
-    // Writes the cells. A write that changes nothing records no step, but
-    // the scripts are rebuilt all the same, as every applied click does.
-    Changes write(std::span<const CellWrite> writes, Step step = Step::New);
+    // Writes the cells. A write that leaves every code as it was records no
+    // step and leaves the unsaved-change mark alone: the looks it changes
+    // are shown all the same (the start-up brush hides a blank cell's
+    // border) and, within an open step, join it. The scripts are rebuilt
+    // all the same, as every applied click does.
+    Changes write(std::span<const CellWrite> writes, Step step = Step::New,
+                  std::string_view name = {});
     // The whole field at once, as one step.
-    Changes replace(const FieldCells &cells);
+    Changes replace(const FieldCells &cells, std::string_view name = {});
+    // The whole field and the options at once, as one step (a file opened,
+    // work restored).
+    Changes replace(const FieldCells &cells, const LogoOptions &options, std::string_view name);
     // Blanks the whole field ("Reset").
-    Changes reset() { return replace(blank_field()); }
+    Changes reset() { return replace(blank_field(), "Reset"); }
+    // Other options, as one step of their own ("Options"); the options the
+    // logo already has change nothing.
+    Changes setOptions(const LogoOptions &options);
 
     // Ends the open step (a stroke released, a run of typing ended).
     void closeStep() { history_.close(); }
@@ -45,6 +60,10 @@ public:
     Changes redo();
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
+    // What undo and redo would take back or do again ("Stroke"); empty for
+    // nothing or a step without a name.
+    const std::string &undoName() const { return history_.undoName(); }
+    const std::string &redoName() const { return history_.redoName(); }
 
     // The unsaved-change mark: the cells differ from the last save.
     bool isModified() const { return !history_.isAtSaved(); }
@@ -54,6 +73,10 @@ public:
     const History &history() const { return history_; }
 
 private:
+    // Writes the cells that differ, noting each in `edit`.
+    Changes writeCells(std::span<const CellWrite> writes, Edit &edit);
+    // Records a written edit as a step (see write).
+    void record(Edit edit, Step step);
     Changes apply(const Edit &edit, bool forward);
     // Brings the scripts in line with the cells: the changed cells are
     // patched in place where that gives the same texts, else all four are
@@ -62,6 +85,7 @@ private:
 
     FieldCells cells_;
     Scripts scripts_;
+    LogoOptions options_;
     History history_;
 };
 

@@ -21,6 +21,16 @@ Changes brushChanged()
 
 bool validEditorCell(int k) { return k >= 0 && k < kBlockCells; }
 
+// The names the Edit menu gives the steps ("Undo Stroke"), on the field and
+// in the editor alike.
+constexpr std::string_view kStrokeStep = "Stroke";
+constexpr std::string_view kEraseStep = "Erase";
+
+std::string_view stroke_step(const Brush &brush)
+{
+    return std::holds_alternative<EraserBrush>(brush) ? kEraseStep : kStrokeStep;
+}
+
 } // namespace
 
 Session::Session() : glyph_codes_(make_glyph_codes()) {}
@@ -68,7 +78,7 @@ Changes Session::resetBrush()
 Changes Session::paintFieldCell(int k)
 {
     const std::vector<CellWrite> writes = brush_writes(document_.cells(), stroke_.brush, k);
-    return document_.write(writes, Document::Step::Merge);
+    return document_.write(writes, Document::Step::Merge, stroke_step(stroke_.brush));
 }
 
 Changes Session::pressField(int k, PointerButton button)
@@ -91,7 +101,8 @@ Changes Session::pressField(int k, PointerButton button)
             changes.status = true;
             return changes;
         }
-        changes |= document_.write(brush_writes(document_.cells(), brush, k, stamp_blanks_));
+        changes |= document_.write(brush_writes(document_.cells(), brush, k, stamp_blanks_),
+                                   Document::Step::New, "Stamp");
         return changes;
     }
     stroke_ = Stroke{true, true, k, brush};
@@ -113,7 +124,7 @@ Changes Session::moveField(int k)
             writes.push_back(w);
     }
     stroke_.last = k;
-    return document_.write(writes, Document::Step::Merge);
+    return document_.write(writes, Document::Step::Merge, stroke_step(stroke_.brush));
 }
 
 Changes Session::releaseField()
@@ -162,6 +173,16 @@ bool Session::canUndo() const
 bool Session::canRedo() const
 {
     return state_.layout == Layout::Edit ? editor_history_.canRedo() : document_.canRedo();
+}
+
+const std::string &Session::undoName() const
+{
+    return state_.layout == Layout::Edit ? editor_history_.undoName() : document_.undoName();
+}
+
+const std::string &Session::redoName() const
+{
+    return state_.layout == Layout::Edit ? editor_history_.redoName() : document_.redoName();
 }
 
 Changes Session::undo()
@@ -242,7 +263,7 @@ Changes Session::paintEditorCell(int k)
     Changes changes;
     changes.editor = true;
     if (before != after) {
-        editor_history_.push(Edit{{{k, before, after}}}, true);
+        editor_history_.push(Edit{{{k, before, after}}, {}, std::string(stroke_step(stroke_.brush))}, true);
         changes.modified = true;
     }
     return changes;
@@ -320,6 +341,7 @@ Changes Session::clearEditor()
     for (int k = 0; k < kBlockCells; ++k)
         edit.changes[k].after = editorCell(k);
     std::erase_if(edit.changes, [](const CellChange &c) { return c.before == c.after; });
+    edit.name = "Clear";
     if (!edit.empty())
         editor_history_.push(edit);
     Changes changes;
@@ -471,7 +493,8 @@ Changes Session::writeTyped(const TypeResult &typed)
     if (!typed.accepted)
         return setStatus(typed.status.empty() ? std::string() : "Not typed: " + typed.status + ".");
     // The run of typing stays one open step until something else ends it.
-    Changes changes = document_.write(field_writes(document_.cells(), typed.cells), Document::Step::Merge);
+    Changes changes = document_.write(field_writes(document_.cells(), typed.cells), Document::Step::Merge,
+                                      "Typing");
     changes |= setStatus({});
     cursor_ = typed.cursor;
     selection_.reset();
@@ -533,9 +556,9 @@ std::optional<Block> Session::copySelection()
     return copy_block(document_.cells(), *selection_);
 }
 
-Changes Session::replaceField(const FieldCells &cells)
+Changes Session::replaceField(const FieldCells &cells, std::string_view step)
 {
-    Changes changes = document_.replace(cells);
+    Changes changes = document_.replace(cells, step);
     changes |= setStatus({});
     return changes;
 }
@@ -545,7 +568,7 @@ std::optional<Block> Session::cutSelection(Changes &changes)
     std::optional<Block> block = copySelection();
     changes.status = true;
     if (block)
-        changes |= replaceField(blank_selection(document_.cells(), *selection_));
+        changes |= replaceField(blank_selection(document_.cells(), *selection_), "Cut");
     return block;
 }
 
@@ -556,7 +579,7 @@ Changes Session::deleteSelection()
     document_.closeStep();
     if (!selection_)
         return setStatus("Nothing is selected to delete.");
-    return replaceField(blank_selection(document_.cells(), *selection_));
+    return replaceField(blank_selection(document_.cells(), *selection_), "Delete");
 }
 
 Changes Session::pasteBlock(const Block &block)
@@ -566,7 +589,7 @@ Changes Session::pasteBlock(const Block &block)
     document_.closeStep();
     if (block.isEmpty())
         return setStatus("The clipboard holds nothing to paste.");
-    Changes changes = replaceField(paste_block(document_.cells(), block, cursor_));
+    Changes changes = replaceField(paste_block(document_.cells(), block, cursor_), "Paste");
     // The pasted cells, as far as they reach into the field, are selected.
     const Cursor far{cursor_.row + block.height - 1, cursor_.column + block.width - 1};
     selection_ = selection_between(cursor_, far);
@@ -588,7 +611,7 @@ Changes Session::centreLogo()
     if (!edit.ok)
         return setStatus("Centre Logo: " + edit.reason + ".");
     selection_.reset();
-    Changes changes = replaceField(edit.cells);
+    Changes changes = replaceField(edit.cells, "Centre Logo");
     changes.status = true;
     return changes;
 }
@@ -602,7 +625,7 @@ Changes Session::shiftColumns(ShiftDirection direction)
     if (!edit.ok)
         return setStatus(std::string(direction == ShiftDirection::Left ? "Not shifted left: " : "Not shifted right: ")
                          + edit.reason + ".");
-    Changes changes = replaceField(edit.cells);
+    Changes changes = replaceField(edit.cells, direction == ShiftDirection::Left ? "Shift Left" : "Shift Right");
     if (selection_)
         selection_ = edit.selection;
     changes.status = true;
@@ -621,7 +644,7 @@ Changes Session::placeBigText(const FieldCells &cells)
 {
     if (!composing())
         return {};
-    return replaceField(cells);
+    return replaceField(cells, "Big Text");
 }
 
 Changes Session::newFromSelection(EditorStart &start)
@@ -660,9 +683,8 @@ Changes Session::openLogo(const FieldCodes &codes, Command command, NameChoice n
                           const std::filesystem::path &path)
 {
     stroke_ = Stroke{};
-    Changes changes = document_.replace(cells_for_codes(codes));
+    Changes changes = document_.replace(cells_for_codes(codes), {command, name}, "Open");
     document_.markSaved();
-    options_ = {command, name};
     logo_file_ = path;
     status_.clear();
     changes.status = changes.modified = true;
@@ -673,23 +695,24 @@ Changes Session::newLogo()
 {
     stroke_ = Stroke{};
     document_ = Document{};
-    options_ = {};
+    // A selection of the old logo's cells means nothing in the new one.
+    selection_.reset();
+    select_drag_ = false;
     logo_file_.clear();
     status_.clear();
     Changes changes;
     changes.cells.set();
-    changes.scripts = changes.modified = changes.status = true;
+    changes.scripts = changes.options = changes.modified = changes.status = true;
     return changes;
 }
 
 Changes Session::restoreLogo(const RecoveryData &data)
 {
     stroke_ = Stroke{};
-    Changes changes = document_.replace(cells_for_codes(data.codes));
+    Changes changes = document_.replace(cells_for_codes(data.codes), {data.command, data.name}, "Restore");
     // Restored work is unsaved even where its codes match the field it
     // replaces, and no undo makes it the file's content.
     document_.markUnsaved();
-    options_ = {data.command, data.name};
     logo_file_ = data.file;
     changes.modified = true;
     return changes;
@@ -697,7 +720,12 @@ Changes Session::restoreLogo(const RecoveryData &data)
 
 RecoveryData Session::recoveryData() const
 {
-    return {document_.codes(), options_.command, options_.name, logo_file_.string()};
+    return {document_.codes(), options().command, options().name, logo_file_.string()};
+}
+
+Changes Session::setOptions(Command command, NameChoice name)
+{
+    return document_.setOptions({command, name});
 }
 
 Changes Session::logoSaved(const std::filesystem::path &path, bool ownFile)

@@ -83,6 +83,10 @@ public:
     Changes redo();
     bool canUndo() const;
     bool canRedo() const;
+    // The names of the steps undo and redo would take ("Stroke", "Paste");
+    // empty when there is none.
+    const std::string &undoName() const;
+    const std::string &redoName() const;
 
     // ---- Predefined characters.
     Changes selectEntry(int index);
@@ -106,13 +110,10 @@ public:
     SaveStep abortOverwrite(Changes &changes);
 
     // ---- The logo as a file: its options, its own file, opening and new.
-    struct LogoOptions {
-        Command command = Command::Say;
-        NameChoice name = NameChoice::WithName;
-        bool operator==(const LogoOptions &) const = default;
-    };
-    const LogoOptions &options() const { return options_; }
-    void setOptions(Command command, NameChoice name) { options_ = {command, name}; }
+    using LogoOptions = glintmark::LogoOptions;
+    const LogoOptions &options() const { return document_.options(); }
+    // Other options are a change of the logo: one undo step.
+    Changes setOptions(Command command, NameChoice name);
     // The logo's own file: the one it was opened from or last saved as with
     // "Save As"; empty for none.
     const std::filesystem::path &logoFile() const { return logo_file_; }
@@ -121,7 +122,8 @@ public:
     // file becomes `path` and the document counts as saved.
     Changes openLogo(const FieldCodes &codes, Command command, NameChoice name,
                      const std::filesystem::path &path);
-    // A new blank logo: the start-up field and options, no file, no history.
+    // A new blank logo: the start-up field and options, no file, no history,
+    // no selection.
     Changes newLogo();
     // Unsaved work back from a recovery file: the codes as one step, the
     // options and the file; it stays unsaved.
@@ -216,13 +218,12 @@ private:
     Stroke stroke_;
     StampBlanks stamp_blanks_ = StampBlanks::Write;
     std::string status_;
-    LogoOptions options_;
     std::filesystem::path logo_file_;
 
     // ---- Keyboard cursor, blocks and big text -----------------------------
     bool composing() const { return state_.layout == Layout::Compose; }
     Changes writeTyped(const TypeResult &typed);
-    Changes replaceField(const FieldCells &cells);
+    Changes replaceField(const FieldCells &cells, std::string_view step);
     Changes setStatus(std::string text);
     Changes moveTo(Cursor cursor);
 

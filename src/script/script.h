@@ -1,14 +1,12 @@
 #pragma once
 
 #include "core/geometry.h"
+#include "core/logooptions.h"
 
 #include <cstdint>
 #include <string>
 
 namespace glintmark {
-
-enum class Command : std::uint8_t { Say, SayTeam };
-enum class NameChoice : std::uint8_t { WithName, WithoutName };
 
 // The four console scripts, named after the boxes that show them.
 struct Scripts {

@@ -36,6 +36,15 @@ QAction *makeAction(QObject *owner, QMenu *menu, const QString &text, const char
     return action;
 }
 
+// Undo and Redo, before the name of the step they take.
+const QString kUndoText = QStringLiteral("&Undo");
+const QString kRedoText = QStringLiteral("&Redo");
+
+QString stepText(const QString &action, const QString &step)
+{
+    return step.isEmpty() ? action : action + QLatin1Char(' ') + step;
+}
+
 QKeySequence ctrl(Qt::Key key)
 {
     return QKeySequence(Qt::CTRL | key);
@@ -67,8 +76,8 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
     quitAction = makeAction(this, fileMenu, QStringLiteral("&Quit"), "quit_action", {ctrl(Qt::Key_Q)});
 
     editMenu = addMenu(bar, QStringLiteral("&Edit"), "edit_menu");
-    undoAction = makeAction(this, editMenu, QStringLiteral("&Undo"), "undo_action", {QKeySequence::Undo});
-    redoAction = makeAction(this, editMenu, QStringLiteral("&Redo"), "redo_action",
+    undoAction = makeAction(this, editMenu, kUndoText, "undo_action", {QKeySequence::Undo});
+    redoAction = makeAction(this, editMenu, kRedoText, "redo_action",
                             {ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)});
     editMenu->addSeparator();
     resetAction = makeAction(this, editMenu, QStringLiteral("Reset &Field"), "reset_action");
@@ -131,6 +140,16 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
 std::vector<QMenu *> MainActions::menus() const
 {
     return {fileMenu, editMenu, viewMenu, helpMenu};
+}
+
+void MainActions::nameSteps(const QString &undoStep, const QString &redoStep)
+{
+    const QString undo = stepText(kUndoText, undoStep);
+    if (undoAction->text() != undo)
+        undoAction->setText(undo);
+    const QString redo = stepText(kRedoText, redoStep);
+    if (redoAction->text() != redo)
+        redoAction->setText(redo);
 }
 
 QAction *MainActions::zoomAction(int choice) const

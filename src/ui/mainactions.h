@@ -27,6 +27,9 @@ public:
     // The View > Zoom entry of a choice: kAutomaticZoom or a factor;
     // nullptr outside them.
     QAction *zoomAction(int choice) const;
+    // Undo and Redo name the step they would take ("Undo Stroke"); without
+    // a name they read plain "Undo" and "Redo".
+    void nameSteps(const QString &undoStep, const QString &redoStep);
 
     QMenu *fileMenu;
     QAction *newAction;

@@ -529,7 +529,9 @@ void MainFrame::apply(const Changes &changes)
         updateTitle();
         recoveryChanged();
     }
-    if (changes.scripts)
+    if (changes.options)
+        syncOptions();
+    if (changes.scripts || changes.options)
         syncPreview();
     syncActions();
 }
@@ -567,6 +569,7 @@ void MainFrame::syncActions()
 {
     actions_->undoAction->setEnabled(session_.canUndo());
     actions_->redoAction->setEnabled(session_.canRedo());
+    actions_->nameSteps(fromUtf8(session_.undoName()), fromUtf8(session_.redoName()));
     if (compose_)
         compose_->syncActions();
 }

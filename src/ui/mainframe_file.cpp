@@ -105,13 +105,11 @@ void MainFrame::syncOptions()
 
 void MainFrame::optionsChanged()
 {
-    // The options have no action of their own; they are read at each save
-    // and kept with unsaved work.
-    session_.setOptions(info_form->Option1->isChecked() ? Command::Say : Command::SayTeam,
-                        info_form->ignorename->isChecked() ? NameChoice::WithoutName
-                                                           : NameChoice::WithName);
-    recoveryChanged();
-    syncPreview();
+    // The options are read at each save, and they are part of the logo: a
+    // change marks it, is one undo step and is kept with unsaved work.
+    apply(session_.setOptions(info_form->Option1->isChecked() ? Command::Say : Command::SayTeam,
+                              info_form->ignorename->isChecked() ? NameChoice::WithoutName
+                                                                 : NameChoice::WithName));
 }
 
 // ---- New, open, save ----------------------------------------------------------

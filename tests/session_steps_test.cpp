@@ -1,0 +1,261 @@
+// The steps of the logo's history as the user meets them: each operation's
+// step carries the name the Edit menu shows, the options are a step of their
+// own, and a click that leaves every code as it was is no step at all.
+
+#include "document/document.h"
+#include "document/session.h"
+#include "predef/bigtext.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+using namespace glintmark;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLetterA = 29; // "A" on the letters palette
+
+// A glyph "A" placed by the letter brush on cell k, as a released click.
+void click(Session &session, int k, PointerButton button = PointerButton::Left)
+{
+    session.pressField(k, button);
+    session.releaseField();
+}
+
+void paintA(Session &session, int k)
+{
+    session.pickLetter(kLetterA);
+    click(session, k);
+}
+
+struct NamedStep {
+    const char *name;
+    std::function<void(Session &)> before; // makes the step possible
+    std::function<void(Session &)> act;
+};
+
+} // namespace
+
+TEST(SessionSteps, EveryStepCarriesTheNameTheEditMenuShows)
+{
+    const auto nothing = [](Session &) {};
+    const auto written = [](Session &s) {
+        paintA(s, 2);
+        paintA(s, 41);
+    };
+    const NamedStep steps[] = {
+        {"Stroke", nothing, [](Session &s) {
+             s.pickLetter(kLetterA);
+             s.pressField(0);
+             s.moveField(3);
+             s.releaseField();
+         }},
+        {"Erase", written, [](Session &s) {
+             s.pickEraser();
+             click(s, 2);
+         }},
+        {"Erase", written, [](Session &s) { click(s, 2, PointerButton::Right); }},
+        {"Stamp", nothing, [](Session &s) {
+             s.selectEntry(0);
+             s.useSelected();
+             click(s, 0);
+         }},
+        {"Typing", nothing, [](Session &s) {
+             s.typeChar(U'H');
+             s.typeChar(U'I');
+         }},
+        {"Paste", nothing, [](Session &s) { s.pasteText("AB"); }},
+        {"Cut", written, [](Session &s) {
+             Changes changes;
+             s.selectAll();
+             s.cutSelection(changes);
+         }},
+        {"Delete", written, [](Session &s) {
+             s.selectAll();
+             s.deleteSelection();
+         }},
+        {"Centre Logo", written, [](Session &s) { s.centreLogo(); }},
+        {"Shift Right", written, [](Session &s) { s.shiftColumns(ShiftDirection::Right); }},
+        {"Shift Left", written, [](Session &s) { s.shiftColumns(ShiftDirection::Left); }},
+        {"Big Text", nothing, [](Session &s) {
+             const BigTextResult laid =
+                 lay_out_big_text("HI", s.predefLibrary(), s.document().cells(), BigTextOptions{});
+             ASSERT_TRUE(laid.ok) << laid.error;
+             s.placeBigText(laid.cells);
+         }},
+        {"Reset", written, [](Session &s) { s.resetField(); }},
+        {"Options", nothing, [](Session &s) { s.setOptions(Command::SayTeam, NameChoice::WithName); }},
+        {"Open", nothing, [](Session &s) {
+             FieldCodes codes = blank_field_codes();
+             codes[7] = 'Z';
+             s.openLogo(codes, Command::Say, NameChoice::WithoutName, "Opened.cfg");
+         }},
+        {"Restore", nothing, [](Session &s) {
+             RecoveryData data;
+             data.codes = blank_field_codes();
+             data.codes[9] = 'Q';
+             s.restoreLogo(data);
+         }},
+    };
+    for (const NamedStep &step : steps) {
+        SCOPED_TRACE(step.name);
+        // The starter set of characters, for the stamp and the big text.
+        Session session(fs::path(GLINTMARK_SOURCE_DIR));
+        step.before(session);
+        const std::string earlier = session.undoName();
+        step.act(session);
+        EXPECT_EQ(session.undoName(), step.name);
+        EXPECT_EQ(session.redoName(), "");
+        session.undo();
+        EXPECT_EQ(session.undoName(), earlier);
+        EXPECT_EQ(session.redoName(), step.name);
+        session.redo();
+        EXPECT_EQ(session.undoName(), step.name);
+    }
+}
+
+TEST(SessionSteps, TheEditorNamesItsOwnSteps)
+{
+    Session session;
+    EditorStart start = EditorStart::NoSelection;
+    session.startNew(start);
+    ASSERT_EQ(start, EditorStart::Started);
+    session.pickLetter(kLetterA);
+    session.pressEditor(3);
+    session.releaseEditor();
+    EXPECT_EQ(session.undoName(), "Stroke");
+    session.clearEditor();
+    EXPECT_EQ(session.undoName(), "Clear");
+    session.undo();
+    EXPECT_EQ(session.redoName(), "Clear");
+    // Back on the field, the field's history speaks again: it has none.
+    session.leaveEditor();
+    EXPECT_EQ(session.undoName(), "");
+}
+
+TEST(SessionSteps, AClickThatLeavesEveryCodeAsItWasIsNoStep)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Session &)> setUp;
+        std::function<void(Session &)> brush;
+        std::function<Changes(Session &)> act;
+    };
+    const auto none = [](Session &) {};
+    const auto startUpBrush = [](Session &s) { s.resetBrush(); };
+    const auto clickFive = [](Session &s) {
+        Changes changes = s.pressField(5);
+        changes |= s.releaseField();
+        return changes;
+    };
+    const Case cases[] = {
+        {"the start-up brush on a blank cell", none, startUpBrush, clickFive},
+        {"the eraser on a blank cell", none, [](Session &s) { s.pickEraser(); }, clickFive},
+        {"the right button on a blank cell", none, [](Session &s) { s.pickLetter(kLetterA); },
+         [](Session &s) {
+             Changes changes = s.pressField(5, PointerButton::Right);
+             changes |= s.releaseField();
+             return changes;
+         }},
+        {"a stroke of the start-up brush over blank cells", none, startUpBrush,
+         [](Session &s) {
+             Changes changes = s.pressField(40);
+             changes |= s.moveField(45);
+             changes |= s.releaseField();
+             return changes;
+         }},
+        {"the glyph the cell already holds", [](Session &s) { paintA(s, 5); },
+         [](Session &s) { s.pickLetter(kLetterA); }, clickFive},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Session session;
+        c.setUp(session);
+        // A step to redo, which a click that is no step must not drop.
+        paintA(session, 100);
+        session.undo();
+        c.brush(session);
+        session.logoSaved("Saved.cfg", true);
+        const FieldCodes codes = session.document().codes();
+        const bool couldUndo = session.canUndo();
+
+        const Changes changes = c.act(session);
+        EXPECT_TRUE(changes.scripts) << "the scripts are rebuilt after every click";
+        EXPECT_EQ(session.document().codes(), codes);
+        EXPECT_EQ(session.canUndo(), couldUndo);
+        EXPECT_TRUE(session.canRedo());
+        EXPECT_FALSE(session.isModified());
+    }
+}
+
+TEST(SessionSteps, TheStartUpBrushStillShowsItsLookWithoutAStep)
+{
+    Session session;
+    session.pressField(5);
+    session.releaseField();
+    // As a click places it: the brush's empty small picture, no border.
+    EXPECT_EQ(session.document().cell(5).code, kBlankCode);
+    EXPECT_FALSE(session.document().cell(5).look.border);
+    EXPECT_TRUE(session.document().cell(6).look.border);
+    EXPECT_FALSE(session.canUndo());
+    // A stroke that goes on to change a code is one step, from its press.
+    session.pickLetter(kLetterA);
+    session.pressField(5);
+    session.moveField(6);
+    session.releaseField();
+    EXPECT_EQ(session.undoName(), "Stroke");
+    session.undo();
+    EXPECT_FALSE(session.canUndo());
+    EXPECT_EQ(session.document().codes(), blank_field_codes());
+}
+
+TEST(DocumentOptions, OtherOptionsAreOneStepThatUndoAndRedoFollow)
+{
+    Document doc;
+    const LogoOptions team{Command::SayTeam, NameChoice::WithName};
+    const LogoOptions teamNoName{Command::SayTeam, NameChoice::WithoutName};
+    Changes changes = doc.setOptions(team);
+    EXPECT_TRUE(changes.options);
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_EQ(doc.undoName(), "Options");
+    // The options the logo has already: nothing happens.
+    EXPECT_FALSE(doc.setOptions(team).any());
+    doc.setOptions(teamNoName);
+    doc.markSaved();
+
+    changes = doc.undo();
+    EXPECT_TRUE(changes.options);
+    EXPECT_EQ(doc.options(), team);
+    EXPECT_TRUE(doc.isModified());
+    doc.undo();
+    EXPECT_EQ(doc.options(), LogoOptions{});
+    EXPECT_FALSE(doc.canUndo());
+    doc.redo();
+    doc.redo();
+    EXPECT_EQ(doc.options(), teamNoName);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(doc.scripts(), blank_scripts()) << "the options choose a script; they change none";
+}
+
+TEST(DocumentOptions, AFieldAndOptionsReplacedTogetherAreOneStep)
+{
+    Document doc;
+    const CellWrite w{3, cell_for_code('K')};
+    doc.write({&w, 1}, Document::Step::Merge, "Stroke");
+    const LogoOptions opened{Command::SayTeam, NameChoice::WithoutName};
+    doc.replace(blank_field(), opened, "Open");
+    EXPECT_EQ(doc.undoName(), "Open");
+    doc.undo();
+    EXPECT_EQ(doc.cell(3).code, 'K');
+    EXPECT_EQ(doc.options(), LogoOptions{});
+    EXPECT_EQ(doc.undoName(), "Stroke");
+    // Only the options differ: still a step.
+    doc.redo();
+    doc.replace(blank_field(), LogoOptions{}, "Open");
+    doc.undo();
+    EXPECT_EQ(doc.options(), opened);
+}
