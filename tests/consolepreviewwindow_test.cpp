@@ -124,15 +124,18 @@ TEST(PngExport, WritesTheLogoAtTheChosenScale)
     dialogs.exportAnswers.push_back(PngExportChoice{path, 2});
     FieldCodes codes = blank_field_codes();
     codes[0] = 'A';
-    const auto written = exportPng(dialogs, folder.path(), [&codes](int scale) {
+    const PngPicture picture{QStringLiteral("Mine.png"), QStringLiteral("Writes the logo.")};
+    const auto written = exportPng(dialogs, folder.path(), picture, [&codes](int scale) {
         return render::logo_image(codes, scale);
     });
     ASSERT_EQ(written, std::optional<QString>(path));
     EXPECT_EQ(dialogs.folders, QStringList{folder.path()});
+    EXPECT_EQ(dialogs.presets, QStringList{picture.preset});
+    EXPECT_EQ(dialogs.exportWhats, QStringList{picture.what});
     const QImage back = QImage(path).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(back.size(), QSize(1120, 112));
     EXPECT_EQ(back, render::logo_image(codes, 2));
     // Cancelled: nothing written, nothing said.
-    EXPECT_FALSE(exportPng(dialogs, folder.path(), [](int) { return QImage(); }));
+    EXPECT_FALSE(exportPng(dialogs, folder.path(), picture, [](int) { return QImage(); }));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }

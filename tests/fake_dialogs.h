@@ -23,6 +23,7 @@ struct FakeDialogs : Dialogs {
     std::deque<Restore> restoreAnswers;
 
     QStringList presets;
+    QStringList exportWhats; // what each export dialog said it writes
     QStringList folders;
     QStringList messages;
     QStringList details; // beside each message, empty for none
@@ -50,9 +51,11 @@ struct FakeDialogs : Dialogs {
         folders << folder;
         return next(savePaths).value_or(std::nullopt);
     }
-    std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) override
+    std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder,
+                                                const QString &what) override
     {
         presets << preset;
+        exportWhats << what;
         folders << folder;
         return next(exportAnswers);
     }

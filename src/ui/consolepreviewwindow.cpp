@@ -3,6 +3,7 @@
 #include "cli/logoimage.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/filetype.h"
 #include "ui/pngexport.h"
 
 #include <QDir>
@@ -134,7 +135,13 @@ void ConsolePreviewWindow::exportPng()
 {
     const QString folder = exportFolder_.isEmpty() ? QDir::currentPath() : exportFolder_;
     const ConsolePreview shown = preview_;
-    const auto path = ui::exportPng(dialogs_, folder,
+    const QString player = nameEdit_->text();
+    const PngPicture picture{
+        exportName_.isEmpty() ? kPngFile.defaultName() : exportName_,
+        name_ == NameChoice::WithoutName || player.isEmpty()
+            ? QStringLiteral("Writes the chat preview, without a player's name.")
+            : QStringLiteral("Writes the chat preview, with the player's name \"%1\".").arg(player)};
+    const auto path = ui::exportPng(dialogs_, folder, picture,
                                     [&shown](int scale) { return render::preview_image(shown, scale); });
     if (!path)
         return;

@@ -48,6 +48,8 @@ public:
     // The folder the export dialog opens in.
     void setExportFolder(const QString &folder) { exportFolder_ = folder; }
     QString exportFolder() const { return exportFolder_; }
+    // The name the export dialog offers ("Logo.png" until set).
+    void setExportName(const QString &name) { exportName_ = name; }
 
 public slots:
     void setLogo(const glintmark::FieldCodes &codes, glintmark::Command command,
@@ -73,6 +75,7 @@ private:
     NameChoice name_ = NameChoice::WithName;
     ConsolePreview preview_;
     QString exportFolder_;
+    QString exportName_;
 
     QLineEdit *nameEdit_;
     QSpinBox *widthBox_;

@@ -72,7 +72,8 @@ std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QStri
     return chosen.first();
 }
 
-std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, const QString &folder)
+std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, const QString &folder,
+                                                       const QString &what)
 {
     // Qt's own dialog, so the scale can sit in its grid below the file type.
     QFileDialog dialog(owner_, QStringLiteral("Export PNG"));
@@ -93,6 +94,10 @@ std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, co
         label->setBuddy(scale);
         grid->addWidget(label, row, 0);
         grid->addWidget(scale, row, 1);
+        auto *picture = new QLabel(what, &dialog);
+        picture->setObjectName(QStringLiteral("picture"));
+        picture->setTextFormat(Qt::PlainText);
+        grid->addWidget(picture, row + 1, 0, 1, grid->columnCount());
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -24,9 +24,10 @@ public:
     // as the name. Nothing when the user cancels.
     virtual std::optional<QString> askSavePath(const QString &preset, const QString &folder) = 0;
     // The file-save dialog for a PNG picture, with the scale (1 to 8) chosen
-    // in it: opens in `folder` with `preset` as the name. Nothing when the
-    // user cancels.
-    virtual std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) = 0;
+    // in it: opens in `folder` with `preset` as the name and says `what`
+    // picture it writes ("Writes the logo."). Nothing when the user cancels.
+    virtual std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder,
+                                                        const QString &what) = 0;
     // A message box titled "Glintmark" with only an OK button; returns when
     // the user has closed it. Text is shown as plain text, never as markup.
     // `details`, when given, go into a scrollable area the user can open.
@@ -61,7 +62,8 @@ public:
     void setOwner(QWidget *owner) { owner_ = owner; }
 
     std::optional<QString> askSavePath(const QString &preset, const QString &folder) override;
-    std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) override;
+    std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder,
+                                                const QString &what) override;
     void message(const QString &text, const QString &details = {}) override;
     std::optional<QString> askOpenPath(const QString &folder) override;
     SaveChanges askSaveChanges() override;

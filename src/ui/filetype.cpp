@@ -14,6 +14,19 @@ QString FileType::defaultName() const
     return QStringLiteral("Logo.") + defaultSuffix();
 }
 
+QString FileType::nameFollowing(const QString &file) const
+{
+    const QString base = QFileInfo(file).completeBaseName();
+    if (base.isEmpty())
+        return defaultName();
+    return base + QLatin1Char('.') + defaultSuffix();
+}
+
+bool FileType::isOfType(const QString &path) const
+{
+    return QFileInfo(path).suffix().compare(defaultSuffix(), Qt::CaseInsensitive) == 0;
+}
+
 QString FileType::withSuffix(const QString &path) const
 {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())

@@ -20,6 +20,12 @@ struct FileType {
     // Adds the suffix to a chosen name that has no extension: some native
     // dialogs ignore the default suffix, so a save applies it once more.
     QString withSuffix(const QString &path) const;
+    // The name a save dialog offers for a file made from `file`: its name
+    // with this type's suffix ("Logo.cfg" gives "Logo.png"); the default
+    // name without a file.
+    QString nameFollowing(const QString &file) const;
+    // Whether the file's name ends in this type's suffix (any case).
+    bool isOfType(const QString &path) const;
 };
 
 inline constexpr FileType kLogoScriptFile{"Logo scripts (*.cfg)", "cfg"};

@@ -87,6 +87,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
     setWindowTitle(QStringLiteral("Glintmark v1.2"));
     setBackground(this, colour::black);
     setFont(compactFont());
+    setAcceptDrops(true);
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menu_bar"));
@@ -531,7 +532,9 @@ void MainFrame::apply(const Changes &changes)
     }
     if (changes.options)
         syncOptions();
-    if (changes.scripts || changes.options)
+    // The preview shows the codes with the options, and its export is named
+    // after the logo's file, which a save can change.
+    if (changes.scripts || changes.options || changes.modified)
         syncPreview();
     syncActions();
 }

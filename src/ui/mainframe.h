@@ -119,6 +119,10 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A logo script dropped on the window opens, after the unsaved-change
+    // question (mainframe_file.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
     // ---- Zoom, full screen, placement on the screen and the focus marks

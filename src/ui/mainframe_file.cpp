@@ -10,6 +10,7 @@
 #include "script/scriptwriter.h"
 #include "ui/busycursor.h"
 #include "ui/dialogs.h"
+#include "ui/filedrop.h"
 #include "ui/filetype.h"
 #include "ui/infoform.h"
 #include "ui/mainactions.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -215,7 +217,12 @@ bool MainFrame::writeLogo(const QString &path, bool ownFile)
     settings::setLastFolderFrom(path);
     recoveryTimer_->stop();
     recovery_->remove();
-    dialogs_.message(QString::fromStdString(logo_saved_message(path.toStdString())));
+    // File > Save and Save As say it in the status line, with no box to
+    // dismiss; the "Save" button keeps its message with the hint.
+    if (ownFile)
+        statusLine_->setText(QStringLiteral("Saved ") + QFileInfo(path).fileName());
+    else
+        dialogs_.message(QString::fromStdString(logo_saved_message(path.toStdString())));
     return true;
 }
 
@@ -234,6 +241,25 @@ bool MainFrame::maybeSave()
         break;
     }
     return false;
+}
+
+// ---- Files dropped on the window ----------------------------------------------
+
+void MainFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedLogoScript(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainFrame::dropEvent(QDropEvent *event)
+{
+    const QString script = droppedLogoScript(event->mimeData());
+    if (script.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: the question and a failure message are
+    // modal, and the program the file came from waits for the drop's end.
+    QMetaObject::invokeMethod(this, [this, script] { openFileAsked(script); }, Qt::QueuedConnection);
 }
 
 // ---- Recovery -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "cli/logoimage.h"
 #include "ui/consolepreviewwindow.h"
+#include "ui/filetype.h"
 #include "ui/pngexport.h"
 #include "ui/settings.h"
 #include "ui/zoom.h"
@@ -14,6 +15,16 @@
 #include <QScreen>
 
 namespace glintmark::ui {
+
+namespace {
+
+// The name a PNG export of this logo offers first: the logo file's.
+QString pngNameFor(const std::filesystem::path &logoFile)
+{
+    return kPngFile.nameFollowing(QFile::decodeName(QByteArray::fromStdString(logoFile.string())));
+}
+
+} // namespace
 
 void MainFrame::showConsolePreview()
 {
@@ -58,13 +69,16 @@ void MainFrame::syncPreview()
         return;
     const Session::LogoOptions &options = session_.options();
     consolePreview_->setLogo(session_.document().codes(), options.command, options.name);
+    consolePreview_->setExportName(pngNameFor(session_.logoFile()));
 }
 
 bool MainFrame::exportLogoPng()
 {
     const FieldCodes codes = session_.document().codes();
+    const PngPicture picture{pngNameFor(session_.logoFile()),
+                             QStringLiteral("Writes the logo, 4 rows of 40 glyphs.")};
     const std::optional<QString> written = exportPng(
-        dialogs_, dialogFolder(), [codes](int scale) { return render::logo_image(codes, scale); });
+        dialogs_, dialogFolder(), picture, [codes](int scale) { return render::logo_image(codes, scale); });
     if (!written)
         return false;
     settings::setLastFolderFrom(*written);

@@ -6,10 +6,10 @@
 
 namespace glintmark::ui {
 
-std::optional<QString> exportPng(Dialogs &dialogs, const QString &folder,
+std::optional<QString> exportPng(Dialogs &dialogs, const QString &folder, const PngPicture &picture,
                                  const std::function<QImage(int scale)> &draw)
 {
-    const auto choice = dialogs.askExportPng(kPngFile.defaultName(), folder);
+    const auto choice = dialogs.askExportPng(picture.preset, folder, picture.what);
     if (!choice)
         return std::nullopt;
     const FileResult written = render::write_png(draw(choice->scale), choice->path.toStdString());
