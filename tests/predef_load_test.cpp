@@ -53,6 +53,19 @@ TEST_F(PredefLoadTest, MissingFolderGivesAnEmptyListAndTheFolderPath)
     EXPECT_EQ(folder_error_message(report), "");
 }
 
+TEST_F(PredefLoadTest, TheEmptyListSaysWhereItLookedWhenThereIsNoFolder)
+{
+    const fs::path working = dir.path() / "work dir";
+    fs::create_directories(working);
+    const std::string missing = empty_list_hint(library.load(working));
+    EXPECT_EQ(missing, "No predefs folder in " + working.string() + ": \"New\" makes one.");
+    // A folder that is there but empty: nothing to point at.
+    fs::create_directories(working / "predefs");
+    const std::string empty = empty_list_hint(library.load(working));
+    EXPECT_EQ(empty.find(working.string()), std::string::npos) << empty;
+    EXPECT_NE(empty.find("\"New\""), std::string::npos) << empty;
+}
+
 TEST_F(PredefLoadTest, FolderThatIsAFileGivesAnEmptyList)
 {
     write_file(dir.path() / "predefs", "not a folder");

@@ -4,6 +4,7 @@
 // picture it writes.
 
 #include "frame_test.h"
+#include "predef/predeflibrary.h"
 #include "script/script.h"
 #include "script/scriptwriter.h"
 #include "ui/consolepreviewwindow.h"
@@ -162,4 +163,17 @@ TEST_F(FileNoticeUiTest, TheExportIsNamedAfterTheLogoAndSaysWhichPictureItWrites
     EXPECT_TRUE(dialogs.exportWhats[0].contains(QStringLiteral("the logo")));
     EXPECT_TRUE(dialogs.exportWhats[1].contains(QStringLiteral("chat preview")));
     EXPECT_TRUE(dialogs.exportWhats[1].contains(QStringLiteral("\"Ace\"")));
+}
+
+TEST_F(FileNoticeUiTest, TheEmptyListSaysWhereItLookedForThePredefsFolder)
+{
+    start(); // the test's folder has no predefs folder
+    auto *hint = control<QLabel>("pre_def_form", "empty_hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    // Shown as the model words it; the path may break after a separator.
+    QString shown = hint->text();
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(shown, QString::fromStdString(empty_list_hint(frame->loadReport())));
+    EXPECT_TRUE(shown.contains(dir.path())) << shown.toStdString();
 }

@@ -180,6 +180,8 @@ LoadReport PredefLibrary::loadFolder(const fs::path &folder)
         });
         const auto name_of = [&names](const Found &f) { return std::string_view(names).substr(f.offset, f.length); };
         // A missing folder is no fault: the first save makes it.
+        if (err == ENOENT)
+            report.missing_in = folder.parent_path().string();
         if (err != 0 && err != ENOENT) {
             report.folder = folder_.parent_path().string();
             report.folder_error = file_error_text(err, FileAct::ListFolder);
@@ -346,6 +348,13 @@ std::string skipped_files_details(const LoadReport &report)
     if (report.skipped_count > report.skipped.size())
         text += "\nand " + std::to_string(report.skipped_count - report.skipped.size()) + " more";
     return text;
+}
+
+std::string empty_list_hint(const LoadReport &report)
+{
+    if (!report.missing_in.empty())
+        return "No predefs folder in " + report.missing_in + ": \"New\" makes one.";
+    return "No characters yet: \"New\" makes one.";
 }
 
 std::string folder_error_message(const LoadReport &report)

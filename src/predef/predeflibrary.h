@@ -39,6 +39,9 @@ struct LoadReport {
     // A predefs folder that exists but could not be read: its path and why.
     std::string folder;
     std::string folder_error;
+    // The folder that was looked in and has no predefs folder; empty when
+    // there is one.
+    std::string missing_in;
 };
 
 // The predefined characters: the entries in list order, the folder they
@@ -110,5 +113,9 @@ std::string skipped_files_message(const LoadReport &report);
 std::string skipped_files_details(const LoadReport &report);
 // Which folder could not be read and why, or empty.
 std::string folder_error_message(const LoadReport &report);
+// What the empty list says: where it looked when there is no predefs
+// folder ("No predefs folder in /path: "New" makes one."), else that there
+// are no characters yet.
+std::string empty_list_hint(const LoadReport &report);
 
 } // namespace glintmark

@@ -596,7 +596,7 @@ void MainFrame::syncList()
     }
     while (list->count() > count)
         delete list->takeItem(list->count() - 1);
-    pre_def_form->showEmptyHint(count == 0);
+    pre_def_form->showEmptyHint(count == 0 ? fromUtf8(empty_list_hint(session_.loadReport())) : QString());
     const int selected = library.selectedIndex();
     if (list->currentRow() != selected) {
         if (selected < 0) {

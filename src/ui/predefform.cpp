@@ -91,8 +91,15 @@ bool PreDefForm::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void PreDefForm::showEmptyHint(bool shown)
+void PreDefForm::showEmptyHint(const QString &text)
 {
+    // A path may break after each separator, so a long one wraps on the
+    // small list instead of running off it.
+    QString wrapping = text;
+    wrapping.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    if (empty_hint->text() != wrapping)
+        empty_hint->setText(wrapping);
+    const bool shown = !text.isEmpty();
     if (empty_hint->isVisible() != shown)
         empty_hint->setVisible(shown);
 }

@@ -39,8 +39,8 @@ signals:
     void useRequested();
 
 public:
-    // The hint on the empty list.
-    void showEmptyHint(bool shown);
+    // The hint on the empty list; an empty text hides it.
+    void showEmptyHint(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
