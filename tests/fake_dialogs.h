@@ -28,6 +28,7 @@ struct FakeDialogs : Dialogs {
     QStringList messages;
     QStringList details; // beside each message, empty for none
     QStringList restoreQuestions;
+    QList<QImage> restorePictures; // beside each restore question
     QStringList restartQuestions;
     bool restartAnswer = false;
     std::deque<bool> saveOverAnswers; // an empty queue cancels
@@ -76,9 +77,10 @@ struct FakeDialogs : Dialogs {
         ++saveChangesAsked;
         return next(saveChangesAnswers).value_or(saveChangesDefault);
     }
-    Restore askRestore(const QString &text) override
+    Restore askRestore(const QString &text, const QImage &picture) override
     {
         restoreQuestions << text;
+        restorePictures << picture;
         return next(restoreAnswers).value_or(Restore::Restore);
     }
     bool askRestart(const QString &text) override

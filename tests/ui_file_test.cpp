@@ -4,6 +4,7 @@
 // after a run that ended abnormally. Each test has a folder of its own for
 // its files, its settings and its recovery files.
 
+#include "cli/logoimage.h"
 #include "document/recovery.h"
 #include "document/recoveryfolder.h"
 #include "frame_test.h"
@@ -35,6 +36,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QDateTime>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -938,7 +940,9 @@ TEST_F(FileUiTest, AVeryLongPathInAQuestionIsElidedInTheMiddle)
     frame->offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
     const QString &question = dialogs.restoreQuestions[0];
-    EXPECT_LT(question.size(), 100 + kQuestionPathLength);
+    // The question's own words (with the time of the last change) and the
+    // shortened path: never the whole path.
+    EXPECT_LT(question.size(), 150 + kQuestionPathLength);
     EXPECT_TRUE(question.contains(QStringLiteral("/deep/deep/"))) << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("...")));
     EXPECT_TRUE(question.contains(QStringLiteral("TheLogo.cfg"))) << question.toStdString();
@@ -987,4 +991,21 @@ TEST_F(FileUiTest, OpenRecentDropsAnEntryThatFailsToOpen)
         EXPECT_FALSE(recentEntries().join('\n').contains(file));
     }
     EXPECT_EQ(settings::recentFiles(), QStringList{path(QStringLiteral("kept.cfg"))});
+}
+
+TEST_F(FileUiTest, TheRecoveryOfferShowsWhenTheWorkWasLastChangedAndAPictureOfIt)
+{
+    const FieldCodes kept = field({"", "Seen", "", ""});
+    const QString left = leaveRecovery(bytesOf(recovery_bytes({kept, Command::Say, NameChoice::WithName, ""})));
+    age(left, 3 * 3600);
+    const QDateTime changed = QFileInfo(left).lastModified();
+    start();
+    dialogs.restoreAnswers = {Dialogs::Restore::Discard};
+    frame->offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_TRUE(dialogs.restoreQuestions[0].contains(QLocale().toString(changed, QLocale::ShortFormat)))
+        << dialogs.restoreQuestions[0].toStdString();
+    ASSERT_EQ(dialogs.restorePictures.size(), 1);
+    EXPECT_EQ(dialogs.restorePictures[0], render::logo_image(kept, 1));
+    EXPECT_NE(dialogs.restorePictures[0], render::logo_image(blank_field_codes(), 1));
 }

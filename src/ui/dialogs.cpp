@@ -2,13 +2,16 @@
 
 #include "ui/filetype.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPixmap>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -143,17 +146,33 @@ Dialogs::SaveChanges QtDialogs::askSaveChanges()
     }
 }
 
-Dialogs::Restore QtDialogs::askRestore(const QString &text)
+Dialogs::Restore QtDialogs::askRestore(const QString &text, const QImage &picture)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text, QMessageBox::NoButton,
-                    owner_);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(restore);
-    box.setEscapeButton(discard);
-    box.exec();
-    return box.clickedButton() == discard ? Restore::Discard : Restore::Restore;
+    // A small dialog of its own: a message box has no place for a picture
+    // as wide as the logo below its text.
+    QDialog box(owner_);
+    box.setWindowTitle(QStringLiteral("Glintmark"));
+    auto *layout = new QVBoxLayout(&box);
+    auto *question = new QLabel(text, &box);
+    question->setTextFormat(Qt::PlainText);
+    question->setWordWrap(true);
+    layout->addWidget(question);
+    if (!picture.isNull()) {
+        auto *shown = new QLabel(&box);
+        shown->setObjectName(QStringLiteral("picture"));
+        shown->setPixmap(QPixmap::fromImage(picture));
+        shown->setAlignment(Qt::AlignCenter);
+        layout->addWidget(shown);
+    }
+    auto *buttons = new QDialogButtonBox(&box);
+    QPushButton *restore = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Discard"), QDialogButtonBox::RejectRole);
+    restore->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    // Escape and closing the box discard, as before.
+    return box.exec() == QDialog::Accepted ? Restore::Restore : Restore::Discard;
 }
 
 bool QtDialogs::askRestart(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -40,9 +41,9 @@ public:
     enum class SaveChanges { Save, Discard, Cancel };
     virtual SaveChanges askSaveChanges() = 0;
     // Unsaved work was left by a run that ended abnormally: Restore (the
-    // default) or Discard.
+    // default) or Discard. `picture` shows the work (the logo at 1x).
     enum class Restore { Restore, Discard };
-    virtual Restore askRestore(const QString &text) = 0;
+    virtual Restore askRestore(const QString &text, const QImage &picture) = 0;
 
     // A yes/no question titled "Glintmark" on restarting the program; true
     // for yes.
@@ -67,7 +68,7 @@ public:
     void message(const QString &text, const QString &details = {}) override;
     std::optional<QString> askOpenPath(const QString &folder) override;
     SaveChanges askSaveChanges() override;
-    Restore askRestore(const QString &text) override;
+    Restore askRestore(const QString &text, const QImage &picture) override;
     bool askRestart(const QString &text) override;
     bool askSaveOver(const QString &text) override;
 

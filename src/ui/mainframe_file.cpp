@@ -4,6 +4,7 @@
 
 #include "ui/mainframe.h"
 
+#include "cli/logoimage.h"
 #include "core/filestamp.h"
 #include "document/recoveryfolder.h"
 #include "script/scriptreader.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -324,15 +326,17 @@ void MainFrame::offerRecovery()
         const QString what = data.file.empty()
             ? QStringLiteral("a logo that was never saved")
             : QStringLiteral("the logo of %1").arg(elidedPath(QString::fromStdString(data.file)));
+        // The recovery file is written within a second of each change.
+        const QString when = QLocale().toString(QFileInfo(left.path).lastModified(), QLocale::ShortFormat);
         QString question = QStringLiteral("Glintmark did not end normally last time. It kept unsaved "
-                                          "work: %1.\n\nRestore it?")
-                               .arg(what);
+                                          "work: %1, last changed %2.\n\nRestore it?")
+                               .arg(what, when);
         if (after > 0)
             question += after == 1
                 ? QStringLiteral("\n\n1 more unsaved logo from an earlier run waits after this one.")
                 : QStringLiteral("\n\n%1 more unsaved logos from earlier runs wait after this one.")
                       .arg(after);
-        if (dialogs_.askRestore(question) == Dialogs::Restore::Discard) {
+        if (dialogs_.askRestore(question, render::logo_image(data.codes, 1)) == Dialogs::Restore::Discard) {
             recovery_->dismiss(std::move(left));
             continue;
         }
