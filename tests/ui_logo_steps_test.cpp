@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,16 @@ TEST_F(LogoStepsUiTest, UndoAndRedoNameTheirStepInTheEditMenu)
     frame->actions().undoAction->trigger();
     EXPECT_EQ(undoText(), "&Undo");
     EXPECT_EQ(redoText(), "&Redo Stroke");
+
+    // The list of keys names the command, not the step of the moment.
+    frame->actions().shortcutsAction->trigger();
+    auto *table = frame->findChild<QTableWidget *>(QStringLiteral("shortcuts"));
+    ASSERT_NE(table, nullptr);
+    QStringList commands;
+    for (int row = 0; row < table->rowCount(); ++row)
+        commands << table->item(row, 1)->text();
+    EXPECT_TRUE(commands.contains(QStringLiteral("Edit > Redo"))) << commands.join('|').toStdString();
+    EXPECT_TRUE(commands.contains(QStringLiteral("Edit > Undo"))) << commands.join('|').toStdString();
 }
 
 TEST_F(LogoStepsUiTest, NewLogoDropsTheSelection)

@@ -79,6 +79,9 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
     undoAction = makeAction(this, editMenu, kUndoText, "undo_action", {QKeySequence::Undo});
     redoAction = makeAction(this, editMenu, kRedoText, "redo_action",
                             {ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)});
+    // Their texts name the step (nameSteps); lists of commands take these.
+    undoAction->setIconText(QStringLiteral("Undo"));
+    redoAction->setIconText(QStringLiteral("Redo"));
     editMenu->addSeparator();
     resetAction = makeAction(this, editMenu, QStringLiteral("Reset &Field"), "reset_action");
     editMenu->addSeparator();

@@ -28,7 +28,8 @@ public:
     // nullptr outside them.
     QAction *zoomAction(int choice) const;
     // Undo and Redo name the step they would take ("Undo Stroke"); without
-    // a name they read plain "Undo" and "Redo".
+    // a name they read plain "Undo" and "Redo". Their icon texts stay plain,
+    // for lists of commands.
     void nameSteps(const QString &undoStep, const QString &redoStep);
 
     QMenu *fileMenu;

@@ -59,7 +59,8 @@ void addMenu(QTableWidget *table, QMenu *menu, const QString &path)
         QStringList texts;
         for (const QKeySequence &key : keys)
             texts << key.toString(QKeySequence::NativeText);
-        addRow(table, texts.join(QStringLiteral(", ")), path + QStringLiteral(" > ") + menuText(action->text()));
+        // The icon text: the menu's own text may name the step Undo takes.
+        addRow(table, texts.join(QStringLiteral(", ")), path + QStringLiteral(" > ") + menuText(action->iconText()));
     }
 }
 
