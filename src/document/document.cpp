@@ -97,7 +97,7 @@ Changes Document::setOptions(const LogoOptions &options)
     history_.close();
     Edit edit;
     edit.options = OptionsChange{options_, options};
-    edit.name = "Options";
+    edit.name = step_name::kOptions;
     options_ = options;
     history_.push(std::move(edit));
     Changes changes;

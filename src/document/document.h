@@ -11,6 +11,27 @@
 
 namespace glintmark {
 
+// The names of the steps, as the Edit menu shows them after "Undo" and
+// "Redo"; the operation that makes a step gives it its name.
+namespace step_name {
+inline constexpr std::string_view kStroke = "Stroke";
+inline constexpr std::string_view kErase = "Erase";
+inline constexpr std::string_view kStamp = "Stamp";
+inline constexpr std::string_view kTyping = "Typing";
+inline constexpr std::string_view kCut = "Cut";
+inline constexpr std::string_view kDelete = "Delete";
+inline constexpr std::string_view kPaste = "Paste";
+inline constexpr std::string_view kCentre = "Centre Logo";
+inline constexpr std::string_view kShiftLeft = "Shift Left";
+inline constexpr std::string_view kShiftRight = "Shift Right";
+inline constexpr std::string_view kBigText = "Big Text";
+inline constexpr std::string_view kReset = "Reset";
+inline constexpr std::string_view kOptions = "Options";
+inline constexpr std::string_view kOpen = "Open";
+inline constexpr std::string_view kRestore = "Restore";
+inline constexpr std::string_view kClear = "Clear"; // the editor's grid
+} // namespace step_name
+
 // The logo as a document: the 160 cells, the four scripts that always equal
 // the scripts of the codes shown, the options it is saved with, and the undo
 // history. Every change of the field goes through `write` (or `replace`),
@@ -46,8 +67,8 @@ public:
     // work restored).
     Changes replace(const FieldCells &cells, const LogoOptions &options, std::string_view name);
     // Blanks the whole field ("Reset").
-    Changes reset() { return replace(blank_field(), "Reset"); }
-    // Other options, as one step of their own ("Options"); the options the
+    Changes reset() { return replace(blank_field(), step_name::kReset); }
+    // Other options, as one step of their own (kOptions); the options the
     // logo already has change nothing.
     Changes setOptions(const LogoOptions &options);
 

@@ -21,14 +21,10 @@ Changes brushChanged()
 
 bool validEditorCell(int k) { return k >= 0 && k < kBlockCells; }
 
-// The names the Edit menu gives the steps ("Undo Stroke"), on the field and
-// in the editor alike.
-constexpr std::string_view kStrokeStep = "Stroke";
-constexpr std::string_view kEraseStep = "Erase";
-
+// A stroke's step, on the field and in the editor alike.
 std::string_view stroke_step(const Brush &brush)
 {
-    return std::holds_alternative<EraserBrush>(brush) ? kEraseStep : kStrokeStep;
+    return std::holds_alternative<EraserBrush>(brush) ? step_name::kErase : step_name::kStroke;
 }
 
 } // namespace
@@ -102,7 +98,7 @@ Changes Session::pressField(int k, PointerButton button)
             return changes;
         }
         changes |= document_.write(brush_writes(document_.cells(), brush, k, stamp_blanks_),
-                                   Document::Step::New, "Stamp");
+                                   Document::Step::New, step_name::kStamp);
         return changes;
     }
     stroke_ = Stroke{true, true, k, brush};
@@ -341,7 +337,7 @@ Changes Session::clearEditor()
     for (int k = 0; k < kBlockCells; ++k)
         edit.changes[k].after = editorCell(k);
     std::erase_if(edit.changes, [](const CellChange &c) { return c.before == c.after; });
-    edit.name = "Clear";
+    edit.name = step_name::kClear;
     if (!edit.empty())
         editor_history_.push(edit);
     Changes changes;
@@ -494,7 +490,7 @@ Changes Session::writeTyped(const TypeResult &typed)
         return setStatus(typed.status.empty() ? std::string() : "Not typed: " + typed.status + ".");
     // The run of typing stays one open step until something else ends it.
     Changes changes = document_.write(field_writes(document_.cells(), typed.cells), Document::Step::Merge,
-                                      "Typing");
+                                      step_name::kTyping);
     changes |= setStatus({});
     cursor_ = typed.cursor;
     selection_.reset();
@@ -568,7 +564,7 @@ std::optional<Block> Session::cutSelection(Changes &changes)
     std::optional<Block> block = copySelection();
     changes.status = true;
     if (block)
-        changes |= replaceField(blank_selection(document_.cells(), *selection_), "Cut");
+        changes |= replaceField(blank_selection(document_.cells(), *selection_), step_name::kCut);
     return block;
 }
 
@@ -579,7 +575,7 @@ Changes Session::deleteSelection()
     document_.closeStep();
     if (!selection_)
         return setStatus("Nothing is selected to delete.");
-    return replaceField(blank_selection(document_.cells(), *selection_), "Delete");
+    return replaceField(blank_selection(document_.cells(), *selection_), step_name::kDelete);
 }
 
 Changes Session::pasteBlock(const Block &block)
@@ -589,7 +585,7 @@ Changes Session::pasteBlock(const Block &block)
     document_.closeStep();
     if (block.isEmpty())
         return setStatus("The clipboard holds nothing to paste.");
-    Changes changes = replaceField(paste_block(document_.cells(), block, cursor_), "Paste");
+    Changes changes = replaceField(paste_block(document_.cells(), block, cursor_), step_name::kPaste);
     // The pasted cells, as far as they reach into the field, are selected.
     const Cursor far{cursor_.row + block.height - 1, cursor_.column + block.width - 1};
     selection_ = selection_between(cursor_, far);
@@ -611,7 +607,7 @@ Changes Session::centreLogo()
     if (!edit.ok)
         return setStatus("Centre Logo: " + edit.reason + ".");
     selection_.reset();
-    Changes changes = replaceField(edit.cells, "Centre Logo");
+    Changes changes = replaceField(edit.cells, step_name::kCentre);
     changes.status = true;
     return changes;
 }
@@ -625,7 +621,8 @@ Changes Session::shiftColumns(ShiftDirection direction)
     if (!edit.ok)
         return setStatus(std::string(direction == ShiftDirection::Left ? "Not shifted left: " : "Not shifted right: ")
                          + edit.reason + ".");
-    Changes changes = replaceField(edit.cells, direction == ShiftDirection::Left ? "Shift Left" : "Shift Right");
+    Changes changes = replaceField(edit.cells, direction == ShiftDirection::Left ? step_name::kShiftLeft
+                                                                                      : step_name::kShiftRight);
     if (selection_)
         selection_ = edit.selection;
     changes.status = true;
@@ -644,7 +641,7 @@ Changes Session::placeBigText(const FieldCells &cells)
 {
     if (!composing())
         return {};
-    return replaceField(cells, "Big Text");
+    return replaceField(cells, step_name::kBigText);
 }
 
 Changes Session::newFromSelection(EditorStart &start)
@@ -683,7 +680,7 @@ Changes Session::openLogo(const FieldCodes &codes, Command command, NameChoice n
                           const std::filesystem::path &path)
 {
     stroke_ = Stroke{};
-    Changes changes = document_.replace(cells_for_codes(codes), {command, name}, "Open");
+    Changes changes = document_.replace(cells_for_codes(codes), {command, name}, step_name::kOpen);
     document_.markSaved();
     logo_file_ = path;
     status_.clear();
@@ -709,7 +706,8 @@ Changes Session::newLogo()
 Changes Session::restoreLogo(const RecoveryData &data)
 {
     stroke_ = Stroke{};
-    Changes changes = document_.replace(cells_for_codes(data.codes), {data.command, data.name}, "Restore");
+    Changes changes = document_.replace(cells_for_codes(data.codes), {data.command, data.name},
+                                                step_name::kRestore);
     // Restored work is unsaved even where its codes match the field it
     // replaces, and no undo makes it the file's content.
     document_.markUnsaved();
