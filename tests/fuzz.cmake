@@ -20,14 +20,16 @@ function(glintmark_fuzzer name)
   set(sources ${fuzz_dir}/${name}.cpp ${ARGN})
   add_custom_command(OUTPUT ${out}
     COMMAND ${GLINTMARK_CLANGXX} ${fuzz_flags} ${sources} -o ${out}
-    DEPENDS ${sources} ${src}/core/cellnumber.h ${src}/predef/pdformat.h ${src}/script/script.h ${src}/script/scriptreader.h
+    DEPENDS ${sources} ${src}/core/cellnumber.h ${src}/core/consolecode.h ${src}/predef/pdformat.h
+            ${src}/script/script.h ${src}/script/scriptreader.h ${src}/script/scriptwriter.h
     COMMENT "Building fuzz target ${name}" VERBATIM)
   add_custom_target(${name}_bin ALL DEPENDS ${out})
   string(REPLACE "_fuzz" "" corpus ${name})
   add_test(NAME ${name}_corpus COMMAND ${out} -runs=0 ${fuzz_dir}/corpus/${corpus})
 endfunction()
 
-glintmark_fuzzer(pd_fuzz ${src}/predef/pdformat.cpp ${src}/core/cellnumber.cpp)
-glintmark_fuzzer(cellnumber_fuzz ${src}/core/cellnumber.cpp ${src}/core/glyphs.cpp ${src}/script/script.cpp)
+glintmark_fuzzer(pd_fuzz ${src}/predef/pdformat.cpp ${src}/core/cellnumber.cpp ${src}/core/consolecode.cpp)
+glintmark_fuzzer(cellnumber_fuzz ${src}/core/cellnumber.cpp ${src}/core/glyphs.cpp ${src}/script/script.cpp
+                 ${src}/core/consolecode.cpp)
 glintmark_fuzzer(script_fuzz ${src}/script/scriptreader.cpp ${src}/script/script.cpp ${src}/core/cellnumber.cpp
-                 ${src}/core/filereader.cpp)
+                 ${src}/core/filereader.cpp ${src}/core/consolecode.cpp ${src}/script/scriptwriter.cpp)

@@ -1,5 +1,6 @@
 #include "predef/predefeditor.h"
 
+#include "core/consolecode.h"
 
 #include <algorithm>
 
@@ -76,7 +77,10 @@ void paint_editor_cell(const Brush &brush, PredefDraft &draft, int k)
     if (k < 0 || k >= kBlockCells)
         return;
     CellLook &cell = draft.grid.cells[k];
-    if (const auto *glyph = std::get_if<GlyphBrush>(&brush)) {
+    const auto *glyph = std::get_if<GlyphBrush>(&brush);
+    if (glyph && console_code_problem(glyph->code)) {
+        // A code the console would misread never reaches the drawing.
+    } else if (glyph) {
         // Editor cells keep their size: only the picture and the border change.
         cell.picture = glyph->small;
         cell.border = false;

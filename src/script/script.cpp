@@ -1,5 +1,7 @@
 #include "script/script.h"
 
+#include "core/consolecode.h"
+
 namespace glintmark {
 
 const std::string &Scripts::pick(Command command, NameChoice name) const
@@ -101,6 +103,14 @@ Scripts blank_scripts()
     Scripts scripts;
     rebuild_scripts(blank_field_codes(), scripts);
     return scripts;
+}
+
+std::string script_code_refusal(int line, int column, Code code)
+{
+    const std::string refusal = console_code_refusal(code);
+    if (refusal.empty())
+        return {};
+    return "Line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + refusal + ".";
 }
 
 } // namespace glintmark

@@ -40,4 +40,10 @@ bool patch_scripts(Scripts &scripts, int k, Code code);
 // The scripts of an all-blank field.
 Scripts blank_scripts();
 
+// A script's line and column (from 1) holding a code the console would
+// misread, as the readers and the writer of scripts name it: "Line 2,
+// column 5: code 10 would end the console line."; empty when the code can
+// stand there.
+std::string script_code_refusal(int line, int column, Code code);
+
 } // namespace glintmark

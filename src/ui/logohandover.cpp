@@ -28,7 +28,7 @@ std::optional<QString> write_handover(const RecoveryData &data)
     return file.fileName();
 }
 
-std::optional<RecoveryData> take_handover(const QString &path)
+std::optional<RecoveryData> take_handover(const QString &path, QString *refusal)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -37,8 +37,12 @@ std::optional<RecoveryData> take_handover(const QString &path)
     file.close();
     if (bytes.size() > kLargestHandover)
         return std::nullopt;
+    std::string why;
     std::optional<RecoveryData> data = parse_recovery(std::string_view(bytes.constData(),
-                                                                       static_cast<std::size_t>(bytes.size())));
+                                                                       static_cast<std::size_t>(bytes.size())),
+                                                      &why);
+    if (refusal && !why.empty())
+        *refusal = path + QStringLiteral(", ") + QString::fromStdString(why);
     if (data)
         file.remove();
     return data;

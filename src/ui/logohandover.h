@@ -20,8 +20,9 @@ inline constexpr char kRestoreLogoFlag[] = "--restore-logo";
 // could not be written.
 std::optional<QString> write_handover(const RecoveryData &data);
 // Reads the file and removes it: a handed logo is opened once. A file that
-// holds no such data is left alone.
-std::optional<RecoveryData> take_handover(const QString &path);
+// holds no such data is left alone; when a code the console would misread
+// is why, `refusal` says where.
+std::optional<RecoveryData> take_handover(const QString &path, QString *refusal = nullptr);
 
 // The path after kRestoreLogoFlag in `arguments`, if any.
 std::optional<QString> handover_path(const QStringList &arguments);

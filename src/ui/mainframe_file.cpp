@@ -260,7 +260,10 @@ void MainFrame::offerRecovery()
         const QString aside = recovery_->dismiss(*left);
         dialogs_.message(QStringLiteral("Unsaved work from an earlier run could not be read: its "
                                         "recovery file is damaged and was set aside as\n")
-                         + (aside.isEmpty() ? left->path : aside));
+                         + (aside.isEmpty() ? left->path : aside)
+                         + (left->refusal.isEmpty() ? QString()
+                                                    : QStringLiteral("\n") + left->path + QStringLiteral(", ")
+                                                          + left->refusal));
         return;
     }
     const RecoveryData data = *left->data;

@@ -93,7 +93,10 @@ std::optional<RecoveryStore::Left> RecoveryStore::findLeft() const
         QFile file(path);
         if (info.size() <= 64 * 1024 && file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
-            left.data = parse_recovery(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            std::string refusal;
+            left.data = parse_recovery(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                       &refusal);
+            left.refusal = QString::fromStdString(refusal);
         }
         return left;
     }

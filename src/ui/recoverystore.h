@@ -34,6 +34,7 @@ public:
     struct Left {
         QString path;
         std::optional<RecoveryData> data; // nothing: damaged
+        QString refusal; // where a code the console would misread stands, if that is the damage
     };
     std::optional<Left> findLeft() const;
     // Forgets a left file: it is removed, or, when damaged, set aside under
