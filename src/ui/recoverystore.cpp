@@ -89,7 +89,7 @@ std::optional<RecoveryStore::Left> RecoveryStore::findLeft() const
         if (!lock.tryLock(0))
             continue;
         lock.unlock();
-        Left left{path, std::nullopt};
+        Left left{path, std::nullopt, {}};
         QFile file(path);
         if (info.size() <= 64 * 1024 && file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
