@@ -4,6 +4,7 @@
 
 #include "core/blockclip.h"
 #include "core/consolecode.h"
+#include "core/field.h"
 #include "document/recovery.h"
 #include "document/session.h"
 #include "predef/predefeditor.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -229,7 +231,7 @@ TEST(ConsoleCodes, AScriptIsRefusedNamingTheLineAndColumn)
     EXPECT_EQ(full.error, "Line 1, column 1: code 13 would make the script's lines ambiguous.");
 }
 
-TEST(ConsoleCodes, TheEditorNeitherPaintsNorSavesSuchACode)
+TEST(ConsoleCodes, NoBrushPlacesSuchACodeAndTheEditorSavesNone)
 {
     for (const CodeCase &c : kCodes) {
         SCOPED_TRACE(trace(c));
@@ -237,6 +239,21 @@ TEST(ConsoleCodes, TheEditorNeitherPaintsNorSavesSuchACode)
         clear_editor(draft);
         paint_editor_cell(GlyphBrush{c.code, Picture::letter(0)}, draft, 12);
         EXPECT_EQ(draft.predef.codes[12], refused(c) ? kBlankCode : c.code);
+        // On the field neither a glyph brush nor a stamp holding the code writes a cell.
+        const Brush glyph = GlyphBrush{c.code, Picture::letter(0)};
+        BlockCodes stampCodes = blank_block_codes();
+        stampCodes[11] = c.code;
+        const Brush stamp = StampBrush{stamp_block(stampCodes, 2, 2)};
+        for (const Brush &brush : {glyph, stamp}) {
+            const std::vector<CellWrite> writes = brush_writes(blank_field(), brush, 0);
+            if (refused(c)) {
+                EXPECT_TRUE(writes.empty());
+            } else {
+                const auto placed = std::find_if(writes.begin(), writes.end(),
+                                                 [&](const CellWrite &w) { return w.cell.code == c.code; });
+                EXPECT_NE(placed, writes.end());
+            }
+        }
 
         // A drawing that holds one anyway is not written.
         TempDir dir;

@@ -29,6 +29,7 @@ StampFit stamp_fit(const StampBlock &block, int k);
 // - a block stamp: every cell of the width x height block, blanks included,
 //   takes the block's code and look; a block that does not fit writes
 //   nothing.
+// A brush that would place a code the console would misread writes nothing.
 std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush, int k);
 
 // The writes that turn one field into another, cell by cell in order.
