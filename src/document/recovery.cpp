@@ -121,8 +121,10 @@ std::optional<RecoveryData> parse_recovery(std::string_view bytes, std::string *
             if (error != std::errc() || end == line.data() || value > 255)
                 return std::nullopt;
             if (const std::string why = console_code_refusal(static_cast<Code>(value)); !why.empty()) {
+                // Row 0 of the codes is the file's fourth line.
                 if (refusal)
-                    *refusal = "line " + std::to_string(4 + row) + ", column " + std::to_string(column + 1) + ": " + why;
+                    *refusal = "line " + std::to_string(4 + row) + ", column " + std::to_string(column + 1)
+                               + ": " + why;
                 return std::nullopt;
             }
             data.codes[cell_index(row, column)] = static_cast<Code>(value);

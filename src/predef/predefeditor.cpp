@@ -78,9 +78,8 @@ void paint_editor_cell(const Brush &brush, PredefDraft &draft, int k)
         return;
     CellLook &cell = draft.grid.cells[k];
     const auto *glyph = std::get_if<GlyphBrush>(&brush);
-    if (glyph && console_code_problem(glyph->code)) {
-        // A code the console would misread never reaches the drawing.
-    } else if (glyph) {
+    // A code the console would misread never reaches the drawing.
+    if (glyph && !console_code_problem(glyph->code)) {
         // Editor cells keep their size: only the picture and the border change.
         cell.picture = glyph->small;
         cell.border = false;

@@ -4,17 +4,15 @@ namespace glintmark {
 
 std::string logo_script_fault(std::string_view script, Command command, NameChoice name)
 {
-    const std::string start = std::string(command == Command::Say ? "say \"" : "say_team \"")
-                              + (name == NameChoice::WithName ? "" : "\r");
-    constexpr std::string_view kEnd = "\"\r\n";
-    const std::size_t line_size = start.size() + kFieldColumns + kEnd.size();
+    const std::string_view start = script_line_start(command, name);
+    const std::size_t line_size = start.size() + kFieldColumns + kScriptLineEnd.size();
     const std::string shape = "The script is not four lines of 40 characters between quotes.";
     // A row that lost a byte (a code 0 left out) moves every byte after it.
     if (script.size() != kFieldRows * line_size)
         return shape;
     for (int row = 0; row < kFieldRows; ++row) {
         const std::string_view line = script.substr(static_cast<std::size_t>(row) * line_size, line_size);
-        if (!line.starts_with(start) || !line.ends_with(kEnd))
+        if (!line.starts_with(start) || !line.ends_with(kScriptLineEnd))
             return shape;
         const std::string_view cells = line.substr(start.size(), kFieldColumns);
         for (int column = 0; column < kFieldColumns; ++column) {
