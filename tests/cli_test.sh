@@ -168,10 +168,14 @@ convert_failures)
     cp "$fixtures/logo.cfg" keep.cfg
     run 1 convert "$fixtures/damaged.cfg" -o keep.cfg; message 'damaged.cfg'
     cmp -s keep.cfg "$fixtures/logo.cfg" || fail "a failed convert changed its output file"
+    # A quote inside a row would run what follows it as console commands.
+    printf 'say "AB";quit;"\r\n' >quote.cfg
+    run 1 convert quote.cfg -o keep.cfg; message 'quote.cfg: Line 1, column 3: code 34 would end the quoted text'
+    cmp -s keep.cfg "$fixtures/logo.cfg" || fail "a refused script changed the output file"
     run 2 convert "$fixtures/logo.cfg"; message 'no output file given'
     run 2 convert "$fixtures/logo.cfg" -o a.cfg --say --team; message 'exclude each other'
     run 2 convert "$fixtures/logo.cfg" -o a.cfg --no-name=yes; message 'unknown option --no-name=yes'
-    only keep.cfg ;;
+    only keep.cfg quote.cfg ;;
 show)
     run 0 show "$fixtures/logo.cfg"; quiet
     [ "$(wc -l <out.txt)" -eq 4 ] || fail "show printed $(wc -l <out.txt) lines"

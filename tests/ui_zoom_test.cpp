@@ -219,7 +219,7 @@ TEST(LogoHandover, CodesOptionsAndFileGoAcrossAndTheFileIsTakenOnce)
     RecoveryData logo;
     logo.codes[0] = 65;
     logo.codes[39] = 200;
-    logo.codes[159] = 0;
+    logo.codes[159] = 1;
     logo.command = Command::SayTeam;
     logo.name = NameChoice::WithoutName;
     logo.file = "/home/someone/logos/team.cfg";
@@ -283,6 +283,17 @@ TEST(LogoHandover, AnythingElseIsRefusedAndLeftAlone)
         EXPECT_FALSE(take_handover(path)) << bytes.size();
         EXPECT_TRUE(QFile::exists(path));
     }
+    // A code the console would misread refuses the logo and says where.
+    RecoveryData quoted;
+    quoted.codes[cell_index(1, 4)] = 34;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::fromStdString(recovery_bytes(quoted)));
+    file.close();
+    QString refusal;
+    EXPECT_FALSE(take_handover(path, handover_folder(), &refusal));
+    EXPECT_EQ(refusal, path + QStringLiteral(", line 5, column 5: code 34 would end the quoted text"));
+    EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(take_handover(dir.filePath(QStringLiteral("missing"))));
     EXPECT_FALSE(handover_path({QStringLiteral("glintmark")}));
     EXPECT_FALSE(handover_path({QStringLiteral("glintmark"), QString::fromLatin1(kRestoreLogoFlag)}));

@@ -9,6 +9,7 @@
 #include "script/consolepreview.h"
 #include "script/script.h"
 #include "script/scriptreader.h"
+#include "script/scriptwriter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -243,8 +244,7 @@ void choose_options(const Syntax &syntax, const Arguments &args, Command &comman
 
 void write_script(const std::string &path, const FieldCodes &codes, Command command, NameChoice name)
 {
-    const std::string bytes = build_script(codes, command, name) + "\r\n";
-    const FileResult written = default_file_writer().write(path, bytes);
+    const FileResult written = write_logo_script(path, codes, command, name);
     if (!written)
         throw failure(path, written.error);
 }

@@ -116,7 +116,7 @@ std::string fill_compare_view(PredefWorkspace &predefs)
     if (entry < 0)
         return {};
     if (!read.predef)
-        return file + " cannot be read now (" + read.error + "); it may have been changed since it was loaded.";
+        return file + " cannot be read now (" + pd_refusal(read) + "); it may have been changed since it was loaded.";
     Predef loaded = library.entry(entry).predef;
     loaded.name.clear();
     if (*read.predef != loaded)

@@ -141,8 +141,19 @@ ScriptRead read_script(std::string_view bytes)
         if (row.size() > static_cast<std::size_t>(kFieldColumns))
             return refuse(static_cast<int>(i) + 1, too_long(row.size()));
         const int r = static_cast<int>(i);
-        for (std::size_t c = 0; c < row.size(); ++c)
-            read.codes[cell_index(r, static_cast<int>(c))] = static_cast<Code>(row[c]);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const Code code = static_cast<Code>(row[c]);
+            // A code the console would misread refuses the whole script: it
+            // would be written back as it came.
+            std::string refusal = script_code_refusal(r + 1, static_cast<int>(c) + 1, code);
+            if (!refusal.empty()) {
+                ScriptRead refused;
+                refused.line = r + 1;
+                refused.error = std::move(refusal);
+                return refused;
+            }
+            read.codes[cell_index(r, static_cast<int>(c))] = code;
+        }
         read.row_lengths[r] = static_cast<int>(row.size());
     }
     read.ok = true;
