@@ -8,7 +8,7 @@
 #include "ui/glyphcell.h"
 #include "ui/gridoverlay.h"
 #include "ui/mainframe.h"
-#include "ui/picturestore.h"
+#include "render/picturecache.h"
 #include "ui/predefform.h"
 #include "predef/predefeditor.h"
 
@@ -380,7 +380,7 @@ TEST_F(UiTest, CaptionsColoursAndFit)
 TEST_F(UiTest, GlyphCellPaintsItsPictureUnscaledInsideAThinBorder)
 {
     start();
-    const QImage art = PictureStore::pixmap(Picture::letter(29)).toImage();
+    const QImage art = render::PictureCache::pixmap(Picture::letter(29)).toImage();
     ASSERT_EQ(art.size(), QSize(14, 14)) << "artwork of A";
 
     GlyphCell c(0);
@@ -687,10 +687,11 @@ TEST_F(PredefUiTest, ListSelectionShowsThePreview)
                   ab ? (CellLook{Picture::letter(29), false, 210, 210})
                      : (CellLook{Picture::smallSpecial(12), false, 240, 195}))
             << way.how;
-        // Blank cells keep the border; a code without a picture shows none.
+        // Blank cells keep the border; the palette's apostrophe (96) shows its
+        // picture.
         EXPECT_EQ(cell("pre_def_form", "predef", 5)->look(), kBlank);
         EXPECT_EQ(cell("pre_def_form", "predef", 10)->look(),
-                  (CellLook{Picture::empty(), ab, 210, 210}))
+                  ab ? kBlank : (CellLook{Picture::letter(8), false, 120, 210}))
             << way.how;
     }
 }
