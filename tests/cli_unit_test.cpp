@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,30 @@ TEST(CliDispatch, OnlyRenderNeedsThePictures)
         Argv args(c.words);
         EXPECT_EQ(route_of(args.argc(), args.argv()), c.route) << c.words.back();
     }
+}
+
+TEST(CliDispatch, ADisplayIsNamedByTheEnvironmentOrOnTheCommandLine)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ::unsetenv(name);
+    struct Case {
+        std::vector<std::string> words;
+        bool display;
+    };
+    const Case cases[] = {
+        {{"glintmark"}, false},
+        {{"glintmark", "Logo.cfg"}, false},
+        {{"glintmark", "-platform", "offscreen"}, true},
+        {{"glintmark", "-platform"}, false},
+    };
+    for (const Case &c : cases) {
+        Argv args(c.words);
+        EXPECT_EQ(display_available(args.argc(), args.argv()), c.display) << c.words.back();
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Argv bare({"glintmark"});
+    EXPECT_TRUE(display_available(bare.argc(), bare.argv()));
+    ::unsetenv("QT_QPA_PLATFORM");
 }
 
 TEST(CliMessages, ControlCharactersAreShownEscaped)

@@ -551,8 +551,11 @@ bool is_cli_command(int argc, char **argv)
     return route_of(argc, argv) != Route::Window;
 }
 
-bool display_available()
+bool display_available(int argc, char **argv)
 {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform")
+            return true;
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char *value = std::getenv(name);
         if (value && *value)

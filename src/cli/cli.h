@@ -39,9 +39,9 @@ Route route_of(int argc, char **argv);
 // window.
 bool is_cli_command(int argc, char **argv);
 
-// Whether a display is named for the window (X11, Wayland, or a Qt
-// platform such as offscreen).
-bool display_available();
+// Whether a display is named for the window: X11, Wayland, or a Qt
+// platform such as offscreen (in the environment or after -platform).
+bool display_available(int argc, char **argv);
 
 // A grid of codes to draw as a PNG: one line of codes per grid row,
 // `columns` cells wide, enlarged `scale` times.

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     case Route::Drawing:
         return hand_over("glintmark-render", argv);
     case Route::Window:
-        if (!display_available()) {
+        if (!display_available(argc, argv)) {
             std::cerr << kNoDisplayMessage;
             return kExitFailed;
         }

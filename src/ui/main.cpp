@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
     if (glintmark::cli::is_cli_command(argc, argv))
         return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr, glintmark::cli::paint_png);
     // Without a display Qt would abort; say what to do instead.
-    if (!glintmark::cli::display_available()) {
+    if (!glintmark::cli::display_available(argc, argv)) {
         std::cerr << glintmark::cli::kNoDisplayMessage;
         return glintmark::cli::kExitFailed;
     }
