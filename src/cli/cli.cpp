@@ -105,7 +105,16 @@ constexpr CommandHelp kCommandHelps[] = {
     {"convert", "rewrite a logo script as another variant", kConvertHelp},
     {"show", "print a logo script in the terminal", kShowHelp},
 };
-static_assert(std::size(kCommandHelps) == kCommands.size());
+constexpr bool helps_follow_the_commands()
+{
+    if (std::size(kCommandHelps) != kCommands.size())
+        return false;
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        if (kCommandHelps[i].name != kCommands[i])
+            return false;
+    return true;
+}
+static_assert(helps_follow_the_commands(), "one help for each command, in the same order");
 
 std::string replaced(std::string text, std::string_view token, std::string_view by)
 {
