@@ -14,7 +14,7 @@
 #include "ui/logofieldform.h"
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
-#include "ui/picturestore.h"
+#include "render/picturecache.h"
 #include "ui/predefform.h"
 #include "ui/taborder.h"
 #include "ui/zoom.h"
@@ -326,7 +326,7 @@ TEST_F(ZoomTest, PicturesAreScaledByWholePixelsWithoutSmoothing)
     int checked = 0;
     for (int k : {0, 5, 12}) {
         GlyphCell *cell = frame->special_char_form->special.at(k);
-        const QImage picture = PictureStore::pixmap(cell->look().picture).toImage().convertToFormat(
+        const QImage picture = render::PictureCache::pixmap(cell->look().picture).toImage().convertToFormat(
             QImage::Format_RGB32);
         ASSERT_FALSE(picture.isNull()) << k;
         const QPoint at = cell->mapTo(frame.get(), QPoint(0, 0)) * kZoom;
@@ -471,7 +471,7 @@ TEST_F(ZoomTest, HighDpiRoundsToAWholeFactorAndTheZoomMultipliesOnTop)
     const QImage shot = frame->grab().toImage();
     EXPECT_EQ(shot.size(), frame->size() * 2 * kZoom);
     GlyphCell *cell = frame->special_char_form->special.at(0);
-    const QImage picture = PictureStore::pixmap(cell->look().picture).toImage().convertToFormat(
+    const QImage picture = render::PictureCache::pixmap(cell->look().picture).toImage().convertToFormat(
         QImage::Format_RGB32);
     const int scale = 2 * kZoom;
     const QPoint at = cell->mapTo(frame.get(), QPoint(0, 0)) * scale;
@@ -695,7 +695,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("GlintmarkZoomTest"));
     QApplication app(argc, argv);
     setActiveZoom(kZoom);
-    PictureStore::registerArtwork();
+    render::PictureCache::registerArtwork();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -83,6 +83,13 @@ ScriptRead read_script(std::string_view bytes)
 {
     if (bytes.size() > kScriptFileLimit)
         return refuse(0, "The file is larger than 64 KiB.");
+    // Two ways a text editor spoils a script, named so they can be mended.
+    if (bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return refuse(1, "the file starts with a byte order mark; a logo script starts with say or say_team.");
+    if (bytes.find('\n') == std::string_view::npos
+        && (bytes.find("\rsay") != std::string_view::npos || bytes.ends_with("\"\r")))
+        return refuse(1, "the lines end with a carriage return alone (CR only); a logo script's lines end "
+                         "with CR LF or LF.");
 
     // Cut into lines at LF, each losing one CR before its LF.
     std::vector<std::string_view> texts;
