@@ -61,6 +61,9 @@ protected:
     Changes followed(Changes changes) override;
 
 private:
+    // Starting over would leave the scripts behind; a new logo is a new Logo.
+    using FieldGrid::startOver;
+
     Scripts scripts_;
     LogoOptions options_;
     std::filesystem::path file_;
