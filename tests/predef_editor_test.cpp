@@ -286,3 +286,21 @@ TEST_F(PredefEditorTest, OneHundredEntriesStillLeaveRoomForTheEditor)
     EXPECT_EQ(p.editor.name(), "c99");
     EXPECT_EQ(work(), make_predef({{0, 65}}, 1, 1));
 }
+
+TEST_F(PredefEditorTest, AStrokeSaysTheEditorChangedNotTheField)
+{
+    ASSERT_EQ(p.editor.startNew(state, p.library), EditorStart::Started);
+    brush = letter_brush(29);
+    const Changes pressed = p.editor.press(3, brush);
+    EXPECT_TRUE(pressed.editor);
+    EXPECT_TRUE(pressed.modified);
+    EXPECT_FALSE(pressed.cells.any()); // editor cell 3 is not field cell 3
+    EXPECT_FALSE(pressed.scripts);
+    expectExtent(4, 1, "pressed");
+
+    p.editor.release();
+    const Changes undone = p.editor.undo();
+    EXPECT_TRUE(undone.editor);
+    EXPECT_FALSE(undone.cells.any());
+    expectExtent(0, 0, "undone");
+}
