@@ -298,7 +298,7 @@ TEST_F(UiTest, StartsBlankWithTheComposingLayout)
     EXPECT_FALSE(control<QRadioButton>("info_form", "Option2")->isChecked());
     EXPECT_FALSE(control<QCheckBox>("info_form", "ignorename")->isChecked());
     EXPECT_EQ(control<QListWidget>("pre_def_form", "predef_list")->count(), 0);
-    EXPECT_EQ(frame->predefs().library.selectedIndex(), -1);
+    EXPECT_EQ(frame->library().selectedIndex(), -1);
 
     // The output window holds the scripts of an all-blank field.
     const QString blankLine = QStringLiteral("say \"") + QString(40, QLatin1Char(' ')) + "\"";
@@ -822,7 +822,7 @@ TEST_F(PredefUiTest, ListSelectionShowsThePreview)
     };
     for (const Way &way : ways) {
         way.select();
-        EXPECT_EQ(frame->predefs().library.selectedIndex(), way.row) << way.how;
+        EXPECT_EQ(frame->library().selectedIndex(), way.row) << way.how;
         const bool ab = way.row == 0;
         EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), ab ? "2" : "3") << way.how;
         EXPECT_EQ(control<QLabel>("pre_def_form", "predef_height")->text(), ab ? "1" : "2");
@@ -844,7 +844,7 @@ TEST_F(PredefUiTest, FocusOnTheListSelectsNothing)
     // Keyboard focus makes the first row current; only a selection previews.
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(list(), &focusIn);
-    EXPECT_EQ(frame->predefs().library.selectedIndex(), -1);
+    EXPECT_EQ(frame->library().selectedIndex(), -1);
     EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "0");
     EXPECT_EQ(cell("pre_def_form", "predef", 0)->look(), kBlank);
 }
@@ -865,7 +865,7 @@ TEST_F(PredefUiTest, AClickOnTheSelectedEntryDrawsItAgain)
     clickListEntry(1);
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(again.count(), 1);
-    EXPECT_EQ(frame->predefs().library.selectedIndex(), 1);
+    EXPECT_EQ(frame->library().selectedIndex(), 1);
     EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "3");
 }
 
@@ -938,7 +938,7 @@ TEST_F(PredefUiTest, NewDrawSaveAddsAnEntry)
     EXPECT_EQ(control<QLabel>("edit_form", "predef_height")->text(), "2");
 
     QTest::keyClicks(control("edit_form", "File_Name"), QStringLiteral("Zed"));
-    EXPECT_EQ(frame->predefs().draft.predef.name, "Zed");
+    EXPECT_EQ(frame->editor().name(), "Zed");
     click(control("edit_form", "predef_save"));
     EXPECT_EQ(dialogs.messages.value(1), "Zed has been saved successfully.");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -969,7 +969,7 @@ TEST_F(PredefUiTest, FailedCharacterWritesChangeNothingAndSaySo)
     EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral(" could not be saved.")));
     EXPECT_FALSE(dialogs.messages.first().contains(QStringLiteral("successfully")));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(frame->predefs().library.size(), 2);
+    EXPECT_EQ(frame->library().size(), 2);
 
     // A folder in the way of the file: the question comes, "Yes" fails, and
     // the frame still comes back.
@@ -989,7 +989,7 @@ TEST_F(PredefUiTest, FailedCharacterWritesChangeNothingAndSaySo)
     EXPECT_TRUE(frame->isEnabled());
     EXPECT_FALSE(frame->isMinimized());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(frame->predefs().library.names(), (std::vector<std::string>{"AB", "bar"}));
+    EXPECT_EQ(frame->library().names(), (std::vector<std::string>{"AB", "bar"}));
     EXPECT_EQ(frame->state().layout, Layout::Edit);
 }
 
@@ -1322,7 +1322,7 @@ TEST_F(PredefUiTest, APressOnARowThatIsOnlyCurrentPreviewsOnce)
     clickListEntry(0); // selects: drawn once, by the selection change only
     EXPECT_EQ(selection.count(), 1);
     EXPECT_EQ(again.count(), 0);
-    EXPECT_EQ(frame->predefs().library.selectedIndex(), 0);
+    EXPECT_EQ(frame->library().selectedIndex(), 0);
 }
 
 TEST_F(UiTest, AnEmptyListShowsHowToMakeACharacter)

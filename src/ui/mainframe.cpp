@@ -510,7 +510,7 @@ void MainFrame::apply(const Changes &changes)
     if (changes.list)
         syncList();
     if (changes.preview) {
-        const GridView &preview = session_.predefs().library.preview();
+        const GridView &preview = session_.library().preview();
         pre_def_form->predef.show(preview.cells);
         setLabelText(pre_def_form->predef_width, preview.width_text);
         setLabelText(pre_def_form->predef_height, preview.height_text);
@@ -545,11 +545,12 @@ void MainFrame::syncAll()
 
 void MainFrame::syncEditor()
 {
-    const PredefDraft &draft = session_.predefs().draft;
-    edit_form->predef.show(draft.grid.cells);
-    setLabelText(edit_form->predef_width, draft.grid.width_text);
-    setLabelText(edit_form->predef_height, draft.grid.height_text);
-    const QString name = fromUtf8(draft.predef.name);
+    const CharacterEditor &editor = session_.editor();
+    const GridView grid = editor.view();
+    edit_form->predef.show(grid.cells);
+    setLabelText(edit_form->predef_width, grid.width_text);
+    setLabelText(edit_form->predef_height, grid.height_text);
+    const QString name = fromUtf8(editor.name());
     if (edit_form->File_Name->text() != name)
         edit_form->File_Name->setText(name);
 }
@@ -577,7 +578,7 @@ void MainFrame::syncList()
     // The model has already run the steps of a selection; drawing it must
     // not run them again.
     const QSignalBlocker blocker(list);
-    const PredefLibrary &library = session_.predefs().library;
+    const PredefLibrary &library = session_.library();
     const int count = library.size();
     for (int i = 0; i < count; ++i) {
         const QString name = fromUtf8(library.entry(i).predef.name);
@@ -792,7 +793,7 @@ void MainFrame::openQuestion(const QString &note)
     // A question is no modal dialog: the frame goes down and is disabled
     // until the answer.
     showMinimized();
-    confirm_ = new ConfirmWindow(session_.predefs().compare, this, note);
+    confirm_ = new ConfirmWindow(session_.editor().compare(), this, note);
     connect(confirm_->yes_edit, &QPushButton::clicked, this, &MainFrame::yes_edit_Click);
     connect(confirm_->no_edit, &QPushButton::clicked, this, &MainFrame::no_edit_Click);
     connect(confirm_, &ConfirmWindow::closedUnanswered, this, &MainFrame::no_edit_Click);

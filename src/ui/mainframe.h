@@ -61,8 +61,10 @@ public:
     const Session &session() const { return session_; }
     const State &state() const { return session_.state(); }
     const LoadReport &loadReport() const { return session_.loadReport(); }
-    // The predefined characters: list, selection, preview, editor draft.
-    const PredefWorkspace &predefs() const { return session_.predefs(); }
+    // The predefined characters: list, selection, preview.
+    const PredefLibrary &library() const { return session_.library(); }
+    // The character editor: drawing, name, the entry it edits.
+    const CharacterEditor &editor() const { return session_.editor(); }
     // The overwrite question, while it is open.
     ConfirmWindow *confirmWindow() const;
 
