@@ -4,7 +4,6 @@
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
 #include "ui/picturestore.h"
-#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,14 +25,13 @@ int main(int argc, char *argv[])
     std::future<glintmark::Session> started = std::async(
         std::launch::async, [workingDir] { return glintmark::Session(workingDir); });
 
-    // Whole scale factors only, so the pixel art stays crisp; the zoom
-    // multiplies on top.
+    // Whole scale factors only, so the pixel art stays crisp; the
+    // composer's own zoom multiplies on top.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    // The settings (the zoom) are read before the application exists.
     QCoreApplication::setOrganizationName(QStringLiteral("Glintmark"));
     QCoreApplication::setApplicationName(QStringLiteral("Glintmark"));
-    const std::unique_ptr<QApplication> app = glintmark::ui::startZoomedApplication(argc, argv);
+    QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
     glintmark::ui::PictureStore::registerArtwork();
@@ -50,8 +48,8 @@ int main(int argc, char *argv[])
     dialogs.setOwner(&frame);
     frame.show();
     frame.reportSkippedFiles();
-    // A Glintmark restarted for a new zoom lays the logo it was handed on
-    // its field and offers nothing over it. Otherwise unsaved work from runs
+    // A Glintmark started with a logo handed over (kRestoreLogoFlag) lays
+    // it on its field and offers nothing over it. Otherwise unsaved work from runs
     // that ended abnormally comes first, then the logo named on the command
     // line (or by the desktop entry).
     const QStringList arguments = QApplication::arguments();
@@ -62,5 +60,5 @@ int main(int argc, char *argv[])
         if (arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')))
             frame.openFileAsked(arguments[1]);
     }
-    return app->exec();
+    return app.exec();
 }
