@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -368,6 +369,10 @@ TEST_F(ZoomTest, TheComposerScalesWithTheWindowAndNothingOverlaps)
         EXPECT_DOUBLE_EQ(frame->logo_field_form->Frame3->font().pointSizeF(),
                          compactFont(zoom).pointSizeF());
         EXPECT_DOUBLE_EQ(frame->statusLine()->font().pointSizeF(), compactFont().pointSizeF());
+        // So do the marks the style draws at a size of its own.
+        QWidget *option = frame->info_form->Option1;
+        EXPECT_EQ(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option),
+                  qRound(QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) * zoom));
         expectLaidOutCleanly(client, {kWidenedLetters}, {"glintmark"}, zoom);
         if (zoom >= 1)
             expectCaptionsFit(client);

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>
+#include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVariant>
@@ -34,6 +36,38 @@ QRect twipsOf(const QRect &pixels)
 {
     return {pixels.x() * kTwipsPerPixel, pixels.y() * kTwipsPerPixel,
             pixels.width() * kTwipsPerPixel, pixels.height() * kTwipsPerPixel};
+}
+
+// The desktop's style with the parts it draws at a fixed size (the marks
+// of option buttons and check boxes, scroll bars) scaled by the zoom of
+// the control they belong to.
+class ZoomStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ScrollBarExtent:
+            return widget ? qRound(base * zoomOf(widget)) : base;
+        default:
+            return base;
+        }
+    }
+};
+
+QStyle *zoomStyle()
+{
+    // Made once, after the application, and kept for the program's run.
+    static ZoomStyle *style = [] {
+        auto *made = new ZoomStyle;
+        made->setParent(qApp);
+        return made;
+    }();
+    return style;
 }
 
 } // namespace
@@ -66,6 +100,8 @@ void setZoom(QWidget *root, double zoom)
     root->setProperty(kZoom, zoom);
     root->setFont(compactFont(zoom));
     for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->style() != zoomStyle())
+            w->setStyle(zoomStyle());
         const QRect place = designedPlace(w);
         if (!place.isNull())
             w->setGeometry(scaledRect(place, zoom));
