@@ -424,9 +424,10 @@ TEST_F(ZoomTest, TheFieldsCellsAreWholePixelsThatTileWithoutGaps)
             const QRect cell = frame->logo_field_form->select.at(k)->geometry();
             EXPECT_EQ(input->cellAt(cell.topLeft()), k) << zoom << " cell " << k;
             EXPECT_EQ(input->cellAt(cell.bottomRight()), k) << zoom << " cell " << k;
-            if (k % 40 != 39)
+            if (k % 40 != 39) {
                 EXPECT_EQ(frame->logo_field_form->select.at(k + 1)->x(),
                           px(120 + 240 * (k % 40 + 1), zoom)) << zoom << " cell " << k;
+            }
         }
     }
 }

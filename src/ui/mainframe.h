@@ -222,7 +222,8 @@ private:
 
     bool isNormalState() const;
     // Sets the size of the whole frame, title bar and borders included, as
-    // designed; the menu bar and the status line come on top.
+    // designed, times the composer's zoom; the menu bar and the status line
+    // come on top.
     void setOuterSize(int widthTwips, int heightTwips);
     QSize decorationSize() const;
     int chromeHeight() const;
