@@ -27,8 +27,6 @@ struct FakeDialogs : Dialogs {
     QStringList messages;
     QStringList details; // beside each message, empty for none
     QStringList restoreQuestions;
-    QStringList restartQuestions;
-    bool restartAnswer = false;
     std::deque<bool> saveOverAnswers; // an empty queue cancels
     QStringList saveOverQuestions;
     int saveChangesAsked = 0;
@@ -77,11 +75,6 @@ struct FakeDialogs : Dialogs {
     {
         restoreQuestions << text;
         return next(restoreAnswers).value_or(Restore::Restore);
-    }
-    bool askRestart(const QString &text) override
-    {
-        restartQuestions << text;
-        return restartAnswer;
     }
     bool askSaveOver(const QString &text) override
     {

@@ -3,6 +3,7 @@
 #include "ui/zoom.h"
 
 #include <QAction>
+#include <QVariant>
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QList>
@@ -99,14 +100,19 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
     zoomMenu = viewMenu->addMenu(QStringLiteral("&Zoom"));
     zoomMenu->setObjectName(QStringLiteral("zoom_menu"));
     auto *zoomGroup = new QActionGroup(this);
-    for (int choice = kAutomaticZoom; choice <= kMaxZoom; ++choice) {
-        // The automatic entry names the factor it comes to once the menu
-        // knows the screen.
-        const QString text = choice == kAutomaticZoom ? QStringLiteral("&Automatic")
-                                                      : QStringLiteral("&%1x").arg(choice);
-        QAction *action = makeAction(this, zoomMenu, text, "zoom_choice_action");
+    // The fitting entry names the factor it comes to once the frame knows
+    // its room.
+    QAction *fit = makeAction(this, zoomMenu, QStringLiteral("&Fit to Window"), "zoom_choice_action");
+    fit->setCheckable(true);
+    fit->setActionGroup(zoomGroup);
+    zoomActions_.push_back(fit);
+    zoomMenu->addSeparator();
+    for (double choice : fixedZoomChoices()) {
+        QAction *action = makeAction(this, zoomMenu, QStringLiteral("&") + zoomText(choice),
+                                     "zoom_choice_action");
         action->setCheckable(true);
         action->setActionGroup(zoomGroup);
+        action->setData(choice);
         zoomActions_.push_back(action);
     }
     zoomMenu->addSeparator();
@@ -133,11 +139,15 @@ std::vector<QMenu *> MainActions::menus() const
     return {fileMenu, editMenu, viewMenu, helpMenu};
 }
 
-QAction *MainActions::zoomAction(int choice) const
+QAction *MainActions::zoomAction(double choice) const
 {
-    if (choice < kAutomaticZoom || choice > kMaxZoom)
-        return nullptr;
-    return zoomActions_[static_cast<std::size_t>(choice)];
+    if (choice == kFitToWindow)
+        return zoomActions_.front();
+    for (QAction *action : zoomActions_) {
+        if (action->data().isValid() && action->data().toDouble() == choice)
+            return action;
+    }
+    return nullptr;
 }
 
 } // namespace glintmark::ui

@@ -24,9 +24,9 @@ public:
 
     // The menus of the bar, left to right.
     std::vector<QMenu *> menus() const;
-    // The View > Zoom entry of a choice: kAutomaticZoom or a factor;
+    // The View > Zoom entry of a choice: kFitToWindow or a fixed factor;
     // nullptr outside them.
-    QAction *zoomAction(int choice) const;
+    QAction *zoomAction(double choice) const;
 
     QMenu *fileMenu;
     QAction *newAction;

@@ -67,7 +67,7 @@ PointerButton pointerButton(Qt::MouseButton button)
 // Cells of the logo field and of the 4 x 10 grids stand 240 twips apart,
 // the first at 120, 240 in their frame.
 constexpr int kPitchTwips = 240;
-const QPoint kGridOrigin(px(120), px(240));
+const QPoint kGridOrigin(120, 240);
 
 } // namespace
 
@@ -218,7 +218,8 @@ void MainFrame::connectActions()
             compose(&ComposeController::newFromSelection));
 
     connect(a.previewAction, &QAction::triggered, this, &MainFrame::showConsolePreview);
-    for (int choice = kAutomaticZoom; choice <= kMaxZoom; ++choice)
+    connect(a.zoomAction(kFitToWindow), &QAction::triggered, this, [this] { chooseZoom(kFitToWindow); });
+    for (double choice : fixedZoomChoices())
         connect(a.zoomAction(choice), &QAction::triggered, this, [this, choice] { chooseZoom(choice); });
     connect(a.zoomInAction, &QAction::triggered, this, [this] { stepZoom(+1); });
     connect(a.zoomOutAction, &QAction::triggered, this, [this] { stepZoom(-1); });
@@ -268,7 +269,7 @@ void MainFrame::connectControls()
 
 void MainFrame::connectGrids()
 {
-    const int pitch = px(kPitchTwips);
+    const int pitch = kPitchTwips;
     QWidget *field = logo_field_form->Frame3;
     for (int k = 0; k < logo_field_form->select.size(); ++k)
         logo_field_form->select.at(k)->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -341,8 +342,8 @@ void MainFrame::setOuterSize(int widthTwips, int heightTwips)
     // once they are (see event).
     outerSizePending_ = !isVisible();
     clientSize_ = wantedOuterSize_ - decorationSize();
-    resize(clientSize_ + QSize(0, chromeHeight()));
-    placeChrome();
+    // The composer keeps its zoom from one layout to the other.
+    sizeFrameFor(zoom_);
     // A layout that makes the frame larger keeps it on the screen.
     QMetaObject::invokeMethod(this, &MainFrame::keepOnScreen, Qt::QueuedConnection);
 }
@@ -357,10 +358,10 @@ void MainFrame::fitOuterSize()
     if (!isVisible() || !isNormalState() || !wantedOuterSize_.isValid())
         return;
     clientSize_ = wantedOuterSize_ - decorationSize();
-    const QSize inner = clientSize_ + QSize(0, chromeHeight());
-    if (size() != inner)
-        resize(inner);
-    placeChrome();
+    // At start-up: the largest step of the choice that the screen has room
+    // for, and less than 1x only where not even that fits.
+    sizeFrameFor(startingZoom(clientSize_, roomOnScreen(),
+                              zoomChoice_ == kFitToWindow ? kMaxZoom : zoomChoice_));
     keepOnScreen();
 }
 
@@ -369,14 +370,24 @@ void MainFrame::placeChrome()
     const int menuHeight = menuBar_->sizeHint().height();
     const int statusHeight = statusLine_->height();
     menuBar_->setGeometry(0, 0, width(), menuHeight);
-    // Between the bars the client area keeps its designed size: a larger
-    // frame (maximised, full screen) shows it centred on black, a smaller
-    // one cuts it at the right and the bottom.
-    const QRect between(0, menuHeight, width(), std::max(0, height() - menuHeight - statusHeight));
-    QRect client = centredClient(between, clientSize_);
-    client.setHeight(std::min(client.height(), between.height()));
+    // Between the bars the composer is drawn at the largest factor that
+    // fits (or the fixed one chosen, where it fits), centred on black.
+    const QRect room = clientRoom();
+    const double zoom = effectiveZoom(zoomChoice_, clientSize_, room.size());
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        setZoom(client_, zoom_);
+    }
+    QRect client = centredClient(room, scaledSize(clientSize_, zoom_));
+    client.setHeight(std::min(client.height(), room.height()));
     client_->setGeometry(client);
-    statusLine_->setGeometry(0, between.y() + between.height(), width(), statusHeight);
+    statusLine_->setGeometry(0, room.y() + room.height(), width(), statusHeight);
+}
+
+QRect MainFrame::clientRoom() const
+{
+    const int menuHeight = menuBar_->sizeHint().height();
+    return {0, menuHeight, width(), std::max(0, height() - menuHeight - statusLine_->height())};
 }
 
 void MainFrame::resizeEvent(QResizeEvent *event)
@@ -389,7 +400,7 @@ void MainFrame::showChild(QWidget *window, int leftTwips, int topTwips)
 {
     window->show();
     window->raise();
-    window->move(px(leftTwips), px(topTwips));
+    moveTwips(window, leftTwips, topTwips);
 }
 
 void MainFrame::show_compose_layout()
@@ -399,7 +410,7 @@ void MainFrame::show_compose_layout()
 
     edit_form->hide();
     edit_form->setEnabled(false);
-    edit_form->move(px(120), px(4000));
+    moveTwips(edit_form, 120, 4000);
 
     const std::initializer_list<QWidget *> options = {info_form->Frame1, info_form->Command1,
                                                       info_form->Command2, info_form->Command3};
@@ -443,11 +454,11 @@ void MainFrame::show_edit_layout()
 
     edit_form->setEnabled(true);
     showChild(edit_form, 120, 3650);
-    info_form->move(px(3000), px(3750));
+    moveTwips(info_form, 3000, 3750);
 
     if (isNormalState()) {
         setOuterSize(7650, 6800);
-        vorad_logo->move(px(-460), vorad_logo->y());
+        moveTwips(vorad_logo, -460, designedPlace(vorad_logo).y());
     }
     shownLayout_ = Layout::Edit;
 }
@@ -479,7 +490,7 @@ bool MainFrame::event(QEvent *event)
 void MainFrame::closeEvent(QCloseEvent *event)
 {
     // While the overwrite question is open the frame is disabled and stays.
-    if (confirm_ || (!restarting_ && !maybeSave())) {
+    if (confirm_ || !maybeSave()) {
         event->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/filestamp.h"
 #include "document/session.h"
 #include "ui/mainactions.h"
+#include "ui/zoom.h"
 
 #include <QHash>
 #include <QPointer>
@@ -126,26 +127,36 @@ protected:
     // ---- Zoom, full screen, placement on the screen and the focus marks
     // (mainframe_zoom.cpp).
 public:
-    // Keeps the choice; when it comes to another factor than the running
-    // one, asks to restart Glintmark with the logo kept.
-    void chooseZoom(int choice);
-    // Ctrl++ and Ctrl+-: the next factor up or down that fits the screen.
-    void stepZoom(int delta);
-    // Lays the logo a restarting Glintmark handed on (kRestoreLogoFlag) on
+    // Keeps the choice (kFitToWindow or a fixed factor) and shows it at
+    // once: a frame in its normal state takes the size of a fixed factor.
+    void chooseZoom(double choice);
+    // Ctrl++ and Ctrl+-: the next fixed factor up or down that the frame
+    // has room for.
+    void stepZoom(int direction);
+    // The factor the composer is drawn at now.
+    double zoom() const { return zoom_; }
+    // Lays a logo handed over by another Glintmark (kRestoreLogoFlag) on
     // the field; false when `path` holds no such logo.
     bool restoreLogo(const QString &path);
     // Places the frame wholly on the screen it is on.
     void keepOnScreen();
-    // Starts the new Glintmark of a restart with these arguments; true when
-    // it started. Tests put a recorder here.
-    std::function<bool(const QStringList &arguments)> startProcess;
 
 private:
     void setUpZoom();
     void syncZoomMenu();
-    void restartWithLogo();
-    // Closing for a restart that carries the logo on: no question to save.
-    bool restarting_ = false;
+    // Where the composer may stand: between the menu bar and the status
+    // line. The zoom that fits is worked out from this room, not from the
+    // frame.
+    QRect clientRoom() const;
+    // The room the frame's screen leaves the composer in the normal state.
+    QSize roomOnScreen() const;
+    // The largest factor the frame has room for as it stands.
+    double zoomLimit() const;
+    // Sizes a frame in its normal state for the composer at `zoom`, never
+    // beyond its screen.
+    void sizeFrameFor(double zoom);
+    double zoomChoice_ = kFitToWindow;
+    double zoom_ = 1;
     // ---- End of zoom.
 
 private:
@@ -213,7 +224,8 @@ private:
 
     bool isNormalState() const;
     // Sets the size of the whole frame, title bar and borders included, as
-    // designed; the menu bar and the status line come on top.
+    // designed, times the composer's zoom; the menu bar and the status line
+    // come on top.
     void setOuterSize(int widthTwips, int heightTwips);
     QSize decorationSize() const;
     int chromeHeight() const;
