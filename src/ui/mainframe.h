@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/changes.h"
+#include "core/rgbimage.h"
 #include "document/session.h"
 
 #include <QPointer>
@@ -13,6 +14,8 @@
 #include <vector>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -22,6 +25,7 @@ class QTimer;
 namespace glintmark::ui {
 
 class BigTextWindow;
+class PictureToLogoWindow;
 class ConfirmWindow;
 class ConsolePreviewWindow;
 class RecoveryStore;
@@ -138,8 +142,20 @@ public:
     // status line.
     QLabel *positionLine() const { return positionLine_; }
 
+    // ---- Picture to Logo (mainframe_picture.cpp): File > Import Picture,
+    // a dropped picture, a pasted picture.
+    QAction *importPictureAction = nullptr;
+    // The Picture to Logo window while it is open.
+    PictureToLogoWindow *pictureWindow() const;
+    // Opens the window for the picture in a file; false, with one message,
+    // when the file is refused.
+    bool importPictureFile(const QString &path);
+    // ---- End of Picture to Logo.
+
 protected:
     bool event(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -295,6 +311,11 @@ private:
     void openBigText();
     void newFromSelection();
     void putOnClipboard(const Block &block);
+
+    // ---- Picture to Logo (mainframe_picture.cpp).
+    void importPicture();
+    void openPictureWindow(const RgbImage &picture);
+    QPointer<PictureToLogoWindow> pictureWindow_;
 
     QPointer<BigTextWindow> bigText_;
     QLabel *positionLine_ = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/gridoverlay.h"
 #include "ui/logofieldform.h"
 #include "ui/picturestore.h"
+#include "render/picturereader.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -301,6 +302,8 @@ void MainFrame::syncComposeActions()
     for (QAction *a : {selectAllAction, pasteAction, centreAction, shiftLeftAction, shiftRightAction,
                        bigTextAction})
         a->setEnabled(composing);
+    if (importPictureAction)
+        importPictureAction->setEnabled(composing);
     for (QAction *a : {copyAction, cutAction, deleteAction, newFromSelectionAction})
         a->setEnabled(selected);
 }
@@ -343,6 +346,15 @@ void MainFrame::pasteBlock()
             apply(session_.pasteBlock(*block));
             return;
         }
+    }
+    // A picture from another program goes to Picture to Logo.
+    if (data && data->hasImage()) {
+        const render::PictureRead read = render::picture_from_image(qvariant_cast<QImage>(data->imageData()));
+        if (read.ok())
+            openPictureWindow(*read.picture);
+        else
+            dialogs_.message(read.message);
+        return;
     }
     const QByteArray text = data && data->hasText() ? data->text().toUtf8() : QByteArray();
     apply(session_.pasteText(std::string_view(text.constData(), text.size())));

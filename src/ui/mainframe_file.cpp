@@ -58,6 +58,11 @@ void MainFrame::buildFileMenu()
     recentMenu->setObjectName(QStringLiteral("recent_menu"));
     connect(recentMenu, &QMenu::aboutToShow, this, &MainFrame::rebuildRecentMenu);
     rebuildRecentMenu();
+    // ---- Picture to Logo (mainframe_picture.cpp).
+    importPictureAction = add(QStringLiteral("Import &Picture..."), QKeySequence(Qt::CTRL | Qt::Key_I),
+                              &MainFrame::importPicture);
+    setAcceptDrops(true);
+    // ---- End of Picture to Logo.
     fileMenu->addSeparator();
     saveAction = add(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveLogo(); });
     saveAsAction = add(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
