@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PictureSize, LimitsAreInclusive)
 {
-    EXPECT_TRUE(picture_size_problem(QSize(kMaxPictureSide, 6000)).isEmpty());
-    EXPECT_FALSE(picture_size_problem(QSize(kMaxPictureSide + 1, 1)).isEmpty());
+    EXPECT_TRUE(picture_size_problem(QSize(kMaxPictureFileSide, 6000)).isEmpty());
+    EXPECT_FALSE(picture_size_problem(QSize(kMaxPictureFileSide + 1, 1)).isEmpty());
     EXPECT_TRUE(picture_size_problem(QSize(10000, 10000)).isEmpty());
     EXPECT_FALSE(picture_size_problem(QSize(10000, 10001)).isEmpty());
     EXPECT_FALSE(picture_size_problem(QSize(0, 5)).isEmpty());

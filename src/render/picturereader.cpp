@@ -20,7 +20,7 @@ namespace {
 // What a decode may allocate, in megabytes: the largest picture allowed at
 // eight bytes a pixel (sixteen bits a channel), so no lie in a header can
 // make a decode take more.
-constexpr int kAllocationLimitMegabytes = static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
+constexpr int kAllocationLimitMegabytes = static_cast<int>(kMaxPictureFilePixels * 8 / (1024 * 1024)) + 1;
 
 // An SVG picture is drawn at its own size, but never larger than this on a
 // side: it is turned into at most 40 x 4 cells anyway.
@@ -96,13 +96,13 @@ QString picture_size_problem(const QSize &size)
     if (size.width() <= 0 || size.height() <= 0)
         return QStringLiteral("the picture has no pixels.");
     const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
-    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide || pixels > kMaxPicturePixels)
+    if (size.width() > kMaxPictureFileSide || size.height() > kMaxPictureFileSide || pixels > kMaxPictureFilePixels)
         return QStringLiteral("the picture is too large (%1 x %2 pixels). A picture may have at most "
                               "%3 pixels on a side and %4 megapixels in all.")
             .arg(size.width())
             .arg(size.height())
-            .arg(kMaxPictureSide)
-            .arg(kMaxPicturePixels / 1'000'000);
+            .arg(kMaxPictureFileSide)
+            .arg(kMaxPictureFilePixels / 1'000'000);
     return {};
 }
 

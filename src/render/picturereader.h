@@ -19,8 +19,8 @@ namespace glintmark::render {
 // The largest picture read: at most this many pixels on a side, and this
 // many in all. A small file can claim a huge size, so the size is checked
 // before anything is decoded.
-constexpr int kMaxPictureSide = 16384;
-constexpr qint64 kMaxPicturePixels = 100'000'000;
+constexpr int kMaxPictureFileSide = 16384;
+constexpr qint64 kMaxPictureFilePixels = 100'000'000;
 
 // A picture read, or why not.
 struct PictureRead {
