@@ -1,9 +1,14 @@
 #include "core/atomicfile.h"
+#include "core/filelock.h"
+#include "core/filestamp.h"
 #include "script/scriptwriter.h"
 
 #include "support.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,4 +140,83 @@ TEST(AtomicFileWriter, ANewFileFollowsTheUmaskAndAReplacedFileKeepsItsMode)
     ASSERT_TRUE(AtomicFileWriter().write(kept, "new"));
     EXPECT_EQ(mode_of(kept), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"kept.pd", "new.pd"}));
+}
+
+// ---- Temporary files a killed writer left -------------------------------------
+
+TEST(AtomicFileWriter, AWriteClearsOnlyStaleTemporaryFilesNobodyHolds)
+{
+    TempDir dir;
+    const auto now = fs::file_time_type::clock::now();
+    const auto old = now - kStaleTemporaryAge - std::chrono::seconds(5);
+    struct Left {
+        const char *name;
+        bool aged;
+        bool held;
+        bool goes;
+    };
+    const Left files[] = {
+        {".glintmark-Old123.tmp", true, false, true},    // a killed writer's
+        {".glintmark-New123.tmp", false, false, false},  // may be written right now
+        {".glintmark-Held12.tmp", true, true, false},    // a running writer holds it
+        {".glintmark-Old12.tmp", true, false, false},    // not the writer's shape
+        {"Logo.cfg", true, false, false},
+        {".glintmark-Old123.pd", true, false, false},
+    };
+    std::vector<std::optional<FileLock>> holders;
+    for (const Left &file : files) {
+        write_file(dir.path() / file.name, "left");
+        if (file.aged)
+            fs::last_write_time(dir.path() / file.name, old);
+        if (file.held) {
+            holders.push_back(FileLock::take(dir.path() / file.name, false));
+            ASSERT_TRUE(holders.back());
+        }
+    }
+    ASSERT_TRUE(AtomicFileWriter().write(dir.path() / "Saved.cfg", "new"));
+    for (const Left &file : files)
+        EXPECT_EQ(fs::exists(dir.path() / file.name), !file.goes) << file.name;
+    EXPECT_EQ(read_file(dir.path() / "Saved.cfg"), "new");
+
+    // Once its writer is gone, the held one goes with the next clean-up.
+    holders.clear();
+    EXPECT_EQ(remove_stale_temporary_files(dir.path()), 1u);
+    EXPECT_FALSE(fs::exists(dir.path() / ".glintmark-Held12.tmp"));
+    // An hour on, the fresh one is stale too; a link of that shape is never
+    // followed or removed.
+    fs::create_symlink(dir.path() / "Logo.cfg", dir.path() / ".glintmark-Link12.tmp");
+    EXPECT_EQ(remove_stale_temporary_files(dir.path(), now + std::chrono::hours(1)), 1u);
+    EXPECT_FALSE(fs::exists(dir.path() / ".glintmark-New123.tmp"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / ".glintmark-Link12.tmp"));
+    EXPECT_TRUE(fs::exists(dir.path() / "Logo.cfg"));
+}
+
+// ---- File stamps ----------------------------------------------------------------
+
+TEST(FileStamp, EveryKindOfWriteByAnotherProgramShows)
+{
+    TempDir dir;
+    const fs::path file = dir.path() / "Logo.cfg";
+    EXPECT_FALSE(file_stamp(file).exists);
+    write_file(file, "first");
+    const FileStamp first = file_stamp(file);
+    ASSERT_TRUE(first.exists);
+    EXPECT_EQ(file_stamp(file), first) << "nothing changed";
+
+    // The same size written in place, with another time.
+    write_file(file, "again");
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(3));
+    EXPECT_NE(file_stamp(file), first);
+    // Another size at the same time.
+    const FileStamp second = file_stamp(file);
+    const auto time = fs::last_write_time(file);
+    write_file(file, "longer text");
+    fs::last_write_time(file, time);
+    EXPECT_NE(file_stamp(file), second);
+    // Another file renamed over it, at the same time and size.
+    const FileStamp third = file_stamp(file);
+    write_file(dir.path() / "other", "longer text");
+    fs::last_write_time(dir.path() / "other", time);
+    fs::rename(dir.path() / "other", file);
+    EXPECT_NE(file_stamp(file), third);
 }

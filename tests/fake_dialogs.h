@@ -30,6 +30,8 @@ struct FakeDialogs : Dialogs {
     QStringList restoreQuestions;
     QStringList restartQuestions;
     bool restartAnswer = false;
+    std::deque<bool> saveOverAnswers; // an empty queue cancels
+    QStringList saveOverQuestions;
     int saveChangesAsked = 0;
     std::function<void(const QString &)> onMessage;
 
@@ -86,6 +88,11 @@ struct FakeDialogs : Dialogs {
     {
         restartQuestions << text;
         return restartAnswer;
+    }
+    bool askSaveOver(const QString &text) override
+    {
+        saveOverQuestions << text;
+        return next(saveOverAnswers).value_or(false);
     }
 };
 

@@ -30,4 +30,4 @@ endfunction()
 glintmark_fuzzer(pd_fuzz ${src}/predef/pdformat.cpp ${src}/core/cellnumber.cpp)
 glintmark_fuzzer(cellnumber_fuzz ${src}/core/cellnumber.cpp ${src}/core/glyphs.cpp ${src}/script/script.cpp)
 glintmark_fuzzer(script_fuzz ${src}/script/scriptreader.cpp ${src}/script/script.cpp ${src}/core/cellnumber.cpp
-                 ${src}/core/filereader.cpp)
+                 ${src}/core/filereader.cpp ${src}/core/fileerror.cpp)

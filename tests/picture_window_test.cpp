@@ -8,6 +8,7 @@
 #include "frame_test.h"
 #include "render/picturereader.h"
 #include "ui/logofieldform.h"
+#include "ui/mainactions.h"
 #include "ui/mainframe.h"
 #include "ui/picturetologowindow.h"
 
@@ -111,7 +112,7 @@ TEST_F(PictureToLogoUiTest, ImportedLogoPictureIsPlacedAsOneStepAndCancelChanges
 
     // Then Place: the logo's picture comes back pixel for pixel, one step.
     dialogs.picturePaths = {file};
-    frame->importPictureAction->trigger();
+    frame->actions().importPictureAction->trigger();
     window = frame->pictureWindow();
     ASSERT_NE(window, nullptr);
     press(window, "picture_place");

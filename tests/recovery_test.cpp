@@ -1,15 +1,26 @@
 // The recovery file of unsaved work, and the session's steps that bring a
 // logo in from a file: opening, a new logo, restoring after a crash.
 
+#include "core/filelock.h"
 #include "document/recovery.h"
+#include "document/recoveryfolder.h"
 #include "document/session.h"
+
+#include "support.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <random>
+#include <set>
 #include <string>
 
+#include <unistd.h>
+
 using namespace glintmark;
+using glintmark::testing::TempDir;
+using glintmark::testing::write_file;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -253,4 +264,86 @@ TEST_F(LogoFileSession, RestoredWorkThatLooksLikeTheStartStaysUnsaved)
     session.restoreLogo(data);
     EXPECT_TRUE(session.isModified());
     EXPECT_EQ(session.recoveryData(), data);
+}
+
+// ---- Names, locks and the order of offers ----------------------------------------
+
+TEST(RecoveryFolder, EachRunsFileHasANameOfItsOwn)
+{
+    // 2026-12-13 18:37:24 UTC.
+    constexpr std::int64_t start = 1797187044;
+    EXPECT_EQ(recovery_file_name(start, "k3j9xq2a"), "logo-20261213-183724-k3j9xq2a.recovery");
+    // Two runs that start in the same second still differ.
+    std::set<std::string> names;
+    for (int run = 0; run < 50; ++run) {
+        const std::string random = recovery_random_part();
+        EXPECT_EQ(random.size(), 8u);
+        names.insert(recovery_file_name(start, random));
+    }
+    EXPECT_EQ(names.size(), 50u);
+    for (const std::string &name : names)
+        EXPECT_TRUE(is_recovery_file_name(name)) << name;
+
+    struct Case {
+        const char *name;
+        bool recovery;
+    };
+    const Case cases[] = {
+        {"logo-4242.recovery", true}, // an earlier version's
+        {"logo-20261213-183724-k3j9xq2a.recovery", true},
+        {"logo-4242.recovery.lock", false},
+        {"logo-4242.recovery.damaged-20261213-183724", false},
+        {"logo-.recovery", false},
+        {"Logo.cfg", false},
+        {".glintmark-Ab12Cd.tmp", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(is_recovery_file_name(c.name), c.recovery) << c.name;
+    EXPECT_EQ(recovery_lock_name("logo-1.recovery"), "logo-1.recovery.lock");
+}
+
+TEST(RecoveryFolder, OffersGoNewestFirstWithoutTheRunsOwnFile)
+{
+    const std::vector<LeftRecoveryFile> files = {
+        {"logo-b.recovery", 200}, {"logo-own.recovery", 900}, {"logo-a.recovery", 300},
+        {"logo-c.recovery", 200}, {"logo-x.recovery.lock", 999}, {"notes.txt", 500},
+        {"logo-d.recovery", 100},
+    };
+    EXPECT_EQ(recovery_offer_order(files, "logo-own.recovery"),
+              (std::vector<std::string>{"logo-a.recovery", "logo-c.recovery", "logo-b.recovery",
+                                        "logo-d.recovery"}));
+    EXPECT_TRUE(recovery_offer_order({}, "logo-own.recovery").empty());
+}
+
+TEST(FileLockTest, OneHolderAtATimeAndALeftLockFileIsFree)
+{
+    TempDir dir;
+    const fs::path path = dir.path() / "logo-1.recovery.lock";
+    std::optional<FileLock> first = FileLock::take(path);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(fs::exists(path));
+    // A second holder in this process is refused as another run would be.
+    errno = 0;
+    EXPECT_FALSE(FileLock::take(path));
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    first.reset();
+    EXPECT_TRUE(fs::exists(path)) << "letting go keeps the file";
+
+    // A lock file a dead run left, naming any process (this one too), is
+    // free: only a living holder counts.
+    write_file(path, std::to_string(::getpid()) + "\nglintmark\n" + "localhost\n");
+    std::optional<FileLock> again = FileLock::take(path);
+    ASSERT_TRUE(again);
+    again->removeAndRelease();
+    EXPECT_FALSE(fs::exists(path));
+
+    // Without `create` a missing lock file is not made.
+    errno = 0;
+    EXPECT_FALSE(FileLock::take(path, false));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(fs::exists(path));
+    // A link is never followed to make or lock a file elsewhere.
+    fs::create_symlink(dir.path() / "elsewhere", path);
+    EXPECT_FALSE(FileLock::take(path));
+    EXPECT_FALSE(fs::exists(dir.path() / "elsewhere"));
 }

@@ -205,7 +205,7 @@ TEST_F(ComposeUiTest, ShiftDragSelectsAndTheClipboardCarriesBlockTextAndPicture)
     QTest::mouseRelease(field(), Qt::LeftButton, Qt::ShiftModifier, fieldPoint(cell_index(1, 1)));
     EXPECT_EQ(session().document().cells(), before);
     EXPECT_EQ(overlay()->selection(), QRect(0, 0, 2, 2));
-    EXPECT_TRUE(frame->copyAction->isEnabled());
+    EXPECT_TRUE(frame->actions().copyAction->isEnabled());
 
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -295,13 +295,13 @@ TEST_F(ComposeUiTest, NewCharacterFromSelectionOpensTheEditorWithTheBlock)
     QTest::keyClicks(field(), "OK");
     key(Qt::Key_Home);
     key(Qt::Key_Right, Qt::ShiftModifier);
-    frame->newFromSelectionAction->trigger();
+    frame->actions().newFromSelectionAction->trigger();
     EXPECT_EQ(session().state().layout, Layout::Edit);
     EXPECT_FALSE(frame->logo_field_form->isVisible());
     EXPECT_EQ(frame->edit_form->predef_width->text(), "2");
     EXPECT_EQ(frame->edit_form->predef_height->text(), "1");
     // The field's keys rest while the editor is open.
-    EXPECT_FALSE(frame->pasteAction->isEnabled());
+    EXPECT_FALSE(frame->actions().pasteAction->isEnabled());
 }
 
 TEST_F(ComposeUiTest, BigTextInAFontPlacesOneStepThatOneUndoTakesBack)

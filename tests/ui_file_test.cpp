@@ -5,14 +5,18 @@
 // its files, its settings and its recovery files.
 
 #include "document/recovery.h"
+#include "document/recoveryfolder.h"
 #include "frame_test.h"
 #include "script/script.h"
 #include "script/scriptreader.h"
 #include "script/scriptwriter.h"
+#include "ui/dialogs.h"
 #include "ui/glyphcell.h"
+#include "ui/logohandover.h"
 #include "ui/mainframe.h"
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
+#include "ui/voradlogo.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,15 +25,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLockFile>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <ostream>
 
@@ -104,7 +113,7 @@ protected:
     void open(const QString &name)
     {
         dialogs.openPaths.push_back(path(name));
-        frame->openAction->trigger();
+        frame->actions().openAction->trigger();
     }
 
     // The letter brush "A", then a click on field cell k.
@@ -119,6 +128,9 @@ protected:
     bool sayTeam() const { return control<QRadioButton>("info_form", "Option2")->isChecked(); }
     bool ignoreName() const { return control<QCheckBox>("info_form", "ignorename")->isChecked(); }
 
+    // Restored or handed-over work names a file; Save to it asks first.
+    void saveToANamedFile(bool handedOver);
+
     // A recovery file left by a run that ended abnormally: its own name, no
     // lock beside it.
     QString leaveRecovery(const QByteArray &bytes, const QString &pid = QStringLiteral("424242"))
@@ -131,6 +143,23 @@ protected:
         return file;
     }
 
+    // Gives a left file the time it was last written, in seconds before now.
+    static void age(const QString &file, int seconds)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                  QFileDevice::FileModificationTime));
+    }
+
+    // What the recovery timer does when it runs out, at once.
+    void keepRecoveryNow()
+    {
+        auto *timer = frame->findChild<QTimer *>(QStringLiteral("recovery_timer"));
+        ASSERT_NE(timer, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+    }
+
     QStringList stateFiles() const
     {
         return QDir(stateFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -139,17 +168,17 @@ protected:
     // The entries of File > Open Recent as the menu shows them when opened.
     QStringList recentEntries() const
     {
-        emit frame->recentMenu->aboutToShow();
+        emit frame->actions().recentMenu->aboutToShow();
         QStringList texts;
-        for (QAction *a : frame->recentMenu->actions())
+        for (QAction *a : frame->actions().recentMenu->actions())
             texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
         return texts;
     }
 
     QAction *recentEntry(const QString &text) const
     {
-        emit frame->recentMenu->aboutToShow();
-        for (QAction *a : frame->recentMenu->actions())
+        emit frame->actions().recentMenu->aboutToShow();
+        for (QAction *a : frame->actions().recentMenu->actions())
             if (a->text() == text)
                 return a;
         ADD_FAILURE() << "no entry " << text.toStdString();
@@ -240,9 +269,9 @@ TEST_F(FileUiTest, EachAnswerToTheQuestionDoesWhatItSays)
             dialogs.openPaths = {path(QStringLiteral("Other.cfg"))};
             switch (act) {
             case Act::Close: frame->close(); break;
-            case Act::Quit: frame->quitAction->trigger(); break;
-            case Act::New: frame->newAction->trigger(); break;
-            case Act::Open: frame->openAction->trigger(); break;
+            case Act::Quit: frame->actions().quitAction->trigger(); break;
+            case Act::New: frame->actions().newAction->trigger(); break;
+            case Act::Open: frame->actions().openAction->trigger(); break;
             }
             EXPECT_EQ(dialogs.saveChangesAsked, 1);
             const bool proceeds = answer == Answer::Save || answer == Answer::Discard;
@@ -265,7 +294,7 @@ TEST_F(FileUiTest, EachAnswerToTheQuestionDoesWhatItSays)
                 EXPECT_TRUE(frame->isVisible());
                 EXPECT_EQ(frame->session().document().cells(), blank_field());
                 EXPECT_FALSE(frame->isWindowModified());
-                EXPECT_FALSE(frame->undoAction->isEnabled());
+                EXPECT_FALSE(frame->actions().undoAction->isEnabled());
                 EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
             } else {
                 EXPECT_EQ(codes(), kOpened);
@@ -283,13 +312,13 @@ TEST_F(FileUiTest, NothingIsAskedWithoutUnsavedWork)
 {
     writeScript(QStringLiteral("Other.cfg"), kOpened);
     start();
-    frame->newAction->trigger();
+    frame->actions().newAction->trigger();
     open(QStringLiteral("Other.cfg"));
     EXPECT_EQ(codes(), kOpened);
     // Changed and changed back by undo: nothing to ask either.
     paint(3);
-    frame->undoAction->trigger();
-    frame->newAction->trigger();
+    frame->actions().undoAction->trigger();
+    frame->actions().newAction->trigger();
     EXPECT_EQ(frame->session().document().cells(), blank_field());
     frame->close();
     EXPECT_FALSE(frame->isVisible());
@@ -302,7 +331,7 @@ TEST_F(FileUiTest, NewLogoBringsBackTheStartUpOptions)
     start();
     open(QStringLiteral("Logo.cfg"));
     ASSERT_TRUE(sayTeam());
-    frame->newAction->trigger();
+    frame->actions().newAction->trigger();
     EXPECT_FALSE(sayTeam());
     EXPECT_TRUE(control<QRadioButton>("info_form", "Option1")->isChecked());
     EXPECT_FALSE(ignoreName());
@@ -321,7 +350,7 @@ TEST_F(FileUiTest, SaveWritesTheLogosOwnFileWithTheOptionsThenChosen)
     control<QCheckBox>("info_form", "ignorename")->click();
     dialogs.savePaths = {path(QStringLiteral("Wrong.cfg"))};
 
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_TRUE(dialogs.presets.isEmpty()) << "no save dialog";
     EXPECT_EQ(dialogs.savePaths.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Wrong.cfg"))));
@@ -332,7 +361,7 @@ TEST_F(FileUiTest, SaveWritesTheLogosOwnFileWithTheOptionsThenChosen)
 
     // Read back, it is the same logo with the same options.
     const FieldCodes now = codes();
-    frame->newAction->trigger();
+    frame->actions().newAction->trigger();
     open(QStringLiteral("Logo.cfg"));
     EXPECT_EQ(codes(), now);
     EXPECT_TRUE(sayTeam());
@@ -344,7 +373,7 @@ TEST_F(FileUiTest, SaveWithoutAFileAsksWhereAndTheNameStays)
     start();
     paint(0);
     dialogs.savePaths = {path(QStringLiteral("Mine"))};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(dialogs.presets, QStringList{"Logo.cfg"});
     const QString written = path(QStringLiteral("Mine.cfg"));
     EXPECT_EQ(readFile(written), scriptFile(codes(), Command::Say, NameChoice::WithName));
@@ -353,12 +382,12 @@ TEST_F(FileUiTest, SaveWithoutAFileAsksWhereAndTheNameStays)
 
     // The next File > Save goes there without a dialog.
     paint(1);
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(dialogs.presets.size(), 1);
     EXPECT_EQ(readFile(written), scriptFile(codes(), Command::Say, NameChoice::WithName));
     // Save As offers the logo's name, in the folder used last.
     dialogs.savePaths = {std::nullopt};
-    frame->saveAsAction->trigger();
+    frame->actions().saveAsAction->trigger();
     EXPECT_EQ(dialogs.presets.value(1), "Mine.cfg");
     EXPECT_EQ(dialogs.folders.value(1), dir.path());
 }
@@ -406,7 +435,7 @@ TEST_F(FileUiTest, OpenRefusesABadFileWithOneMessageAndKeepsTheLogo)
         EXPECT_TRUE(frame->isWindowModified());
         EXPECT_FALSE(settings::recentFiles().contains(path(name)));
     }
-    frame->undoAction->trigger();
+    frame->actions().undoAction->trigger();
     EXPECT_EQ(codes(), kOpened);
     EXPECT_FALSE(frame->isWindowModified());
 }
@@ -417,7 +446,7 @@ TEST_F(FileUiTest, OpenRecentListsTheLastTenFilesNewestFirst)
 {
     start();
     EXPECT_EQ(recentEntries(), QStringList{"Clear List"});
-    EXPECT_FALSE(frame->recentMenu->actions().back()->isEnabled());
+    EXPECT_FALSE(frame->actions().recentMenu->actions().back()->isEnabled());
     for (int i = 1; i <= 12; ++i) {
         const QString name = QStringLiteral("logo%1.cfg").arg(i);
         writeScript(name, field({std::string(static_cast<std::size_t>(i), 'A'), "", "", ""}));
@@ -456,7 +485,7 @@ TEST_F(FileUiTest, OpenRecentListsTheLastTenFilesNewestFirst)
     EXPECT_EQ(recentEntries().size(), 12);
     paint(0);
     dialogs.savePaths = {path(QStringLiteral("saved.cfg"))};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_EQ(recentEntries().value(0), "&1 " + path(QStringLiteral("saved.cfg")));
 
     // "Clear List" empties it, here and in the next run.
@@ -505,8 +534,11 @@ TEST_F(FileUiTest, WorkLeftByACrashIsOfferedOnceAndRestoredAsUnsaved)
     EXPECT_EQ(ownData->codes, kept);
     EXPECT_EQ(ownData->file, logo.toStdString());
 
-    // File > Save writes the logo's file and the recovery file goes.
-    frame->saveAction->trigger();
+    // File > Save writes the logo's file (once the user says so: this run
+    // never opened or saved it) and the recovery file goes.
+    dialogs.saveOverAnswers = {true};
+    frame->actions().saveAction->trigger();
+    EXPECT_EQ(dialogs.saveOverQuestions.size(), 1);
     EXPECT_TRUE(dialogs.presets.isEmpty());
     EXPECT_EQ(readFile(logo), scriptFile(kept, Command::SayTeam, NameChoice::WithoutName));
     EXPECT_FALSE(QFileInfo::exists(own));
@@ -551,8 +583,10 @@ TEST_F(FileUiTest, RestoredWorkEqualToABlankFieldIsStillUnsaved)
     EXPECT_EQ(frame->windowTitle(), "Emptied.cfg[*] - Glintmark v1.2");
     // Closing asks, so the file is not left as it was by mistake.
     dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Save};
+    dialogs.saveOverAnswers = {true};
     frame->close();
     EXPECT_EQ(dialogs.saveChangesAsked, 1);
+    EXPECT_EQ(dialogs.saveOverQuestions.size(), 1);
     EXPECT_EQ(readFile(logo), scriptFile(blank_field_codes()));
 }
 
@@ -625,8 +659,8 @@ TEST_F(FileUiTest, UnsavedWorkReachesTheRecoveryFileAndSaveOrACleanCloseRemovesI
     EXPECT_EQ(data->command, Command::SayTeam);
 
     // Undone back to the saved state: nothing left to recover.
-    frame->undoAction->trigger();
-    frame->undoAction->trigger();
+    frame->actions().undoAction->trigger();
+    frame->actions().undoAction->trigger();
     EXPECT_FALSE(frame->isWindowModified());
     EXPECT_FALSE(QFileInfo::exists(own));
 
@@ -635,7 +669,7 @@ TEST_F(FileUiTest, UnsavedWorkReachesTheRecoveryFileAndSaveOrACleanCloseRemovesI
     QTest::qWait(1500);
     ASSERT_TRUE(QFileInfo::exists(own));
     dialogs.savePaths = {path(QStringLiteral("Logo.cfg"))};
-    frame->saveAction->trigger();
+    frame->actions().saveAction->trigger();
     EXPECT_FALSE(QFileInfo::exists(own));
     QTest::qWait(1500);
     EXPECT_FALSE(QFileInfo::exists(own)) << "nothing unsaved, nothing written";
@@ -668,4 +702,287 @@ TEST_F(FileUiTest, WorkLeftByAFrameThatWentWithoutClosingIsOfferedToTheNext)
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
     EXPECT_EQ(codes(), work);
     EXPECT_TRUE(frame->isWindowModified());
+}
+
+// ---- Recovery that never loses work ------------------------------------------------
+
+TEST_F(FileUiTest, AnEarlierRunWithThisProcessNumberIsOfferedAndItsFileKept)
+{
+    // The run before had this very process number (as in a container): its
+    // lock file names this process, yet nobody holds it.
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const FieldCodes kept = field({"Same pid", "", "", ""});
+    const QString left = leaveRecovery(bytesOf(recovery_bytes({kept, Command::Say, NameChoice::WithName, ""})), pid);
+    {
+        QFile lock(left + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(pid.toLatin1() + "\nGlintmark\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    start();
+    const QString own = frame->recovery().ownPath();
+    EXPECT_NE(QFileInfo(own).fileName(), QFileInfo(left).fileName());
+    EXPECT_FALSE(own.contains(QStringLiteral("logo-") + pid + QStringLiteral(".")));
+    frame->offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_EQ(codes(), kept);
+    // The work is in this run's file at once, and only then the left one goes.
+    const std::optional<RecoveryData> ownData = parse_recovery(readFile(own).toStdString());
+    ASSERT_TRUE(ownData);
+    EXPECT_EQ(ownData->codes, kept);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_FALSE(QFileInfo::exists(left + QStringLiteral(".lock")));
+}
+
+TEST_F(FileUiTest, ARecoveryFolderThatCannotBeWrittenIsSaidOnceAndItsFileStillOffered)
+{
+    const FieldCodes kept = field({"Read only", "", "", ""});
+    const QString left = leaveRecovery(bytesOf(recovery_bytes({kept, Command::Say, NameChoice::WithName, ""})));
+    start();
+    // The folder answers as a read-only one does for a user who is not root.
+    int denied = EACCES;
+    frame->setRecoveryStore(std::make_unique<RecoveryStore>(
+        stateFolder(), [&denied](const std::filesystem::path &) { return denied; }));
+    frame->offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_EQ(codes(), kept);
+    const QString said = frame->statusLine()->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("cannot be kept for recovery"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Permission denied"))) << said.toStdString();
+    EXPECT_EQ(frame->statusLine()->toolTip(), said);
+    EXPECT_EQ(frame->vorad_logo->toolTip(), said);
+    // Nothing of this run's could be written, so the left file stays.
+    EXPECT_TRUE(QFileInfo::exists(left));
+    EXPECT_FALSE(QFileInfo::exists(frame->recovery().ownPath()));
+
+    // Said once: later failed writes leave the status line to other news.
+    paint(120);
+    QApplication::setActiveWindow(frame.get());
+    QTest::keySequence(frame.get(), QKeySequence::Copy);
+    const QString news = frame->statusLine()->text();
+    ASSERT_NE(news, said);
+    keepRecoveryNow();
+    EXPECT_EQ(frame->statusLine()->text(), news);
+    EXPECT_EQ(frame->vorad_logo->toolTip(), said);
+
+    // Once it can be written again, the tip goes and so does the left file.
+    denied = 0;
+    keepRecoveryNow();
+    EXPECT_TRUE(frame->vorad_logo->toolTip().isEmpty());
+    EXPECT_TRUE(frame->statusLine()->toolTip().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(frame->recovery().ownPath()));
+    EXPECT_FALSE(QFileInfo::exists(left));
+}
+
+TEST_F(FileUiTest, ARecoveryFolderBlockedByAFileIsSaid)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(stateFolder()).absolutePath()));
+    writeFile(QStringLiteral("state/glintmark"), "a file, not a folder");
+    start();
+    paint(5);
+    keepRecoveryNow();
+    const QString said = frame->statusLine()->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("cannot be kept for recovery"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("A file is in the way of the folder."))) << said.toStdString();
+    EXPECT_EQ(frame->vorad_logo->toolTip(), said);
+}
+
+TEST_F(FileUiTest, TwoWindowsStartedTogetherNeverTakeTheSameFile)
+{
+    for (int i = 0; i < 5; ++i) {
+        const QString file = leaveRecovery(bytesOf(recovery_bytes({field({std::string(i + 1, 'W'), "", "", ""}),
+                                                                   Command::Say, NameChoice::WithName, ""})),
+                                           QString::number(100 + i));
+        age(file, 100 - i * 10);
+    }
+    RecoveryStore first(stateFolder());
+    RecoveryStore second(stateFolder());
+    RecoveryStore::Offer a = first.takeLeft(kMostOffered);
+    RecoveryStore::Offer b = second.takeLeft(kMostOffered);
+    ASSERT_EQ(a.files.size(), kMostOffered);
+    EXPECT_EQ(a.waiting, 2);
+    ASSERT_EQ(b.files.size(), 2u);
+    EXPECT_EQ(b.waiting, 0);
+    QStringList taken;
+    for (const RecoveryStore::Offer *offer : {&a, &b})
+        for (const RecoveryStore::Left &left : offer->files)
+            taken << QFileInfo(left.path).fileName();
+    // The newest go to the first to ask; none is taken twice.
+    EXPECT_EQ(taken, QStringList({"logo-104.recovery", "logo-103.recovery", "logo-102.recovery",
+                                  "logo-101.recovery", "logo-100.recovery"}));
+    // Let go unanswered, they are there for the next.
+    a = {};
+    RecoveryStore third(stateFolder());
+    EXPECT_EQ(third.takeLeft(kMostOffered).files.size(), kMostOffered);
+}
+
+TEST_F(FileUiTest, AtMostTheNewestFewAreOfferedNamingHowManyMoreWait)
+{
+    QStringList lefts;
+    for (int i = 0; i < 5; ++i) {
+        const std::string file = "/logos/logo" + std::to_string(i) + ".cfg";
+        lefts << leaveRecovery(bytesOf(recovery_bytes({field({"W", "", "", ""}), Command::Say,
+                                                        NameChoice::WithName, file})),
+                               QString::number(200 + i));
+        age(lefts.back(), 100 - i * 10); // logo4 is the newest
+    }
+    start();
+    dialogs.restoreAnswers = {Dialogs::Restore::Discard, Dialogs::Restore::Discard, Dialogs::Restore::Discard};
+    frame->offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), static_cast<qsizetype>(kMostOffered));
+    for (int q = 0; q < 3; ++q) {
+        const QString &question = dialogs.restoreQuestions[q];
+        EXPECT_TRUE(question.contains(QStringLiteral("/logos/logo%1.cfg").arg(4 - q))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("%1 more unsaved logos").arg(4 - q))) << question.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(lefts[4 - q]));
+    }
+    EXPECT_TRUE(QFileInfo::exists(lefts[0]));
+    EXPECT_TRUE(QFileInfo::exists(lefts[1]));
+
+    // The next start: a Restore ends the offers, the last one waits on.
+    stop();
+    start();
+    frame->offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_TRUE(dialogs.restoreQuestions[0].contains(QStringLiteral("/logos/logo1.cfg")));
+    EXPECT_TRUE(dialogs.restoreQuestions[0].contains(QStringLiteral("1 more unsaved logo from an earlier run waits")));
+    EXPECT_TRUE(frame->isWindowModified());
+    EXPECT_FALSE(QFileInfo::exists(lefts[1]));
+    EXPECT_TRUE(QFileInfo::exists(lefts[0]));
+}
+
+TEST_F(FileUiTest, SaveToAFileNamedByRestoredWorkAsksFirst)
+{
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "hand-over file" : "recovery file");
+        saveToANamedFile(handedOver);
+        stop();
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+void FileUiTest::saveToANamedFile(bool handedOver)
+{
+    writeScript(QStringLiteral("Named.cfg"), kOpened);
+    const QString named = path(QStringLiteral("Named.cfg"));
+    const RecoveryData work{field({"Restored", "", "", ""}), Command::Say, NameChoice::WithName,
+                            named.toStdString()};
+    start();
+    if (handedOver) {
+        const std::optional<QString> handed = write_handover(work);
+        ASSERT_TRUE(handed);
+        ASSERT_TRUE(frame->restoreLogo(*handed));
+    } else {
+        leaveRecovery(bytesOf(recovery_bytes(work)));
+        frame->offerRecovery();
+    }
+    ASSERT_TRUE(frame->isWindowModified());
+    QApplication::setActiveWindow(frame.get());
+
+    // Cancelled: the file stays as it was, the work unsaved.
+    QTest::keySequence(frame.get(), QKeySequence::Save);
+    ASSERT_EQ(dialogs.saveOverQuestions.size(), 1);
+    EXPECT_TRUE(dialogs.saveOverQuestions[0].contains(named)) << dialogs.saveOverQuestions[0].toStdString();
+    EXPECT_TRUE(dialogs.saveOverQuestions[0].contains(QStringLiteral("not opened or saved in this run")));
+    EXPECT_EQ(readFile(named), scriptFile(kOpened));
+    EXPECT_TRUE(frame->isWindowModified());
+
+    // Replace: written; from then on it is this run's file and nothing is asked.
+    dialogs.saveOverAnswers = {true};
+    QTest::keySequence(frame.get(), QKeySequence::Save);
+    EXPECT_EQ(readFile(named), scriptFile(codes()));
+    EXPECT_FALSE(frame->isWindowModified());
+    paint(90);
+    QTest::keySequence(frame.get(), QKeySequence::Save);
+    EXPECT_EQ(dialogs.saveOverQuestions.size(), 2);
+    EXPECT_EQ(readFile(named), scriptFile(codes()));
+}
+
+TEST_F(FileUiTest, SaveAsksBeforeReplacingAFileAnotherProgramChanged)
+{
+    writeScript(QStringLiteral("Logo.cfg"), kOpened);
+    const QString logo = path(QStringLiteral("Logo.cfg"));
+    const QByteArray theirs = scriptFile(field({"Theirs", "", "", ""}));
+    start();
+    open(QStringLiteral("Logo.cfg"));
+    paint(70);
+    writeFile(QStringLiteral("Logo.cfg"), theirs);
+
+    frame->actions().saveAction->trigger();
+    ASSERT_EQ(dialogs.saveOverQuestions.size(), 1);
+    EXPECT_TRUE(dialogs.saveOverQuestions[0].contains(logo));
+    EXPECT_TRUE(dialogs.saveOverQuestions[0].contains(QStringLiteral("changed by another program")));
+    EXPECT_EQ(readFile(logo), theirs);
+    EXPECT_TRUE(frame->isWindowModified());
+
+    dialogs.saveOverAnswers = {true};
+    frame->actions().saveAction->trigger();
+    EXPECT_EQ(readFile(logo), scriptFile(codes()));
+    EXPECT_FALSE(frame->isWindowModified());
+    // Its own write is no change by another program.
+    paint(71);
+    frame->actions().saveAction->trigger();
+    EXPECT_EQ(dialogs.saveOverQuestions.size(), 2);
+    EXPECT_EQ(readFile(logo), scriptFile(codes()));
+}
+
+TEST_F(FileUiTest, AVeryLongPathInAQuestionIsElidedInTheMiddle)
+{
+    const QString folder = QStringLiteral("/") + QStringLiteral("deep/").repeated(400);
+    const QString file = folder + QStringLiteral("TheLogo.cfg");
+    leaveRecovery(bytesOf(recovery_bytes({field({"Long", "", "", ""}), Command::Say, NameChoice::WithName,
+                                          file.toStdString()})));
+    start();
+    frame->offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    const QString &question = dialogs.restoreQuestions[0];
+    EXPECT_LT(question.size(), 100 + kQuestionPathLength);
+    EXPECT_TRUE(question.contains(QStringLiteral("/deep/deep/"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("...")));
+    EXPECT_TRUE(question.contains(QStringLiteral("TheLogo.cfg"))) << question.toStdString();
+
+    // The shortening itself: short paths stay, long ones keep both ends.
+    for (const int length : {1, kQuestionPathLength, kQuestionPathLength + 1, 5000}) {
+        const QString path = QStringLiteral("a").repeated(length / 2) + QStringLiteral("b").repeated(length - length / 2);
+        const QString shown = elidedPath(path);
+        if (length <= kQuestionPathLength) {
+            EXPECT_EQ(shown, path);
+            continue;
+        }
+        EXPECT_EQ(shown.size(), kQuestionPathLength) << length;
+        EXPECT_TRUE(shown.startsWith(QLatin1Char('a')) && shown.endsWith(QLatin1Char('b'))) << length;
+    }
+    // A character outside the first plane is never cut in half.
+    const QString snowmen = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(200);
+    const QString shown = elidedPath(snowmen);
+    EXPECT_EQ(QString::fromUtf8(shown.toUtf8()), shown);
+    EXPECT_FALSE(shown.front().isLowSurrogate());
+    EXPECT_FALSE(shown.back().isHighSurrogate());
+}
+
+TEST_F(FileUiTest, OpenRecentDropsAnEntryThatFailsToOpen)
+{
+    for (const char *name : {"gone.cfg", "broken.cfg", "kept.cfg"})
+        writeScript(QString::fromLatin1(name), kOpened);
+    start();
+    for (const char *name : {"gone.cfg", "broken.cfg", "kept.cfg"})
+        open(QString::fromLatin1(name));
+    ASSERT_EQ(settings::recentFiles().size(), 3);
+    QFile::remove(path(QStringLiteral("gone.cfg")));
+    writeFile(QStringLiteral("broken.cfg"), "shout \"no\"\r\n");
+    for (const char *name : {"gone.cfg", "broken.cfg"}) {
+        SCOPED_TRACE(name);
+        const QString file = path(QString::fromLatin1(name));
+        dialogs.messages.clear();
+        emit frame->actions().recentMenu->aboutToShow();
+        for (QAction *entry : frame->actions().recentMenu->actions())
+            if (entry->text().endsWith(file)) {
+                entry->trigger();
+                break;
+            }
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_FALSE(settings::recentFiles().contains(file));
+        EXPECT_FALSE(recentEntries().join('\n').contains(file));
+    }
+    EXPECT_EQ(settings::recentFiles(), QStringList{path(QStringLiteral("kept.cfg"))});
 }

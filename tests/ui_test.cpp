@@ -5,6 +5,7 @@
 #include "ui/confirmwindow.h"
 #include "frame_test.h"
 #include "ui/dialogs.h"
+#include "ui/focusmark.h"
 #include "ui/glyphcell.h"
 #include "ui/gridoverlay.h"
 #include "ui/mainframe.h"
@@ -40,13 +41,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <deque>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <ostream>
 
 // Readable failures for texts.
@@ -167,6 +171,95 @@ void expectCaptionsFit(const QWidget *root)
         EXPECT_LT(f->fontMetrics().horizontalAdvance(f->caption()) + 12, f->width())
             << f->objectName().toStdString();
 }
+
+// The controls a layout places: named by the windows, shown, and not one
+// of Qt's own parts (a list's viewport, a box's scroll bars) or a mark
+// drawn over the others (the field's overlay, the focus outline).
+bool isPlacedControl(const QWidget *w)
+{
+    const QString name = w->objectName();
+    return !name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && !w->isHidden()
+           && !qobject_cast<const GridOverlay *>(w) && !qobject_cast<const FocusMark *>(w);
+}
+
+// Where a control shows something in its parent: a label only where its
+// caption is drawn (a label's box may reach under the control beside it,
+// as designed, as long as the words do not), any other control all of it.
+QRect inkIn(const QWidget *w)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if (!label || label->text().isEmpty())
+        return w->geometry();
+    const QRect box = label->contentsRect();
+    const QRect text = label->fontMetrics().boundingRect(
+        box, Qt::TextWordWrap | int(label->alignment()), label->text());
+    return text.intersected(box).translated(w->pos());
+}
+
+// Siblings that overlap as designed, by at most `most`: names, or the
+// members of a cell array as "array_*".
+struct KnownOverlap {
+    const char *first;
+    const char *second;
+    QSize most;
+};
+constexpr int kAnyLength = 100000;
+
+bool nameMatches(const QString &name, const char *pattern)
+{
+    const QString p = QString::fromLatin1(pattern);
+    return p.endsWith(QLatin1Char('*')) ? name.startsWith(p.chopped(1)) : name == p;
+}
+
+// Every placed control shown under `root` lies wholly inside its parent
+// (but those named in `mayLeave`), and no two siblings show over each other
+// but a known pair, by no more than known.
+void expectLaidOutCleanly(const QWidget *root, std::initializer_list<KnownOverlap> known = {},
+                          std::initializer_list<const char *> mayLeave = {})
+{
+    std::vector<const QWidget *> parents{root};
+    for (const QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->isVisibleTo(root))
+            parents.push_back(w);
+    }
+    for (const QWidget *parent : parents) {
+        std::vector<const QWidget *> placed;
+        for (const QWidget *w : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (isPlacedControl(w))
+                placed.push_back(w);
+        }
+        const std::string in = parent->objectName().toStdString();
+        for (const QWidget *w : placed) {
+            const QString name = w->objectName();
+            if (std::any_of(mayLeave.begin(), mayLeave.end(), [&](const char *p) { return nameMatches(name, p); }))
+                continue;
+            EXPECT_TRUE(parent->rect().contains(w->geometry())) << name.toStdString() << " leaves " << in;
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                const QRect shared = inkIn(placed[i]).intersected(inkIn(placed[j]));
+                if (shared.isEmpty())
+                    continue;
+                const QString a = placed[i]->objectName(), b = placed[j]->objectName();
+                const std::string pair = a.toStdString() + " and " + b.toStdString() + " in " + in;
+                const auto designed = std::find_if(known.begin(), known.end(), [&](const KnownOverlap &k) {
+                    return (nameMatches(a, k.first) && nameMatches(b, k.second))
+                           || (nameMatches(a, k.second) && nameMatches(b, k.first));
+                });
+                if (designed == known.end()) {
+                    ADD_FAILURE() << pair << " overlap by " << shared.width() << "x" << shared.height();
+                    continue;
+                }
+                EXPECT_LE(shared.width(), designed->most.width()) << pair;
+                EXPECT_LE(shared.height(), designed->most.height()) << pair;
+            }
+        }
+    }
+}
+
+// The cells of the letters palette are widened at start-up to 270 twips on
+// their 240-twip pitch: each reaches 2 pixels under the next, as designed.
+constexpr KnownOverlap kWidenedLetters{"letters_normal_*", "letters_normal_*", {2, kAnyLength}};
 
 const CellLook kBlank{};
 
@@ -611,6 +704,35 @@ TEST_F(UiTest, NewAndReturnSwitchTheLayouts)
         EXPECT_TRUE(control("info_form", name)->isVisible()) << name;
 }
 
+TEST_F(UiTest, BothLayoutsKeepEveryControlInsideItsWindowAndApart)
+{
+    start();
+    QWidget *client = frame->clientArea();
+    // The output window stands below the visible part of the frame, as
+    // designed.
+    expectLaidOutCleanly(client,
+                         {kWidenedLetters,
+                          // A fault known and left for its own change: the
+                          // list's last 2 pixels lie under the buttons below.
+                          {"predef_list", "edit_button", {kAnyLength, 2}},
+                          {"predef_list", "new_button", {kAnyLength, 2}},
+                          {"predef_list", "Command4", {kAnyLength, 2}}},
+                         {"glintmark"});
+    expectCaptionsFit(client);
+
+    click(control("pre_def_form", "new_button"));
+    ASSERT_EQ(frame->state().layout, Layout::Edit);
+    // In the smaller frame the title moves left, and only the status
+    // window's current-selection frame is shown; the rest of that window
+    // stands beyond the frame. The editor's right edge meets the status
+    // window's left edge by one pixel column, as the places are designed.
+    expectLaidOutCleanly(client, {kWidenedLetters, {"edit_form", "info_form", {1, kAnyLength}}},
+                         {"glintmark", "vorad_logo", "info_form"});
+    QWidget *shown = control("info_form", "Frame4");
+    EXPECT_TRUE(client->rect().contains(QRect(shown->mapTo(client, QPoint()), shown->size())));
+    expectCaptionsFit(window("edit_form"));
+}
+
 TEST_F(UiTest, AMaximisedFrameKeepsItsSizeAndTheTitleItsPlace)
 {
     start();
@@ -876,6 +998,8 @@ TEST_P(OverwriteTest, SavingAnExistingNameAsksFirst)
     ASSERT_NE(asking->windowHandle(), nullptr);
     EXPECT_EQ(asking->windowHandle()->transientParent(), frame->windowHandle());
     EXPECT_EQ(asking->note, nullptr); // the file is as it was loaded
+    expectLaidOutCleanly(asking);
+    expectCaptionsFit(asking);
     EXPECT_EQ(asking->geometry(), twRect(4365, 2490, 2955, 3795));
     EXPECT_EQ(asking->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_TRUE(frame->isMinimized());
@@ -1259,7 +1383,7 @@ TEST_F(PredefUiTest, RestoringTheFrameWhileItAsksBringsTheQuestionUp)
 TEST_F(UiTest, KeyboardShortcutsListsEveryKeyOfTheMenus)
 {
     start();
-    frame->shortcutsAction->trigger();
+    frame->actions().shortcutsAction->trigger();
     auto *window = frame->findChild<QDialog *>(QStringLiteral("shortcuts_window"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Keyboard Shortcuts");

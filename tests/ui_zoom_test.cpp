@@ -21,7 +21,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using namespace glintmark;
@@ -47,13 +51,13 @@ namespace {
 constexpr int kZoom = 2;
 
 // Screens in device pixels: [x, y, width, height, logical dpi].
-struct ScreenSpec {
+struct ScreenShape {
     const char *name;
     int x, y, width, height, dpi;
 };
-constexpr ScreenSpec kWide{"wide", 0, 0, 2560, 1600, 96};
-constexpr ScreenSpec kSmall{"small", 2560, 0, 1280, 1024, 96};
-constexpr ScreenSpec kHighDpi{"hidpi", 3840, 0, 5120, 3200, 144};
+constexpr ScreenShape kWide{"wide", 0, 0, 2560, 1600, 96};
+constexpr ScreenShape kSmall{"small", 2560, 0, 1280, 1024, 96};
+constexpr ScreenShape kHighDpi{"hidpi", 3840, 0, 5120, 3200, 144};
 
 QScreen *screenNamed(const char *name)
 {
@@ -74,6 +78,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // Recovery and hand-over files stay in the test's own folder.
+        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toLocal8Bit());
         QSettings().clear();
     }
 
@@ -218,13 +224,50 @@ TEST(LogoHandover, CodesOptionsAndFileGoAcrossAndTheFileIsTakenOnce)
     logo.name = NameChoice::WithoutName;
     logo.file = "/home/someone/logos/team.cfg";
 
-    const std::optional<QString> path = write_handover(logo);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("handover"));
+    const std::optional<QString> path = write_handover(logo, folder);
     ASSERT_TRUE(path);
+    EXPECT_EQ(QFileInfo(*path).absolutePath(), folder);
     EXPECT_EQ(handover_path({QStringLiteral("glintmark"), QString::fromLatin1(kRestoreLogoFlag), *path}),
               path);
-    EXPECT_EQ(take_handover(*path), logo);
+    EXPECT_EQ(take_handover(*path, folder), logo);
     EXPECT_FALSE(QFile::exists(*path));
-    EXPECT_FALSE(take_handover(*path));
+    EXPECT_FALSE(take_handover(*path, folder));
+}
+
+TEST(LogoHandover, OnlyAFileInTheHandoverFolderIsRemovedAndAPipeIsNotWaitedOn)
+{
+    RecoveryData logo;
+    logo.codes[5] = 66;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("handover"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // The same bytes elsewhere: read, and left where they are.
+    const std::optional<QString> handed = write_handover(logo, folder);
+    ASSERT_TRUE(handed);
+    const QString elsewhere = dir.filePath(QStringLiteral("glintmark-logo-mine"));
+    ASSERT_TRUE(QFile::copy(*handed, elsewhere));
+    EXPECT_EQ(take_handover(elsewhere, folder), logo);
+    EXPECT_TRUE(QFile::exists(elsewhere));
+    // A link into the folder from outside is not the folder's file either.
+    const QString link = folder + QStringLiteral("/glintmark-logo-link");
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    EXPECT_EQ(take_handover(link, folder), logo);
+    EXPECT_TRUE(QFile::exists(elsewhere));
+    // Another name in the folder is not a hand-over file.
+    const QString other = folder + QStringLiteral("/notes");
+    ASSERT_TRUE(QFile::copy(*handed, other));
+    EXPECT_EQ(take_handover(other, folder), logo);
+    EXPECT_TRUE(QFile::exists(other));
+
+    // A pipe with no writer and a device are refused at once.
+    const QString fifo = folder + QStringLiteral("/glintmark-logo-fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(take_handover(fifo, folder));
+    EXPECT_TRUE(QFileInfo::exists(fifo));
+    EXPECT_FALSE(take_handover(QStringLiteral("/dev/zero"), folder));
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/dev/zero")));
 }
 
 TEST(LogoHandover, AnythingElseIsRefusedAndLeftAlone)
@@ -320,7 +363,7 @@ TEST_F(ZoomTest, MaximisedOrFullScreenTheLayoutIsCentredOnBlack)
     const QSize designedClient = frame->clientArea()->size();
     for (bool fullScreen : {false, true}) {
         if (fullScreen)
-            frame->fullScreenAction->trigger();
+            frame->actions().fullScreenAction->trigger();
         else
             frame->showMaximized();
         settle();
@@ -335,7 +378,7 @@ TEST_F(ZoomTest, MaximisedOrFullScreenTheLayoutIsCentredOnBlack)
         EXPECT_LE(std::abs(client.center().x() - frame->width() / 2), 1);
         EXPECT_LE(std::abs(client.center().y() - (menu + (frame->height() - menu - status) / 2)), 1);
         EXPECT_EQ(inFrame(frame->statusLine()).bottom(), frame->height() - 1);
-        EXPECT_EQ(frame->fullScreenAction->isChecked(), fullScreen);
+        EXPECT_EQ(frame->actions().fullScreenAction->isChecked(), fullScreen);
 
         // Black on either side of the layout.
         const QImage shot = frame->grab().toImage();
@@ -344,14 +387,14 @@ TEST_F(ZoomTest, MaximisedOrFullScreenTheLayoutIsCentredOnBlack)
                          QPoint(client.center().x(), (menu + client.top()) / 2)})
             EXPECT_EQ(QColor(shot.pixel(p * kZoom)), QColor(Qt::black)) << p.x() << "," << p.y();
         if (fullScreen)
-            frame->fullScreenAction->trigger();
+            frame->actions().fullScreenAction->trigger();
         else
             frame->showNormal();
         settle();
         QTest::qWait(50);
         settle();
     }
-    EXPECT_FALSE(frame->fullScreenAction->isChecked());
+    EXPECT_FALSE(frame->actions().fullScreenAction->isChecked());
 }
 
 TEST_F(ZoomTest, AFrameHalfOffItsScreenIsMovedWhollyOntoIt)
@@ -393,14 +436,14 @@ TEST_F(ZoomTest, OnAScreenTooSmallForTheZoomTheTopLeftStaysOnItAndOnly1xIsOffere
     settle();
     EXPECT_EQ(frame->frameGeometry().topLeft(), available.topLeft());
 
-    emit frame->zoomMenu->aboutToShow();
-    EXPECT_TRUE(frame->zoomAction(kAutomaticZoom)->isEnabled());
-    EXPECT_TRUE(frame->zoomAction(1)->isEnabled());
+    emit frame->actions().zoomMenu->aboutToShow();
+    EXPECT_TRUE(frame->actions().zoomAction(kAutomaticZoom)->isEnabled());
+    EXPECT_TRUE(frame->actions().zoomAction(1)->isEnabled());
     for (int zoom : {2, 3, 4})
-        EXPECT_FALSE(frame->zoomAction(zoom)->isEnabled()) << zoom;
-    EXPECT_EQ(frame->zoomAction(kAutomaticZoom)->text(), QStringLiteral("&Automatic (1x)"));
+        EXPECT_FALSE(frame->actions().zoomAction(zoom)->isEnabled()) << zoom;
+    EXPECT_EQ(frame->actions().zoomAction(kAutomaticZoom)->text(), QStringLiteral("&Automatic (1x)"));
     // Automatic comes to 1x here: Glintmark offers to restart at 1x.
-    frame->zoomAction(kAutomaticZoom)->trigger();
+    frame->actions().zoomAction(kAutomaticZoom)->trigger();
     ASSERT_EQ(dialogs.restartQuestions.size(), 1);
     EXPECT_TRUE(dialogs.restartQuestions[0].contains(QStringLiteral("(1x)")));
 }
@@ -435,18 +478,18 @@ TEST_F(ZoomTest, HighDpiRoundsToAWholeFactorAndTheZoomMultipliesOnTop)
 TEST_F(ZoomTest, AnotherFactorAsksToRestartAndKeepsTheChoice)
 {
     open();
-    EXPECT_TRUE(frame->zoomAction(kAutomaticZoom)->isChecked());
+    EXPECT_TRUE(frame->actions().zoomAction(kAutomaticZoom)->isChecked());
     // The running factor: nothing to ask.
-    frame->zoomAction(2)->trigger();
+    frame->actions().zoomAction(2)->trigger();
     EXPECT_TRUE(dialogs.restartQuestions.isEmpty());
     EXPECT_EQ(savedZoomChoice(), 2);
 
     dialogs.restartAnswer = false;
-    frame->zoomAction(1)->trigger();
+    frame->actions().zoomAction(1)->trigger();
     ASSERT_EQ(dialogs.restartQuestions.size(), 1);
     EXPECT_TRUE(dialogs.restartQuestions[0].contains(QStringLiteral("1x")));
     EXPECT_EQ(savedZoomChoice(), 1);
-    EXPECT_TRUE(frame->zoomAction(1)->isChecked());
+    EXPECT_TRUE(frame->actions().zoomAction(1)->isChecked());
     EXPECT_TRUE(started.isEmpty());
     EXPECT_TRUE(frame->isVisible());
 }
@@ -481,7 +524,7 @@ TEST_F(ZoomTest, ARestartHandsTheLogoAndItsOptionsToTheNewGlintmark)
     ASSERT_NE(codes, blank_field_codes());
 
     dialogs.restartAnswer = true;
-    frame->zoomAction(1)->trigger();
+    frame->actions().zoomAction(1)->trigger();
     ASSERT_EQ(started.size(), 1);
     const std::optional<QString> path = handover_path(started[0]);
     ASSERT_TRUE(path);
@@ -502,7 +545,7 @@ TEST_F(ZoomTest, ARestartHandsTheLogoAndItsOptionsToTheNewGlintmark)
     EXPECT_TRUE(next.session().isModified());
     EXPECT_FALSE(QFile::exists(*path));
     // One step: Undo blanks the field again.
-    next.undoAction->trigger();
+    next.actions().undoAction->trigger();
     EXPECT_EQ(next.session().document().codes(), blank_field_codes());
 }
 
@@ -617,7 +660,7 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::WriteOnly))
             return 2;
         QByteArray screens;
-        for (const ScreenSpec &s : {kWide, kSmall, kHighDpi}) {
+        for (const ScreenShape &s : {kWide, kSmall, kHighDpi}) {
             if (!screens.isEmpty())
                 screens += ",";
             screens += QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5,

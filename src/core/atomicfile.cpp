@@ -1,9 +1,12 @@
 #include "core/atomicfile.h"
 
+#include "core/fileerror.h"
+
 #include <cerrno>
 #include <cstring>
 #include <random>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,32 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string reason(int err)
-{
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-        return "The folder does not exist.";
-    case EACCES:
-    case EPERM:
-        return "Permission denied: the folder or file is not writable.";
-    case EROFS:
-        return "The file system is read-only.";
-    case EISDIR:
-        return "A folder of that name is in the way.";
-    case ENOSPC:
-    case EDQUOT:
-        return "The disk is full.";
-    case ENAMETOOLONG:
-        return "The file name is too long.";
-    default:
-        return std::strerror(err);
-    }
-}
-
 // Closes the descriptor and removes the temporary file unless released.
+// `hold` keeps the kernel lock on the file until it is renamed or removed,
+// after the descriptor written through is closed.
 struct TempFile {
     int fd = -1;
+    int hold = -1;
     std::string path;
     bool keep = false;
     ~TempFile()
@@ -47,6 +30,8 @@ struct TempFile {
             ::close(fd);
         if (!keep && !path.empty())
             ::unlink(path.c_str());
+        if (hold >= 0)
+            ::close(hold);
     }
 };
 
@@ -73,6 +58,10 @@ int open_temp(const fs::path &folder, mode_t mode, std::string &path)
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         path = (folder / random_temp_name()).string();
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        // Held until it is renamed or removed, so a later clean-up can tell
+        // it from one a killed writer left.
+        if (fd >= 0)
+            ::flock(fd, LOCK_EX | LOCK_NB);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -92,6 +81,35 @@ void sync_folder(const fs::path &folder)
 }
 
 } // namespace
+
+std::size_t remove_stale_temporary_files(const fs::path &folder, fs::file_time_type now)
+{
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path path = it->path();
+        if (!is_temporary_file_name(path.filename().string()))
+            continue;
+        std::error_code statEc;
+        if (!fs::is_regular_file(fs::symlink_status(path, statEc)))
+            continue;
+        const fs::file_time_type written = fs::last_write_time(path, statEc);
+        if (statEc || now - written < kStaleTemporaryAge)
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A writer that still runs holds its file; the kernel let go of a
+        // killed one's. The name must still lead to the file that was locked.
+        struct stat opened {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0
+            && ::lstat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino
+            && opened.st_dev == named.st_dev && ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
 
 int kernel_write_access(const fs::path &path)
 {
@@ -130,14 +148,14 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
 
     const fs::file_status status = fs::status(path, ec);
     if (fs::is_directory(status))
-        return FileResult::failure(reason(EISDIR));
+        return FileResult::failure(file_error_text(EISDIR, FileAct::Write));
     if (fs::exists(status) && !fs::is_regular_file(status))
         return FileResult::failure("It is not a regular file.");
 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const fs::file_status folderStatus = fs::status(folder, ec);
     if (!fs::exists(folderStatus))
-        return FileResult::failure(reason(ENOENT));
+        return FileResult::failure(file_error_text(ENOENT, FileAct::Write));
     if (!fs::is_directory(folderStatus))
         return FileResult::failure("A file is in the way of the folder.");
 
@@ -147,7 +165,7 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
     const bool replacing = ::stat(path.c_str(), &existing) == 0;
     if (replacing) {
         if (const int denied = probe_(path); denied != 0)
-            return FileResult::failure(reason(denied));
+            return FileResult::failure(file_error_text(denied, FileAct::Write));
     }
 
     TempFile temp;
@@ -155,10 +173,11 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
     if (temp.fd < 0) {
         const int err = errno;
         temp.path.clear();
-        return FileResult::failure(reason(err));
+        return FileResult::failure(file_error_text(err, FileAct::Write));
     }
+    temp.hold = ::fcntl(temp.fd, F_DUPFD_CLOEXEC, 0);
     if (replacing && ::fchmod(temp.fd, existing.st_mode & 07777) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
 
     const char *data = bytes.data();
     std::size_t left = bytes.size();
@@ -167,21 +186,22 @@ FileResult AtomicFileWriter::write(const fs::path &requested, std::string_view b
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return FileResult::failure(reason(errno));
+            return FileResult::failure(file_error_text(errno, FileAct::Write));
         }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
     if (::fsync(temp.fd) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     const int fd = temp.fd;
     temp.fd = -1;
     if (::close(fd) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     if (::rename(temp.path.c_str(), path.c_str()) != 0)
-        return FileResult::failure(reason(errno));
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     temp.keep = true;
     sync_folder(folder);
+    remove_stale_temporary_files(folder);
     return FileResult::success();
 }
 

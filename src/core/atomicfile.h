@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -47,11 +48,25 @@ inline constexpr std::size_t kTempRandomLength = 6;
 // (".glintmark-" + 6 letters or digits + ".tmp").
 bool is_temporary_file_name(std::string_view file_name);
 
+// A temporary file older than this was left by a writer that was killed,
+// unless a running writer still holds it.
+inline constexpr std::chrono::seconds kStaleTemporaryAge{60};
+
+// Removes the writer's temporary files in `folder` that were last written
+// before `now - kStaleTemporaryAge` and that no writer holds (each writer
+// holds a kernel lock on its temporary file until it is renamed). Other
+// files are never touched. Returns how many were removed.
+std::size_t remove_stale_temporary_files(
+    const std::filesystem::path &folder,
+    std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now());
+
+
 // Writes a short temporary file beside the target and renames it over the
 // target, so a reader never sees half a file and a failed write loses
 // nothing. A file this process may not write is refused, as a plain write
 // would refuse it; a link is written through to the file it points to, and a
-// link to a missing file is refused.
+// link to a missing file is refused. After a write, temporary files that an
+// earlier, killed writer left in the folder are cleared away.
 class AtomicFileWriter final : public FileWriter {
 public:
     AtomicFileWriter() = default;

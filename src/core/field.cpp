@@ -25,7 +25,7 @@ const char *stamp_fit_reason(StampFit fit)
     return "";
 }
 
-std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush, int k)
+std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush, int k, StampBlanks blanks)
 {
     if (!is_field_cell(k))
         return {};
@@ -47,10 +47,33 @@ std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush,
     for (int i = 0; i < block.height; ++i) {
         for (int j = 0; j < block.width; ++j) {
             const int src = kBlockColumns * i + j;
+            if (blanks == StampBlanks::Skip && block.codes[src] == kBlankCode)
+                continue;
             writes.push_back({k + kFieldColumns * i + j, Cell{block.codes[src], block.looks[src]}});
         }
     }
     return writes;
+}
+
+std::vector<int> stamp_hover_cells(const FieldCells &cells, const StampBlock &block, int k, StampBlanks blanks)
+{
+    std::vector<int> marked;
+    if (!is_field_cell(k))
+        return marked;
+    for (int i = 0; i < block.height; ++i) {
+        for (int j = 0; j < block.width; ++j) {
+            const int row = row_of(k) + i, column = column_of(k) + j;
+            if (row >= kFieldRows || column >= kFieldColumns)
+                continue;
+            const int dest = cell_index(row, column);
+            const int src = kBlockColumns * i + j;
+            if (blanks == StampBlanks::Skip
+                && (block.codes[src] == kBlankCode || cells[dest] == Cell{block.codes[src], block.looks[src]}))
+                continue;
+            marked.push_back(dest);
+        }
+    }
+    return marked;
 }
 
 std::vector<CellWrite> field_writes(const FieldCells &from, const FieldCells &to)

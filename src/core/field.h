@@ -22,14 +22,26 @@ enum class StampFit {
 };
 StampFit stamp_fit(const StampBlock &block, int k);
 
+// What a stamp does where its block holds a blank: writes it over the field
+// (as designed), or leaves the field's cell as it is ("Skip Blank Cells").
+enum class StampBlanks { Write, Skip };
+
 // The cells that applying the brush at cell k (0..159) writes:
 // - a glyph brush: cell k gets the brush code and its small picture, border
 //   hidden (the empty picture leaves the cell's size as it was);
 // - the eraser: cell k becomes blank (code 32, 210 x 210, border shown);
-// - a block stamp: every cell of the width x height block, blanks included,
-//   takes the block's code and look; a block that does not fit writes
-//   nothing.
-std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush, int k);
+// - a block stamp: every cell of the width x height block takes the block's
+//   code and look, blanks included unless `blanks` skips them; a block that
+//   does not fit writes nothing.
+std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush, int k,
+                                    StampBlanks blanks = StampBlanks::Write);
+
+// The field cells a stamp's hover marks with the block's top left at cell k,
+// in row order, whether or not the block fits there: writing blanks, every
+// cell of the block inside the field; skipping them, only those cells whose
+// content the stamp would change.
+std::vector<int> stamp_hover_cells(const FieldCells &cells, const StampBlock &block, int k,
+                                   StampBlanks blanks);
 
 // The writes that turn one field into another, cell by cell in order.
 std::vector<CellWrite> field_writes(const FieldCells &from, const FieldCells &to);

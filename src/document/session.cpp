@@ -1,5 +1,6 @@
 #include "document/session.h"
 
+#include "core/shapes.h"
 #include "predef/predeffromblock.h"
 #include "predef/predeflist.h"
 
@@ -21,31 +22,6 @@ Changes brushChanged()
 bool validEditorCell(int k) { return k >= 0 && k < kBlockCells; }
 
 } // namespace
-
-std::vector<int> line_cells(int from, int to, int columns)
-{
-    int x0 = from % columns, y0 = from / columns;
-    const int x1 = to % columns, y1 = to / columns;
-    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    std::vector<int> cells;
-    for (;;) {
-        cells.push_back(y0 * columns + x0);
-        if (x0 == x1 && y0 == y1)
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-    return cells;
-}
 
 Session::Session() : glyph_codes_(make_glyph_codes()) {}
 
@@ -115,7 +91,7 @@ Changes Session::pressField(int k, PointerButton button)
             changes.status = true;
             return changes;
         }
-        changes |= document_.write(brush_writes(document_.cells(), brush, k));
+        changes |= document_.write(brush_writes(document_.cells(), brush, k, stamp_blanks_));
         return changes;
     }
     stroke_ = Stroke{true, true, k, brush};
@@ -165,15 +141,8 @@ StampHover Session::stampHover(int k) const
     const auto *stamp = std::get_if<StampBrush>(&brush_.brush);
     if (!stamp || !is_field_cell(k))
         return hover;
-    const StampBlock &block = stamp->block;
-    hover.fits = stamp_fit(block, k) == StampFit::Fits;
-    for (int i = 0; i < block.height; ++i) {
-        for (int j = 0; j < block.width; ++j) {
-            const int row = row_of(k) + i, column = column_of(k) + j;
-            if (row < kFieldRows && column < kFieldColumns)
-                hover.cells.push_back(cell_index(row, column));
-        }
-    }
+    hover.fits = stamp_fit(stamp->block, k) == StampFit::Fits;
+    hover.cells = stamp_hover_cells(document_.cells(), stamp->block, k, stamp_blanks_);
     return hover;
 }
 

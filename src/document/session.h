@@ -70,6 +70,11 @@ public:
     Changes cancelStroke();
     bool isStroking() const { return stroke_.active && stroke_.onField; }
     StampHover stampHover(int k) const;
+    // "Skip Blank Cells": a stamp leaves the field as it is under the
+    // block's blank cells, and its hover marks only the cells it changes.
+    // Off at start.
+    void setSkipBlankCells(bool skip) { stamp_blanks_ = skip ? StampBlanks::Skip : StampBlanks::Write; }
+    bool skipsBlankCells() const { return stamp_blanks_ == StampBlanks::Skip; }
 
     // ---- Whole-field steps and the history. Undo and redo work on the
     // editor's own history while the editor is open.
@@ -209,6 +214,7 @@ private:
     LoadReport load_report_;
     History editor_history_;
     Stroke stroke_;
+    StampBlanks stamp_blanks_ = StampBlanks::Write;
     std::string status_;
     LogoOptions options_;
     std::filesystem::path logo_file_;
@@ -225,10 +231,5 @@ private:
     std::optional<Selection> selection_;
     bool select_drag_ = false;
 };
-
-// The cells of a straight line from one grid cell to another, both ends
-// included, each step to a neighbouring cell (Bresenham), in a grid of
-// `columns` columns.
-std::vector<int> line_cells(int from, int to, int columns);
 
 } // namespace glintmark

@@ -1,5 +1,6 @@
 #include "predef/pdfile.h"
 
+#include "core/fileerror.h"
 #include "core/filereader.h"
 
 #include <cerrno>
@@ -18,19 +19,6 @@ PdRead refuse(std::string why)
     return read;
 }
 
-std::string cannot_read(int err)
-{
-    switch (err) {
-    case EACCES:
-    case EPERM:
-        return "it may not be read (permission denied)";
-    case ENOENT:
-        return "it is gone";
-    default:
-        return std::string("it cannot be read: ") + std::strerror(err);
-    }
-}
-
 } // namespace
 
 PdRead read_pd_file(const std::filesystem::path &path)
@@ -38,7 +26,7 @@ PdRead read_pd_file(const std::filesystem::path &path)
     try {
         const FileStart file = read_file_start(path, kPdReadLimit);
         if (file.error != 0)
-            return refuse(cannot_read(file.error));
+            return refuse(file_error_text(file.error, FileAct::ReadCharacter));
         if (file.irregular != 0)
             return refuse("not a regular file");
 

@@ -1,6 +1,7 @@
 #include "predef/predeflibrary.h"
 
 #include "core/atomicfile.h"
+#include "core/fileerror.h"
 #include "predef/pdfile.h"
 #include "predef/pdformat.h"
 #include "predef/predeflist.h"
@@ -134,23 +135,6 @@ int list_folder(const fs::path &folder, Found found)
     }
 }
 
-std::string folder_error_reason(const std::error_code &ec)
-{
-    switch (ec.value()) {
-    case EACCES:
-    case EPERM:
-        return "permission denied";
-    case ENAMETOOLONG:
-        return "the path is too long";
-    case ENOTDIR:
-        return "it is not a folder";
-    case ELOOP:
-        return "it is a link that leads round in a circle";
-    default:
-        return ec.message();
-    }
-}
-
 // Counts a skipped file; only the first kSkippedNamed are kept by name.
 void skip(LoadReport &report, std::string &file_name, std::string_view reason)
 {
@@ -198,7 +182,7 @@ LoadReport PredefLibrary::loadFolder(const fs::path &folder)
         // A missing folder is no fault: the first save makes it.
         if (err != 0 && err != ENOENT) {
             report.folder = folder_.parent_path().string();
-            report.folder_error = folder_error_reason(std::error_code(err, std::generic_category()));
+            report.folder_error = file_error_text(err, FileAct::ListFolder);
         }
         // Files are taken in list order (name_before) from a heap, so that a huge folder is not sorted in full: past a full
         // list and the named skipped files the rest is only counted.

@@ -1,5 +1,6 @@
 #include "script/scriptreader.h"
 
+#include "core/fileerror.h"
 #include "core/filereader.h"
 
 #include <cerrno>
@@ -150,24 +151,6 @@ ScriptRead read_script(std::string_view bytes)
 
 namespace {
 
-std::string open_failure(int err)
-{
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-        return "The file does not exist.";
-    case EACCES:
-    case EPERM:
-        return "The file cannot be read: permission denied.";
-    case ELOOP:
-        return "The file is a loop of links.";
-    case ENAMETOOLONG:
-        return "The file name is too long.";
-    default:
-        return std::string("The file cannot be read: ") + std::strerror(err) + ".";
-    }
-}
-
 std::string kind_failure(mode_t mode)
 {
     if (S_ISDIR(mode))
@@ -188,7 +171,7 @@ ScriptRead read_script_file(const std::filesystem::path &path)
     // Look before opening, so that a device or FIFO is never opened.
     struct stat before {};
     if (::stat(path.c_str(), &before) != 0)
-        return refuse(0, open_failure(errno));
+        return refuse(0, file_error_text(errno, FileAct::ReadScript));
     if (!S_ISREG(before.st_mode))
         return refuse(0, kind_failure(before.st_mode));
     if (static_cast<std::uint64_t>(before.st_size) > kScriptFileLimit)
@@ -196,7 +179,7 @@ ScriptRead read_script_file(const std::filesystem::path &path)
 
     const FileStart file = read_file_start(path, kScriptFileLimit + 1);
     if (file.error != 0)
-        return refuse(0, open_failure(file.error));
+        return refuse(0, file_error_text(file.error, FileAct::ReadScript));
     if (file.irregular != 0)
         return refuse(0, kind_failure(file.irregular));
     // One byte more than allowed tells a file that grew past the limit.

@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "ui/filetype.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -8,20 +10,34 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace glintmark::ui {
 
 QString withScriptSuffix(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QStringLiteral(".cfg");
+    return kLogoScriptFile.withSuffix(path);
 }
 
 QString withPngSuffix(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    return kPngFile.withSuffix(path);
+}
+
+QString elidedPath(const QString &path, int most)
+{
+    if (path.size() <= most)
         return path;
-    return path + QStringLiteral(".png");
+    const QString dots = QStringLiteral("...");
+    const qsizetype keep = std::max<qsizetype>(0, most - dots.size());
+    qsizetype tail = keep / 2 + keep % 2; // the file name matters most
+    qsizetype head = keep - tail;
+    // Never half a character: a pair of surrogates stays whole or goes.
+    if (tail > 0 && path.at(path.size() - tail).isLowSurrogate())
+        --tail;
+    if (head > 0 && path.at(head - 1).isHighSurrogate())
+        --head;
+    return path.left(head) + dots + path.right(tail);
 }
 
 void prepareMessageBox(QMessageBox &box, const QString &text, const QString &details)
@@ -43,9 +59,9 @@ std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QStri
     QFileDialog dialog(owner_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("cfg"));
+    dialog.setDefaultSuffix(kLogoScriptFile.defaultSuffix());
     dialog.setDirectory(folder);
-    dialog.setNameFilters({QStringLiteral("Logo scripts (*.cfg)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters(kLogoScriptFile.nameFilters());
     // The name is preset at every save: the dialog never remembers the last.
     dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted)
@@ -63,8 +79,8 @@ std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, co
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("PNG pictures (*.png)"), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setNameFilters(kPngFile.nameFilters());
+    dialog.setDefaultSuffix(kPngFile.defaultSuffix());
     dialog.setDirectory(folder);
     dialog.selectFile(preset);
     auto *scale = new QSpinBox(&dialog);
@@ -99,7 +115,7 @@ std::optional<QString> QtDialogs::askOpenPath(const QString &folder)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDirectory(folder);
-    dialog.setNameFilters({QStringLiteral("Logo scripts (*.cfg)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters(kLogoScriptFile.nameFilters());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
@@ -155,6 +171,19 @@ bool QtDialogs::askRestart(const QString &text)
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool QtDialogs::askSaveOver(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text, QMessageBox::NoButton,
+                    owner_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
 }
 
 } // namespace glintmark::ui

@@ -49,6 +49,10 @@ public:
     // A yes/no question titled "Glintmark" on restarting the program; true
     // for yes.
     virtual bool askRestart(const QString &text) = 0;
+    // A question titled "Glintmark" before the logo is saved over a file
+    // that another program changed, or that this run never opened or saved:
+    // Save, or Cancel (the default and Escape). True for Save.
+    virtual bool askSaveOver(const QString &text) = 0;
 };
 
 // The platform's dialogs.
@@ -67,6 +71,7 @@ public:
     SaveChanges askSaveChanges() override;
     Restore askRestore(const QString &text) override;
     bool askRestart(const QString &text) override;
+    bool askSaveOver(const QString &text) override;
 
 private:
     QWidget *owner_;
@@ -76,10 +81,15 @@ private:
 // any) in the box's scrollable details area.
 void prepareMessageBox(QMessageBox &box, const QString &text, const QString &details);
 
-// Adds ".cfg" to a chosen name that has no extension: some native dialogs
-// ignore the default suffix, so a save applies it once more.
+// Adds ".cfg" to a chosen name that has no extension (FileType::withSuffix).
 QString withScriptSuffix(const QString &path);
 // The same for ".png".
 QString withPngSuffix(const QString &path);
+
+// The longest a path stands in a question; a longer one keeps its start and
+// its end, joined by "...", so the box stays on the screen and both the
+// folder and the file name show.
+inline constexpr int kQuestionPathLength = 100;
+QString elidedPath(const QString &path, int most = kQuestionPathLength);
 
 } // namespace glintmark::ui

@@ -1,7 +1,11 @@
 #include "ui/logohandover.h"
 
+#include "core/filereader.h"
+#include "ui/recoverystore.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 namespace glintmark::ui {
@@ -9,13 +13,21 @@ namespace glintmark::ui {
 namespace {
 
 // A recovery text is well under this; anything longer is no handed logo.
-constexpr qint64 kLargestHandover = 64 * 1024;
+constexpr std::size_t kLargestHandover = 64 * 1024;
+const QString kHandoverPrefix = QStringLiteral("glintmark-logo-");
 
 } // namespace
 
-std::optional<QString> write_handover(const RecoveryData &data)
+QString handover_folder()
 {
-    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("glintmark-logo-XXXXXX")));
+    return RecoveryStore::defaultFolder() + QStringLiteral("/handover");
+}
+
+std::optional<QString> write_handover(const RecoveryData &data, const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return std::nullopt;
+    QTemporaryFile file(QDir(folder).filePath(kHandoverPrefix + QStringLiteral("XXXXXX")));
     file.setAutoRemove(false);
     if (!file.open())
         return std::nullopt;
@@ -28,19 +40,19 @@ std::optional<QString> write_handover(const RecoveryData &data)
     return file.fileName();
 }
 
-std::optional<RecoveryData> take_handover(const QString &path)
+std::optional<RecoveryData> take_handover(const QString &path, const QString &folder)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileStart read = read_file_start(QFile::encodeName(path).toStdString(), kLargestHandover + 1);
+    if (!read.ok() || read.bytes.size() > kLargestHandover)
         return std::nullopt;
-    const QByteArray bytes = file.read(kLargestHandover + 1);
-    file.close();
-    if (bytes.size() > kLargestHandover)
-        return std::nullopt;
-    std::optional<RecoveryData> data = parse_recovery(std::string_view(bytes.constData(),
-                                                                       static_cast<std::size_t>(bytes.size())));
-    if (data)
-        file.remove();
+    std::optional<RecoveryData> data = parse_recovery(read.bytes);
+    // Only a file this program handed over, in its own folder, is removed.
+    const QFileInfo info(path);
+    const QString ownFolder = QFileInfo(folder).canonicalFilePath();
+    if (data && !info.isSymLink() && !ownFolder.isEmpty()
+        && QFileInfo(info.absolutePath()).canonicalFilePath() == ownFolder
+        && info.fileName().startsWith(kHandoverPrefix))
+        QFile::remove(path);
     return data;
 }
 

@@ -2,8 +2,8 @@
 
 // The logo a Glintmark that restarts (for a new zoom) hands to the one it
 // starts: its recovery data (codes, options, the logo's own file) in a small
-// temporary file named on the new process's command line after
-// kRestoreLogoFlag.
+// file in the hand-over folder, named on the new process's command line
+// after kRestoreLogoFlag.
 
 #include "document/recovery.h"
 
@@ -16,12 +16,17 @@ namespace glintmark::ui {
 
 inline constexpr char kRestoreLogoFlag[] = "--restore-logo";
 
-// Writes the data into a new temporary file; its path, or nothing when it
-// could not be written.
-std::optional<QString> write_handover(const RecoveryData &data);
-// Reads the file and removes it: a handed logo is opened once. A file that
-// holds no such data is left alone.
-std::optional<RecoveryData> take_handover(const QString &path);
+// The folder of hand-over files: "handover" in the recovery files' folder.
+QString handover_folder();
+
+// Writes the data into a new file in `folder` (made when missing); its path,
+// or nothing when it could not be written.
+std::optional<QString> write_handover(const RecoveryData &data, const QString &folder = handover_folder());
+// Reads the file; a handed logo is opened once, so a hand-over file in
+// `folder` is removed. A file anywhere else is never removed, a file that
+// holds no such data is left alone, and anything but a regular file (a
+// pipe, a device) is refused without waiting on it.
+std::optional<RecoveryData> take_handover(const QString &path, const QString &folder = handover_folder());
 
 // The path after kRestoreLogoFlag in `arguments`, if any.
 std::optional<QString> handover_path(const QStringList &arguments);

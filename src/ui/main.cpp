@@ -50,14 +50,17 @@ int main(int argc, char *argv[])
     dialogs.setOwner(&frame);
     frame.show();
     frame.reportSkippedFiles();
-    // Unsaved work from a run that ended abnormally comes first; then the
-    // logo a Glintmark restarted for a new zoom was handed, or the logo named
-    // on the command line (or by the desktop entry).
-    frame.offerRecovery();
+    // A Glintmark restarted for a new zoom lays the logo it was handed on
+    // its field and offers nothing over it. Otherwise unsaved work from runs
+    // that ended abnormally comes first, then the logo named on the command
+    // line (or by the desktop entry).
     const QStringList arguments = QApplication::arguments();
-    if (const auto handed = glintmark::ui::handover_path(arguments))
+    if (const auto handed = glintmark::ui::handover_path(arguments)) {
         frame.restoreLogo(*handed);
-    else if (arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')))
-        frame.openFileAsked(arguments[1]);
+    } else {
+        frame.offerRecovery();
+        if (arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')))
+            frame.openFileAsked(arguments[1]);
+    }
     return app->exec();
 }

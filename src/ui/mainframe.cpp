@@ -3,10 +3,12 @@
 #include "script/scriptwriter.h"
 #include "ui/busycursor.h"
 #include "ui/captionframe.h"
+#include "ui/composecontroller.h"
 #include "ui/confirmwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/editform.h"
+#include "ui/filetype.h"
 #include "ui/glyphcell.h"
 #include "ui/graphicsform.h"
 #include "ui/gridinput.h"
@@ -14,6 +16,7 @@
 #include "ui/infoform.h"
 #include "ui/lettersform.h"
 #include "ui/logofieldform.h"
+#include "ui/mainactions.h"
 #include "ui/outputview.h"
 #include "ui/predefform.h"
 #include "ui/recoverystore.h"
@@ -134,16 +137,21 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
 
     recovery_ = std::make_unique<RecoveryStore>(RecoveryStore::defaultFolder());
     recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setObjectName(QStringLiteral("recovery_timer"));
     recoveryTimer_->setSingleShot(true);
     // Unsaved work reaches the recovery file at most once a second.
     recoveryTimer_->setInterval(1000);
     connect(recoveryTimer_, &QTimer::timeout, this, &MainFrame::writeRecovery);
 
-    buildMenus();
-    buildComposeActions();
+    actions_ = new MainActions(this, menuBar_);
+    connectActions();
     connectControls();
     connectGrids();
-    connectFieldKeys();
+    compose_ = std::make_unique<ComposeController>(
+        session_, dialogs_,
+        ComposeController::Parts{this, logo_field_form->Frame3, fieldInput_, fieldOverlay_, statusLine_,
+                                 actions_},
+        [this](const Changes &changes) { apply(changes); }, [this] { return hoverCell_; });
     MDIForm_Load();
     updateTitle();
     restorePosition();
@@ -156,7 +164,7 @@ MainFrame::~MainFrame()
     // The child windows go with the QWidget part of the frame, after its own
     // part is gone: nothing they do on the way (hide, lose the focus) may
     // reach the frame's handlers any more.
-    delete fieldKeyHook_;
+    compose_.reset();
     for (QObject *child : findChildren<QObject *>())
         child->blockSignals(true);
 }
@@ -167,47 +175,69 @@ ConfirmWindow *MainFrame::confirmWindow() const
     return confirm_.data();
 }
 
-void MainFrame::buildMenus()
+BigTextWindow *MainFrame::bigTextWindow() const
 {
-    auto action = [this](QMenu *menu, const QString &text, QKeySequence key, auto slot) {
-        auto *a = new QAction(text, this);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, slot);
-        if (menu)
-            menu->addAction(a);
-        else
-            addAction(a);
-        return a;
+    return compose_->bigTextWindow();
+}
+
+QLabel *MainFrame::positionLine() const
+{
+    return compose_->positionLine();
+}
+
+// Every action to its handler: the frame's own, the composer's, the file
+// flows' and the views'.
+void MainFrame::connectActions()
+{
+    const MainActions &a = *actions_;
+    connect(a.newAction, &QAction::triggered, this, &MainFrame::newLogo);
+    connect(a.openAction, &QAction::triggered, this, &MainFrame::openLogo);
+    connect(a.recentMenu, &QMenu::aboutToShow, this, &MainFrame::rebuildRecentMenu);
+    rebuildRecentMenu();
+    connect(a.saveAction, &QAction::triggered, this, [this] { saveLogo(); });
+    connect(a.saveAsAction, &QAction::triggered, this, [this] { saveLogoAs(); });
+    connect(a.exportAction, &QAction::triggered, this, [this] { exportLogoPng(); });
+    connect(a.quitAction, &QAction::triggered, this, [this] { close(); });
+
+    connect(a.undoAction, &QAction::triggered, this, &MainFrame::undo);
+    connect(a.redoAction, &QAction::triggered, this, &MainFrame::redo);
+    connect(a.resetAction, &QAction::triggered, this, &MainFrame::Command3_Click);
+    const auto compose = [this](void (ComposeController::*handler)()) {
+        return [this, handler] { (compose_.get()->*handler)(); };
     };
+    connect(a.selectAllAction, &QAction::triggered, this, compose(&ComposeController::selectAll));
+    connect(a.copyAction, &QAction::triggered, this, compose(&ComposeController::copyBlock));
+    connect(a.cutAction, &QAction::triggered, this, compose(&ComposeController::cutBlock));
+    // ---- Picture to Logo (mainframe_picture.cpp): a picture pasted from
+    // another program opens it.
+    connect(a.importPictureAction, &QAction::triggered, this, &MainFrame::importPicture);
+    connect(a.pasteAction, &QAction::triggered, this, [this] {
+        if (!pastePicture())
+            compose_->pasteBlock();
+    });
+    setAcceptDrops(true);
+    // ---- End of Picture to Logo.
+    connect(a.deleteAction, &QAction::triggered, this, compose(&ComposeController::deleteBlock));
+    connect(a.centreAction, &QAction::triggered, this, compose(&ComposeController::centreLogo));
+    connect(a.shiftLeftAction, &QAction::triggered, this, [this] { compose_->shiftColumns(false); });
+    connect(a.shiftRightAction, &QAction::triggered, this, [this] { compose_->shiftColumns(true); });
+    connect(a.bigTextAction, &QAction::triggered, this, compose(&ComposeController::openBigText));
+    connect(a.newFromSelectionAction, &QAction::triggered, this,
+            compose(&ComposeController::newFromSelection));
 
-    buildFileMenu();
+    connect(a.previewAction, &QAction::triggered, this, &MainFrame::showConsolePreview);
+    for (int choice = kAutomaticZoom; choice <= kMaxZoom; ++choice)
+        connect(a.zoomAction(choice), &QAction::triggered, this, [this, choice] { chooseZoom(choice); });
+    connect(a.zoomInAction, &QAction::triggered, this, [this] { stepZoom(+1); });
+    connect(a.zoomOutAction, &QAction::triggered, this, [this] { stepZoom(-1); });
+    connect(a.zoomMenu, &QMenu::aboutToShow, this, &MainFrame::syncZoomMenu);
+    connect(a.fullScreenAction, &QAction::triggered, this, [this](bool on) {
+        setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    });
 
-    editMenu = menuBar_->addMenu(QStringLiteral("&Edit"));
-    editMenu->setObjectName(QStringLiteral("edit_menu"));
-    undoAction = action(editMenu, QStringLiteral("&Undo"), QKeySequence::Undo, &MainFrame::undo);
-    redoAction = action(editMenu, QStringLiteral("&Redo"), QKeySequence(), &MainFrame::redo);
-    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                              QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    editMenu->addSeparator();
-    resetAction = action(editMenu, QStringLiteral("Reset &Field"), QKeySequence(),
-                         &MainFrame::Command3_Click);
-
-    viewMenu = menuBar_->addMenu(QStringLiteral("&View"));
-    viewMenu->setObjectName(QStringLiteral("view_menu"));
-    buildViewActions();
-
-    helpMenu = menuBar_->addMenu(QStringLiteral("&Help"));
-    helpMenu->setObjectName(QStringLiteral("help_menu"));
-    shortcutsAction = action(helpMenu, QStringLiteral("&Keyboard Shortcuts"), QKeySequence(),
-                             &MainFrame::showShortcuts);
-    aboutAction = action(helpMenu, QStringLiteral("&About Glintmark"), QKeySequence(),
-                         &MainFrame::showAbout);
-
-    // Escape cancels a stroke, else leaves stamp mode; no menu shows it.
-    escapeAction = action(nullptr, QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape),
-                          &MainFrame::escape);
+    connect(a.shortcutsAction, &QAction::triggered, this, &MainFrame::showShortcuts);
+    connect(a.aboutAction, &QAction::triggered, this, &MainFrame::showAbout);
+    connect(a.escapeAction, &QAction::triggered, this, &MainFrame::escape);
 }
 
 void MainFrame::connectControls()
@@ -255,7 +285,8 @@ void MainFrame::connectGrids()
     fieldOverlay_->setObjectName(QStringLiteral("field_overlay"));
     connect(fieldInput_, &GridInput::pressed, this,
             [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-                fieldPressed(k, button, modifiers);
+                if (!compose_->fieldPressed(k, button, modifiers))
+                    select_Click(k, button);
             });
     connect(fieldInput_, &GridInput::moved, this, [this](int k) {
         apply(session_.moveField(k));
@@ -448,8 +479,8 @@ bool MainFrame::event(QEvent *event)
         confirm_->raise();
         confirm_->activateWindow();
     }
-    if (event->type() == QEvent::WindowStateChange && fullScreenAction)
-        fullScreenAction->setChecked(isFullScreen());
+    if (event->type() == QEvent::WindowStateChange && actions_)
+        actions_->fullScreenAction->setChecked(isFullScreen());
     return QWidget::event(event);
 }
 
@@ -536,14 +567,16 @@ void MainFrame::syncStatus()
     const QString text = fromUtf8(session_.status());
     if (statusLine_->text() != text)
         statusLine_->setText(text);
-    syncCursor();
+    if (compose_)
+        compose_->syncCursor();
 }
 
 void MainFrame::syncActions()
 {
-    undoAction->setEnabled(session_.canUndo());
-    redoAction->setEnabled(session_.canRedo());
-    syncComposeActions();
+    actions_->undoAction->setEnabled(session_.canUndo());
+    actions_->redoAction->setEnabled(session_.canRedo());
+    if (compose_)
+        compose_->syncActions();
 }
 
 void MainFrame::syncList()
@@ -610,7 +643,7 @@ void MainFrame::escape()
         apply(session_.cancelEditorStroke());
         return;
     }
-    if (escapeSelection())
+    if (compose_->escapeSelection())
         return;
     if (is_stamp(session_.brush().brush))
         apply(session_.resetBrush());
@@ -621,7 +654,7 @@ void MainFrame::showShortcuts()
     // One window, kept: a second call brings it up again.
     auto *window = findChild<ShortcutsWindow *>(QStringLiteral("shortcuts_window"));
     if (!window)
-        window = new ShortcutsWindow(this);
+        window = new ShortcutsWindow(*actions_, this);
     window->show();
     window->raise();
     window->activateWindow();
@@ -670,7 +703,7 @@ void MainFrame::select_Click(int k, Qt::MouseButton button)
 // Command1_Click: "Save", the chosen script into a .cfg file.
 void MainFrame::Command1_Click()
 {
-    const auto chosen = dialogs_.askSavePath(QStringLiteral("Logo.cfg"), dialogFolder());
+    const auto chosen = dialogs_.askSavePath(kLogoScriptFile.defaultName(), dialogFolder());
     if (!chosen || chosen->isEmpty())
         return; // cancelled: nothing is written and nothing is said
     writeLogo(withScriptSuffix(*chosen), false);

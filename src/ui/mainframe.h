@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/changes.h"
+#include "core/filestamp.h"
 #include "core/rgbimage.h"
 #include "document/session.h"
+#include "ui/mainactions.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,18 +16,16 @@
 #include <memory>
 #include <vector>
 
-class QAction;
 class QDragEnterEvent;
 class QDropEvent;
-class QKeyEvent;
 class QLabel;
-class QMenu;
 class QMenuBar;
 class QTimer;
 
 namespace glintmark::ui {
 
 class BigTextWindow;
+class ComposeController;
 class PictureToLogoWindow;
 class ConfirmWindow;
 class ConsolePreviewWindow;
@@ -42,9 +43,10 @@ class GraphicsForm;
 class VoradLogo;
 
 // `mdi_tesk`, the main frame: a menu bar above the designed client area, a
-// status line below it. It owns the session and every child window, binds
-// each control's event to one session operation and redraws what the
-// operation says changed. No widget keeps state of its own.
+// status line below it. It owns the session, every child window, the menus'
+// actions and the controllers; it lays the windows out, routes each
+// control's event and each action to its handler, and redraws what the
+// session says changed. No widget keeps state of its own.
 class MainFrame : public QWidget {
     Q_OBJECT
 public:
@@ -81,9 +83,12 @@ public:
     bool openFile(const QString &path);
     // The same, after the unsaved-change question.
     bool openFileAsked(const QString &path) { return maybeSave() && openFile(path); }
-    // At start: offers to restore unsaved work that a run left behind.
+    // At start: offers to restore unsaved work that runs left behind: the
+    // newest few, one after another until one is restored.
     void offerRecovery();
     RecoveryStore &recovery() { return *recovery_; }
+    // Tests hand in a store whose folder answers as they need.
+    void setRecoveryStore(std::unique_ptr<RecoveryStore> store);
 
     // ---- Seeing the logo as the game shows it, and as a picture.
     // The Console Preview window (made when first shown).
@@ -91,8 +96,6 @@ public:
     void showConsolePreview();
     // File > Export PNG: false when nothing was written.
     bool exportLogoPng();
-    QAction *previewAction;
-    QAction *exportAction;
 
     // The designed client area, between the menu bar and the status line.
     QWidget *clientArea() const { return client_; }
@@ -108,43 +111,17 @@ public:
     EditForm *edit_form;
     OutputView *glintmark;
 
-    QMenu *fileMenu;
-    QMenu *editMenu;
-    QMenu *viewMenu;
-    QMenu *helpMenu;
-    QAction *newAction;
-    QAction *openAction;
-    QMenu *recentMenu;
-    QAction *saveAction;
-    QAction *saveAsAction;
-    QAction *quitAction;
-    QAction *undoAction;
-    QAction *redoAction;
-    QAction *resetAction;
-    QAction *escapeAction;
-    QAction *shortcutsAction;
-    QAction *aboutAction;
+    // The menus and every action of the frame.
+    const MainActions &actions() const { return *actions_; }
 
-    // ---- Keyboard cursor, blocks and big text (mainframe_compose.cpp) ----
-    QAction *selectAllAction = nullptr;
-    QAction *copyAction = nullptr;
-    QAction *cutAction = nullptr;
-    QAction *pasteAction = nullptr;
-    QAction *deleteAction = nullptr;
-    QAction *centreAction = nullptr;
-    QAction *shiftLeftAction = nullptr;
-    QAction *shiftRightAction = nullptr;
-    QAction *bigTextAction = nullptr;
-    QAction *newFromSelectionAction = nullptr;
     // The Big Text window while it is open.
     BigTextWindow *bigTextWindow() const;
     // The cursor's and the pointer's column and row, at the right of the
     // status line.
-    QLabel *positionLine() const { return positionLine_; }
+    QLabel *positionLine() const;
 
     // ---- Picture to Logo (mainframe_picture.cpp): File > Import Picture,
     // a dropped picture, a pasted picture.
-    QAction *importPictureAction = nullptr;
     // The Picture to Logo window while it is open.
     PictureToLogoWindow *pictureWindow() const;
     // Opens the window for the picture in a file; false, with one message,
@@ -162,12 +139,6 @@ protected:
     // ---- Zoom, full screen, placement on the screen and the focus marks
     // (mainframe_zoom.cpp).
 public:
-    QMenu *zoomMenu = nullptr;
-    QAction *zoomInAction = nullptr;
-    QAction *zoomOutAction = nullptr;
-    QAction *fullScreenAction = nullptr;
-    // The View > Zoom entry of a choice: kAutomaticZoom or a factor.
-    QAction *zoomAction(int choice) const;
     // Keeps the choice; when it comes to another factor than the running
     // one, asks to restart Glintmark with the logo kept.
     void chooseZoom(int choice);
@@ -186,7 +157,6 @@ private:
     void setUpZoom();
     void syncZoomMenu();
     void restartWithLogo();
-    std::vector<QAction *> zoomActions_;
     // Closing for a restart that carries the logo on: no question to save.
     bool restarting_ = false;
     // ---- End of zoom.
@@ -217,8 +187,7 @@ private:
     void yes_edit_Click();
     void no_edit_Click();
 
-    void buildMenus();
-    void buildFileMenu();
+    void connectActions();
     void rebuildRecentMenu();
     void newLogo();
     void openLogo();
@@ -278,6 +247,7 @@ private:
     QPointer<ConfirmWindow> confirm_;
     QWidget *client_;
     QMenuBar *menuBar_;
+    MainActions *actions_ = nullptr;
     QLabel *statusLine_;
     GridInput *fieldInput_;
     GridOverlay *fieldOverlay_;
@@ -285,40 +255,25 @@ private:
     int hoverCell_ = -1;
     std::unique_ptr<RecoveryStore> recovery_;
     ConsolePreviewWindow *consolePreview_ = nullptr;
-    void buildViewActions();
     void syncPreview();
     QTimer *recoveryTimer_;
-    // The logo field's key handler, gone before the frame is.
-    QObject *fieldKeyHook_ = nullptr;
-
-    // ---- Keyboard cursor, blocks and big text (mainframe_compose.cpp) ----
-    void buildComposeActions();
-    void connectFieldKeys();
-    void fieldPressed(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    bool fieldEvent(QEvent *event);
-    bool fieldKeyPressed(QKeyEvent *event);
-    // Escape: drops the selection; false when there was none.
-    bool escapeSelection();
-    // The cursor, the selection and the position text as the session has them.
-    void syncCursor();
-    void syncComposeActions();
-    void copyBlock();
-    void cutBlock();
-    void pasteBlock();
-    void deleteBlock();
-    void centreLogo();
-    void shiftColumns(bool right);
-    void openBigText();
-    void newFromSelection();
-    void putOnClipboard(const Block &block);
-
+    // Recovery could not be written last time (said once, until it can).
+    bool recoveryFailing_ = false;
+    // The files this run opened or saved, as they were then: Save asks
+    // before it replaces one that another program changed since, or one
+    // this run never saw.
+    QHash<QString, FileStamp> seenFiles_;
+    // The cursor, typing, blocks and Big Text of the logo field; gone
+    // before the frame's windows are.
+    std::unique_ptr<ComposeController> compose_;
     // ---- Picture to Logo (mainframe_picture.cpp).
     void importPicture();
+    // Ctrl+V with a picture on the clipboard and no block: true when it
+    // went to Picture to Logo.
+    bool pastePicture();
     void openPictureWindow(const RgbImage &picture);
     QPointer<PictureToLogoWindow> pictureWindow_;
-
-    QPointer<BigTextWindow> bigText_;
-    QLabel *positionLine_ = nullptr;
+    // ---- End of Picture to Logo.
 };
 
 } // namespace glintmark::ui

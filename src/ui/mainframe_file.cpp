@@ -4,13 +4,18 @@
 
 #include "ui/mainframe.h"
 
+#include "core/filestamp.h"
+#include "document/recoveryfolder.h"
 #include "script/scriptreader.h"
 #include "script/scriptwriter.h"
 #include "ui/busycursor.h"
 #include "ui/dialogs.h"
+#include "ui/filetype.h"
 #include "ui/infoform.h"
+#include "ui/mainactions.h"
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
+#include "ui/voradlogo.h"
 #include "ui/zoom.h"
 
 #include <QAction>
@@ -18,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -41,38 +47,9 @@ QString fromPath(const std::filesystem::path &path)
 
 } // namespace
 
-void MainFrame::buildFileMenu()
-{
-    fileMenu = menuBar_->addMenu(QStringLiteral("&File"));
-    fileMenu->setObjectName(QStringLiteral("file_menu"));
-    auto add = [this](const QString &text, const QKeySequence &key, auto slot) {
-        auto *a = fileMenu->addAction(text);
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    newAction = add(QStringLiteral("&New Logo"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainFrame::newLogo);
-    openAction = add(QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), &MainFrame::openLogo);
-    recentMenu = fileMenu->addMenu(QStringLiteral("Open &Recent"));
-    recentMenu->setObjectName(QStringLiteral("recent_menu"));
-    connect(recentMenu, &QMenu::aboutToShow, this, &MainFrame::rebuildRecentMenu);
-    rebuildRecentMenu();
-    // ---- Picture to Logo (mainframe_picture.cpp).
-    importPictureAction = add(QStringLiteral("Import &Picture..."), QKeySequence(Qt::CTRL | Qt::Key_I),
-                              &MainFrame::importPicture);
-    setAcceptDrops(true);
-    // ---- End of Picture to Logo.
-    fileMenu->addSeparator();
-    saveAction = add(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveLogo(); });
-    saveAsAction = add(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                       [this] { saveLogoAs(); });
-    fileMenu->addSeparator();
-    quitAction = add(QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-}
-
 void MainFrame::rebuildRecentMenu()
 {
+    QMenu *recentMenu = actions_->recentMenu;
     recentMenu->clear();
     const QStringList files = settings::recentFiles();
     int number = 1;
@@ -82,8 +59,9 @@ void MainFrame::rebuildRecentMenu()
                                          : QStringLiteral("1&0 %1").arg(file);
         QAction *a = recentMenu->addAction(text);
         connect(a, &QAction::triggered, this, [this, file] {
-            if (maybeSave())
-                openFile(file);
+            // An entry that fails to open (gone, refused) leaves the list.
+            if (maybeSave() && !openFile(file))
+                settings::removeRecentFile(file);
         });
         ++number;
     }
@@ -170,7 +148,9 @@ bool MainFrame::openFile(const QString &path)
                          + QString::fromStdString(read.error));
         return false;
     }
-    apply(session_.openLogo(read.codes, read.command, read.name, toPath(QFileInfo(path).absoluteFilePath())));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    apply(session_.openLogo(read.codes, read.command, read.name, toPath(absolute)));
+    seenFiles_.insert(absolute, file_stamp(toPath(absolute)));
     syncOptions();
     syncPreview();
     settings::addRecentFile(path);
@@ -183,13 +163,22 @@ bool MainFrame::saveLogo()
 {
     if (session_.logoFile().empty())
         return saveLogoAs();
-    return writeLogo(fromPath(session_.logoFile()), true);
+    const QString path = fromPath(session_.logoFile());
+    // The name came with restored or handed-over work, not from the user in
+    // this run: it may name any file, so the user says yes first.
+    if (!seenFiles_.contains(QFileInfo(path).absoluteFilePath())
+        && !dialogs_.askSaveOver(
+            QStringLiteral("Save the logo to\n%1?\n\nThis file was not opened or saved in this run "
+                           "of Glintmark: its name came with the unsaved work that was restored.")
+                .arg(elidedPath(path))))
+        return false;
+    return writeLogo(path, true);
 }
 
 bool MainFrame::saveLogoAs()
 {
     const QString preset = session_.logoFile().empty()
-        ? QStringLiteral("Logo.cfg")
+        ? kLogoScriptFile.defaultName()
         : QFileInfo(fromPath(session_.logoFile())).fileName();
     const auto chosen = dialogs_.askSavePath(preset, dialogFolder());
     if (!chosen || chosen->isEmpty())
@@ -199,6 +188,17 @@ bool MainFrame::saveLogoAs()
 
 bool MainFrame::writeLogo(const QString &path, bool ownFile)
 {
+    // Another program's changes are not replaced unasked.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (const auto seen = seenFiles_.constFind(absolute); seen != seenFiles_.cend()) {
+        const FileStamp now = file_stamp(toPath(absolute));
+        if (now.exists && now != *seen
+            && !dialogs_.askSaveOver(
+                QStringLiteral("%1\nwas changed by another program since Glintmark opened or saved "
+                               "it.\n\nSave this logo over it?")
+                    .arg(elidedPath(path))))
+            return false;
+    }
     const Session::LogoOptions options = session_.options();
     FileResult result;
     {
@@ -211,7 +211,8 @@ bool MainFrame::writeLogo(const QString &path, bool ownFile)
                          + QString::fromStdString(result.error));
         return false;
     }
-    apply(session_.logoSaved(toPath(QFileInfo(path).absoluteFilePath()), ownFile));
+    apply(session_.logoSaved(toPath(absolute), ownFile));
+    seenFiles_.insert(absolute, file_stamp(toPath(absolute)));
     settings::addRecentFile(path);
     settings::setLastFolderFrom(path);
     recoveryTimer_->stop();
@@ -252,37 +253,75 @@ void MainFrame::recoveryChanged()
 
 void MainFrame::writeRecovery()
 {
-    if (session_.isModified())
-        recovery_->write(session_.recoveryData());
+    if (!session_.isModified())
+        return;
+    const FileResult result = recovery_->write(session_.recoveryData());
+    // Said once when it starts failing, in the status line and in the
+    // title's tool tip, which keeps it while it lasts.
+    if (!result && !recoveryFailing_) {
+        const QString text = QStringLiteral("Unsaved work cannot be kept for recovery in %1: %2")
+                                 .arg(recovery_->folder(), QString::fromStdString(result.error));
+        statusLine_->setText(text);
+        statusLine_->setToolTip(text);
+        vorad_logo->setToolTip(text);
+    } else if (result && recoveryFailing_) {
+        statusLine_->setToolTip({});
+        vorad_logo->setToolTip({});
+    }
+    recoveryFailing_ = !result;
+}
+
+void MainFrame::setRecoveryStore(std::unique_ptr<RecoveryStore> store)
+{
+    recovery_ = std::move(store);
 }
 
 void MainFrame::offerRecovery()
 {
-    const std::optional<RecoveryStore::Left> left = recovery_->findLeft();
-    if (!left)
-        return;
-    if (!left->data) {
-        const QString aside = recovery_->dismiss(*left);
-        dialogs_.message(QStringLiteral("Unsaved work from an earlier run could not be read: its "
-                                        "recovery file is damaged and was set aside as\n")
-                         + (aside.isEmpty() ? left->path : aside));
-        return;
-    }
-    const RecoveryData data = *left->data;
-    const QString what = data.file.empty()
-        ? QStringLiteral("a logo that was never saved")
-        : QStringLiteral("the logo of %1").arg(QString::fromStdString(data.file));
-    const Dialogs::Restore answer = dialogs_.askRestore(
-        QStringLiteral("Glintmark did not end normally last time. It kept unsaved work: %1.\n\n"
-                       "Restore it?")
-            .arg(what));
-    // Either way the file is answered for: it is never offered again.
-    recovery_->dismiss(*left);
-    if (answer == Dialogs::Restore::Restore) {
+    // The newest few left files that no other window has taken; this window
+    // holds them while it asks.
+    RecoveryStore::Offer offer = recovery_->takeLeft(kMostOffered);
+    int after = static_cast<int>(offer.files.size()) + offer.waiting;
+    for (RecoveryStore::Left &left : offer.files) {
+        --after;
+        if (!left.data) {
+            const QString path = left.path;
+            const QString aside = recovery_->dismiss(std::move(left));
+            dialogs_.message(aside.isEmpty()
+                                 ? QStringLiteral("Unsaved work from an earlier run could not be read: "
+                                                  "its recovery file is damaged and was left as\n")
+                                       + path
+                                 : QStringLiteral("Unsaved work from an earlier run could not be read: "
+                                                  "its recovery file is damaged and was set aside as\n")
+                                       + aside);
+            continue;
+        }
+        const RecoveryData data = *left.data;
+        const QString what = data.file.empty()
+            ? QStringLiteral("a logo that was never saved")
+            : QStringLiteral("the logo of %1").arg(elidedPath(QString::fromStdString(data.file)));
+        QString question = QStringLiteral("Glintmark did not end normally last time. It kept unsaved "
+                                          "work: %1.\n\nRestore it?")
+                               .arg(what);
+        if (after > 0)
+            question += after == 1
+                ? QStringLiteral("\n\n1 more unsaved logo from an earlier run waits after this one.")
+                : QStringLiteral("\n\n%1 more unsaved logos from earlier runs wait after this one.")
+                      .arg(after);
+        if (dialogs_.askRestore(question) == Dialogs::Restore::Discard) {
+            recovery_->dismiss(std::move(left));
+            continue;
+        }
         apply(session_.restoreLogo(data));
         syncOptions();
         syncPreview();
-        recoveryChanged();
+        // This run's own file first; the left one goes once that holds the
+        // work, so a crash in between loses nothing.
+        recovery_->adopt(std::move(left));
+        recoveryTimer_->stop();
+        writeRecovery();
+        // The field holds one logo: the others wait for the next start.
+        break;
     }
 }
 

@@ -1,17 +1,20 @@
 // The main frame's way into Picture to Logo: File > Import Picture, a picture
-// dropped on the frame, and a picture pasted from another program (in
-// mainframe_compose.cpp's paste). The window places through the same session
-// operation as Big Text, so a placed picture is one undo step.
+// dropped on the frame, and a picture pasted from another program. The
+// window places through the same session operation as Big Text, so a placed
+// picture is one undo step.
 
 #include "ui/mainframe.h"
 
+#include "core/blockclip.h"
 #include "render/picturereader.h"
 #include "ui/dialogs.h"
 #include "ui/captionframe.h"
 #include "ui/logofieldform.h"
 #include "ui/picturetologowindow.h"
 
+#include <QClipboard>
 #include <QDragEnterEvent>
+#include <QGuiApplication>
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
@@ -56,6 +59,21 @@ bool MainFrame::importPictureFile(const QString &path)
         return false;
     }
     openPictureWindow(*read.picture);
+    return true;
+}
+
+bool MainFrame::pastePicture()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    // Our own blocks carry a picture too; they paste as blocks.
+    if (!data || !data->hasImage() || data->hasFormat(QString::fromLatin1(kBlockMimeType))
+        || session_.state().layout != Layout::Compose)
+        return false;
+    const render::PictureRead read = render::picture_from_image(qvariant_cast<QImage>(data->imageData()));
+    if (read.ok())
+        openPictureWindow(*read.picture);
+    else
+        dialogs_.message(read.message);
     return true;
 }
 

@@ -9,29 +9,11 @@
 #include "ui/settings.h"
 #include "ui/zoom.h"
 
-#include <QAction>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QScreen>
 
 namespace glintmark::ui {
-
-void MainFrame::buildViewActions()
-{
-    previewAction = viewMenu->addAction(QStringLiteral("&Console Preview"));
-    previewAction->setShortcut(QKeySequence(Qt::Key_F5));
-    previewAction->setShortcutContext(Qt::WindowShortcut);
-    connect(previewAction, &QAction::triggered, this, &MainFrame::showConsolePreview);
-
-    // File > Export PNG stands before Quit.
-    exportAction = new QAction(QStringLiteral("&Export PNG..."), this);
-    exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    exportAction->setShortcutContext(Qt::WindowShortcut);
-    connect(exportAction, &QAction::triggered, this, [this] { exportLogoPng(); });
-    fileMenu->insertAction(quitAction, exportAction);
-    fileMenu->insertSeparator(quitAction);
-}
 
 void MainFrame::showConsolePreview()
 {

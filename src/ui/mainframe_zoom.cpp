@@ -6,14 +6,13 @@
 #include "ui/dialogs.h"
 #include "ui/focusmark.h"
 #include "ui/logohandover.h"
+#include "ui/mainactions.h"
 #include "ui/taborder.h"
 #include "ui/zoom.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFile>
-#include <QMenu>
 #include <QProcess>
 #include <QScreen>
 
@@ -29,46 +28,7 @@ void MainFrame::setUpZoom()
                                        QString::fromStdString(dir.string()));
     };
 
-    zoomMenu = viewMenu->addMenu(QStringLiteral("&Zoom"));
-    zoomMenu->setObjectName(QStringLiteral("zoom_menu"));
-    auto *group = new QActionGroup(this);
-    for (int choice = kAutomaticZoom; choice <= kMaxZoom; ++choice) {
-        const QString text = choice == kAutomaticZoom ? QStringLiteral("&Automatic")
-                                                      : QStringLiteral("&%1x").arg(choice);
-        auto *action = zoomMenu->addAction(text);
-        action->setCheckable(true);
-        action->setActionGroup(group);
-        connect(action, &QAction::triggered, this, [this, choice] { chooseZoom(choice); });
-        zoomActions_.push_back(action);
-    }
-    zoomMenu->addSeparator();
-    zoomInAction = zoomMenu->addAction(QStringLiteral("Zoom &In"));
-    // Ctrl+= as well: on most keyboards + needs the shift key.
-    zoomInAction->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomInAction->setShortcutContext(Qt::WindowShortcut);
-    connect(zoomInAction, &QAction::triggered, this, [this] { stepZoom(+1); });
-    zoomOutAction = zoomMenu->addAction(QStringLiteral("Zoom &Out"));
-    zoomOutAction->setShortcuts({QKeySequence::ZoomOut});
-    zoomOutAction->setShortcutContext(Qt::WindowShortcut);
-    connect(zoomOutAction, &QAction::triggered, this, [this] { stepZoom(-1); });
-    connect(zoomMenu, &QMenu::aboutToShow, this, &MainFrame::syncZoomMenu);
-
-    fullScreenAction = viewMenu->addAction(QStringLiteral("&Full Screen"));
-    fullScreenAction->setCheckable(true);
-    fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
-    fullScreenAction->setShortcutContext(Qt::WindowShortcut);
-    connect(fullScreenAction, &QAction::triggered, this, [this](bool on) {
-        setWindowState(on ? windowState() | Qt::WindowFullScreen
-                          : windowState() & ~Qt::WindowFullScreen);
-    });
     syncZoomMenu();
-}
-
-QAction *MainFrame::zoomAction(int choice) const
-{
-    if (choice < kAutomaticZoom || choice > kMaxZoom)
-        return nullptr;
-    return zoomActions_[static_cast<std::size_t>(choice)];
 }
 
 void MainFrame::syncZoomMenu()
@@ -78,10 +38,10 @@ void MainFrame::syncZoomMenu()
     const int fits = largestFittingZoom(designedFrameSize(), availableAt1x(screen()));
     const int choice = savedZoomChoice();
     for (int k = kAutomaticZoom; k <= kMaxZoom; ++k) {
-        zoomAction(k)->setChecked(k == choice);
-        zoomAction(k)->setEnabled(k <= fits);
+        actions_->zoomAction(k)->setChecked(k == choice);
+        actions_->zoomAction(k)->setEnabled(k <= fits);
     }
-    zoomAction(kAutomaticZoom)->setText(QStringLiteral("&Automatic (%1x)").arg(fits));
+    actions_->zoomAction(kAutomaticZoom)->setText(QStringLiteral("&Automatic (%1x)").arg(fits));
 }
 
 void MainFrame::chooseZoom(int choice)

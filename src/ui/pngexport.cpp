@@ -2,13 +2,14 @@
 
 #include "cli/logoimage.h"
 #include "ui/dialogs.h"
+#include "ui/filetype.h"
 
 namespace glintmark::ui {
 
 std::optional<QString> exportPng(Dialogs &dialogs, const QString &folder,
                                  const std::function<QImage(int scale)> &draw)
 {
-    const auto choice = dialogs.askExportPng(QStringLiteral("Logo.png"), folder);
+    const auto choice = dialogs.askExportPng(kPngFile.defaultName(), folder);
     if (!choice)
         return std::nullopt;
     const FileResult written = render::write_png(draw(choice->scale), choice->path.toStdString());

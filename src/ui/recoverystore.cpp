@@ -1,18 +1,29 @@
 #include "ui/recoverystore.h"
 
-#include <QCoreApplication>
+#include "core/fileerror.h"
+#include "core/filereader.h"
+#include "core/filestamp.h"
+#include "document/recoveryfolder.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <filesystem>
 
 namespace glintmark::ui {
 
 namespace {
 
-const QString kPrefix = QStringLiteral("logo-");
-const QString kSuffix = QStringLiteral(".recovery");
+// A recovery text is well under this; anything longer is damaged.
+constexpr std::size_t kLargestRecovery = 64 * 1024;
+
+std::filesystem::path toPath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
 
 QString lockPath(const QString &file)
 {
@@ -21,7 +32,13 @@ QString lockPath(const QString &file)
 
 } // namespace
 
-RecoveryStore::RecoveryStore(QString folder) : folder_(std::move(folder)) {}
+RecoveryStore::RecoveryStore(QString folder, WriteAccessProbe probe)
+    : folder_(std::move(folder)),
+      ownName_(QString::fromStdString(
+          recovery_file_name(QDateTime::currentSecsSinceEpoch(), recovery_random_part()))),
+      probe_(std::move(probe))
+{
+}
 
 RecoveryStore::~RecoveryStore() = default;
 
@@ -35,85 +52,120 @@ QString RecoveryStore::defaultFolder()
 
 QString RecoveryStore::ownPath() const
 {
-    return folder_ + QLatin1Char('/') + kPrefix + QString::number(QCoreApplication::applicationPid())
-           + kSuffix;
+    return folder_ + QLatin1Char('/') + ownName_;
 }
 
-bool RecoveryStore::lockOwn()
+FileResult RecoveryStore::lockOwn()
 {
     if (lock_)
-        return true;
-    if (!QDir().mkpath(folder_))
-        return false;
-    auto lock = std::make_unique<QLockFile>(lockPath(ownPath()));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return false;
+        return FileResult::success();
+    std::error_code ec;
+    std::filesystem::create_directories(toPath(folder_), ec);
+    if (ec) {
+        if (ec.value() == EEXIST || ec.value() == ENOTDIR)
+            return FileResult::failure("A file is in the way of the folder.");
+        return FileResult::failure(file_error_text(ec.value(), FileAct::Write));
+    }
+    if (const int denied = probe_(toPath(folder_)); denied != 0)
+        return FileResult::failure(file_error_text(denied, FileAct::Write));
+    std::optional<FileLock> lock = FileLock::take(toPath(lockPath(ownPath())));
+    if (!lock)
+        return FileResult::failure(file_error_text(errno, FileAct::Write));
     lock_ = std::move(lock);
-    return true;
+    return FileResult::success();
 }
 
-bool RecoveryStore::write(const RecoveryData &data)
+FileResult RecoveryStore::write(const RecoveryData &data)
 {
-    if (!lockOwn())
-        return false;
-    QSaveFile file(ownPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const std::string bytes = recovery_bytes(data);
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return file.commit();
+    // No file without its lock: another run would take it for a left one.
+    if (FileResult locked = lockOwn(); !locked)
+        return locked;
+    AtomicFileWriter writer(probe_);
+    FileResult result = writer.write(toPath(ownPath()), recovery_bytes(data));
+    if (!result)
+        return result;
+    written_ = true;
+    retireAdopted();
+    return result;
 }
 
 void RecoveryStore::remove()
 {
-    QFile::remove(ownPath());
-    if (lock_) {
-        lock_->unlock();
-        lock_.reset();
-    }
+    if (written_)
+        QFile::remove(ownPath());
+    written_ = false;
+    if (lock_)
+        lock_->removeAndRelease();
+    lock_.reset();
+    retireAdopted();
 }
 
-std::optional<RecoveryStore::Left> RecoveryStore::findLeft() const
+RecoveryStore::Offer RecoveryStore::takeLeft(std::size_t most)
 {
+    Offer offer;
+    std::vector<LeftRecoveryFile> files;
     const QDir dir(folder_);
-    const QFileInfoList files = dir.entryInfoList({kPrefix + QLatin1Char('*') + kSuffix},
-                                                  QDir::Files, QDir::Time);
-    for (const QFileInfo &info : files) {
-        const QString path = info.absoluteFilePath();
-        if (path == QFileInfo(ownPath()).absoluteFilePath())
+    for (const QString &name : dir.entryList({QStringLiteral("logo-*.recovery")}, QDir::Files | QDir::Hidden))
+        files.push_back({name.toStdString(), file_stamp(toPath(dir.filePath(name))).modifiedNs});
+    const bool writable = probe_(toPath(folder_)) == 0;
+    for (const std::string &name : recovery_offer_order(std::move(files), ownName_.toStdString())) {
+        const QString path = dir.filePath(QString::fromStdString(name));
+        const std::filesystem::path lockFile = toPath(lockPath(path));
+        const bool full = offer.files.size() >= most;
+        // A lock file nobody can make: no run writes in this folder, so
+        // nobody holds the file.
+        std::optional<FileLock> lock = FileLock::take(lockFile, writable && !full);
+        const bool free = lock || (errno == ENOENT && !QFileInfo::exists(lockPath(path)));
+        if (!free)
+            continue; // another run holds it: its own file, or one it offers
+        if (!QFileInfo::exists(path)) {
+            // Answered for by another run between the listing and the lock.
+            if (lock)
+                lock->removeAndRelease();
             continue;
-        // A run that is still going holds its lock: its file is its own.
-        QLockFile lock(lockPath(path));
-        lock.setStaleLockTime(0);
-        if (!lock.tryLock(0))
-            continue;
-        lock.unlock();
-        Left left{path, std::nullopt};
-        QFile file(path);
-        if (info.size() <= 64 * 1024 && file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            left.data = parse_recovery(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         }
-        return left;
+        if (full) {
+            ++offer.waiting;
+            continue;
+        }
+        Left left{path, std::nullopt, std::move(lock)};
+        const FileStart read = read_file_start(toPath(path), kLargestRecovery + 1);
+        if (read.ok() && read.bytes.size() <= kLargestRecovery)
+            left.data = parse_recovery(read.bytes);
+        offer.files.push_back(std::move(left));
     }
-    return std::nullopt;
+    return offer;
 }
 
-QString RecoveryStore::dismiss(const Left &left)
+QString RecoveryStore::dismiss(Left left)
 {
-    QFile::remove(lockPath(left.path));
-    if (left.data) {
+    // In a folder that cannot be written nothing can be removed or moved.
+    const bool writable = probe_(toPath(folder_)) == 0;
+    QString aside;
+    if (!left.data) {
+        const QString name = left.path + QStringLiteral(".damaged-")
+                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        if (writable && QFile::rename(left.path, name))
+            aside = name;
+    } else if (writable) {
         QFile::remove(left.path);
-        return {};
     }
-    const QString aside = left.path + QStringLiteral(".damaged-")
-                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    if (!QFile::rename(left.path, aside)) {
-        QFile::remove(left.path);
-        return {};
-    }
+    if (left.lock && writable && !QFileInfo::exists(left.path))
+        left.lock->removeAndRelease();
     return aside;
+}
+
+void RecoveryStore::adopt(Left left)
+{
+    adopted_.push_back(std::move(left));
+}
+
+void RecoveryStore::retireAdopted()
+{
+    std::vector<Left> adopted = std::move(adopted_);
+    adopted_.clear();
+    for (Left &left : adopted)
+        dismiss(std::move(left));
 }
 
 } // namespace glintmark::ui

@@ -1,14 +1,23 @@
 #include "ui/settings.h"
 
+#include "ui/zoom.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
 namespace glintmark::ui::settings {
 
 namespace {
+// Every key the program keeps, and the value it stands for while unset.
 const QString kRecent = QStringLiteral("files/recent");
 const QString kFolder = QStringLiteral("files/lastFolder");
 const QString kGeometry = QStringLiteral("frame/position");
+const QString kPlayerName = QStringLiteral("preview/name");
+const QString kDefaultPlayerName = QStringLiteral("player");
+const QString kConsoleWidth = QStringLiteral("preview/width");
+constexpr int kDefaultConsoleWidth = 40;
+const QString kZoom = QStringLiteral("view/zoom");
+constexpr int kDefaultZoom = kAutomaticZoom;
 } // namespace
 
 QStringList recentFiles()
@@ -23,6 +32,13 @@ void addRecentFile(const QString &path)
     list.removeAll(absolute);
     list.prepend(absolute);
     QSettings().setValue(kRecent, list.mid(0, kRecentFiles));
+}
+
+void removeRecentFile(const QString &path)
+{
+    QStringList list = recentFiles();
+    if (list.removeAll(path) + list.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
+        QSettings().setValue(kRecent, list);
 }
 
 void clearRecentFiles()
@@ -58,22 +74,36 @@ void setFramePosition(QPoint position)
 
 QString playerName()
 {
-    return QSettings().value(QStringLiteral("preview/name"), QStringLiteral("player")).toString();
+    return QSettings().value(kPlayerName, kDefaultPlayerName).toString();
 }
 
 void setPlayerName(const QString &name)
 {
-    QSettings().setValue(QStringLiteral("preview/name"), name);
+    QSettings().setValue(kPlayerName, name);
 }
 
 int consoleWidth()
 {
-    return QSettings().value(QStringLiteral("preview/width"), 40).toInt();
+    return QSettings().value(kConsoleWidth, kDefaultConsoleWidth).toInt();
 }
 
 void setConsoleWidth(int width)
 {
-    QSettings().setValue(QStringLiteral("preview/width"), width);
+    QSettings().setValue(kConsoleWidth, width);
+}
+
+std::optional<int> zoomChoice()
+{
+    bool ok = false;
+    const int choice = QSettings().value(kZoom, kDefaultZoom).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return choice;
+}
+
+void setZoomChoice(int choice)
+{
+    QSettings().setValue(kZoom, choice);
 }
 
 } // namespace glintmark::ui::settings

@@ -9,8 +9,10 @@
 namespace glintmark::ui {
 
 // What Glintmark remembers across runs: the recent logo files, the folder
-// used last in a file dialog, the frame's place. Kept with QSettings under
-// the organisation and application names set at start-up.
+// used last in a file dialog, the frame's place, the Console Preview's
+// choices and the zoom. Kept with QSettings under the organisation and
+// application names set at start-up; every key and its default is written
+// once, in settings.cpp.
 namespace settings {
 
 constexpr int kRecentFiles = 10;
@@ -19,6 +21,8 @@ QStringList recentFiles();
 // Puts `path` first in the list, once, keeping at most ten.
 void addRecentFile(const QString &path);
 void clearRecentFiles();
+// Takes `path` out of the list (it failed to open).
+void removeRecentFile(const QString &path);
 
 // The folder used last, or `fallback` when none is known (or it is gone).
 QString lastFolder(const QString &fallback);
@@ -33,6 +37,11 @@ QString playerName();
 void setPlayerName(const QString &name);
 int consoleWidth();
 void setConsoleWidth(int width);
+
+// The zoom choice (automatic while unset); nothing when the kept value is
+// no number.
+std::optional<int> zoomChoice();
+void setZoomChoice(int choice);
 
 } // namespace settings
 } // namespace glintmark::ui

@@ -1,10 +1,11 @@
 #include "ui/shortcutswindow.h"
 
+#include "ui/mainactions.h"
+
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -64,7 +65,7 @@ void addMenu(QTableWidget *table, QMenu *menu, const QString &path)
 
 } // namespace
 
-ShortcutsWindow::ShortcutsWindow(QWidget *frame) : QDialog(frame)
+ShortcutsWindow::ShortcutsWindow(const MainActions &actions, QWidget *frame) : QDialog(frame)
 {
     setObjectName(QStringLiteral("shortcuts_window"));
     setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
@@ -74,12 +75,8 @@ ShortcutsWindow::ShortcutsWindow(QWidget *frame) : QDialog(frame)
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
-    if (auto *bar = frame->findChild<QMenuBar *>()) {
-        for (QAction *top : bar->actions()) {
-            if (top->menu())
-                addMenu(table_, top->menu(), menuText(top->text()));
-        }
-    }
+    for (QMenu *menu : actions.menus())
+        addMenu(table_, menu, menuText(menu->title()));
     for (const auto &row : kFieldKeys)
         addRow(table_, QString::fromUtf8(row[0]), QString::fromUtf8(row[1]));
     table_->resizeColumnsToContents();

@@ -1,12 +1,12 @@
 #include "ui/zoom.h"
 
 #include "ui/controls.h"
+#include "ui/settings.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 
 #include <algorithm>
 #include <vector>
@@ -15,7 +15,6 @@ namespace glintmark::ui {
 
 namespace {
 
-const char kZoomKey[] = "view/zoom";
 const char kScaleVariable[] = "QT_SCALE_FACTOR";
 
 int activeZoom_ = 1;
@@ -78,14 +77,13 @@ QSize designedFrameSize()
 
 int savedZoomChoice()
 {
-    bool ok = false;
-    const int choice = QSettings().value(QLatin1String(kZoomKey), kAutomaticZoom).toInt(&ok);
-    return ok && choice >= kAutomaticZoom && choice <= kMaxZoom ? choice : kAutomaticZoom;
+    const std::optional<int> choice = settings::zoomChoice();
+    return choice && *choice >= kAutomaticZoom && *choice <= kMaxZoom ? *choice : kAutomaticZoom;
 }
 
 void saveZoomChoice(int choice)
 {
-    QSettings().setValue(QLatin1String(kZoomKey), choice);
+    settings::setZoomChoice(choice);
 }
 
 int activeZoom()

@@ -1,21 +1,15 @@
-// The main frame's keyboard side of the logo field: the cursor, typing,
-// selected blocks on the clipboard, centring and shifting, Big Text and a new
-// character from a selection. Each handler calls one session operation and
-// redraws what it changed, as everywhere in the frame.
-
-#include "ui/mainframe.h"
+#include "ui/composecontroller.h"
 
 #include "cli/logoimage.h"
 #include "core/blockclip.h"
 #include "core/letters.h"
+#include "document/session.h"
 #include "ui/bigtextwindow.h"
-#include "ui/captionframe.h"
 #include "ui/dialogs.h"
 #include "ui/gridinput.h"
 #include "ui/gridoverlay.h"
-#include "ui/logofieldform.h"
+#include "ui/mainactions.h"
 #include "ui/picturestore.h"
-#include "render/picturereader.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,9 +18,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QWidget>
 
 #include <functional>
 
@@ -122,82 +116,63 @@ bool isFieldKey(const QKeyEvent *event)
 
 } // namespace
 
-BigTextWindow *MainFrame::bigTextWindow() const
+ComposeController::ComposeController(Session &session, Dialogs &dialogs, Parts parts, Redraw redraw,
+                                     HoverCell hoverCell)
+    : session_(session), dialogs_(dialogs), parts_(parts), redraw_(std::move(redraw)),
+      hoverCell_(std::move(hoverCell))
 {
-    return bigText_.data();
-}
-
-void MainFrame::buildComposeActions()
-{
-    auto action = [this](const QString &text, QKeySequence key, auto slot) {
-        auto *a = new QAction(text, this);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, slot);
-        editMenu->addAction(a);
-        return a;
-    };
-    editMenu->addSeparator();
-    selectAllAction = action(QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
-        apply(session_.selectAll());
-    });
-    copyAction = action(QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &MainFrame::copyBlock);
-    cutAction = action(QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), &MainFrame::cutBlock);
-    pasteAction = action(QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &MainFrame::pasteBlock);
-    deleteAction = action(QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete), &MainFrame::deleteBlock);
-    editMenu->addSeparator();
-    centreAction = action(QStringLiteral("C&entre Logo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                          &MainFrame::centreLogo);
-    shiftLeftAction = action(QStringLiteral("Shift &Left"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left),
-                             [this] { shiftColumns(false); });
-    shiftRightAction = action(QStringLiteral("Shift &Right"),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), [this] { shiftColumns(true); });
-    editMenu->addSeparator();
-    bigTextAction = action(QStringLiteral("&Big Text..."), QKeySequence(Qt::CTRL | Qt::Key_T), &MainFrame::openBigText);
-    newFromSelectionAction = action(QStringLiteral("&New Character from Selection"), QKeySequence(),
-                                    &MainFrame::newFromSelection);
-}
-
-void MainFrame::connectFieldKeys()
-{
-    QWidget *field = logo_field_form->Frame3;
+    QWidget *field = parts_.field;
     field->setFocusPolicy(Qt::StrongFocus);
-    fieldKeyHook_ = new EventHook(field, [this](QEvent *event) { return fieldEvent(event); });
-    connect(fieldInput_, &GridInput::moved, this, [this](int k) {
+    fieldHook_ = new EventHook(field, [this](QEvent *event) { return fieldEvent(event); });
+    connect(parts_.input, &GridInput::moved, this, [this](int k) {
         if (session_.isSelectingByDrag())
-            apply(session_.dragSelectionTo(k));
+            redraw_(session_.dragSelectionTo(k));
         syncCursor();
     });
-    connect(fieldInput_, &GridInput::released, this, [this](int) { apply(session_.endSelectionDrag()); });
-    connect(fieldInput_, &GridInput::hovered, this, [this](int) { syncCursor(); });
+    connect(parts_.input, &GridInput::released, this,
+            [this](int) { redraw_(session_.endSelectionDrag()); });
+    connect(parts_.input, &GridInput::hovered, this, [this](int) { syncCursor(); });
 
     // The positions stand at the right of the status line; the message
     // keeps the room left of them.
-    positionLine_ = new QLabel(statusLine_);
+    QLabel *statusLine = parts_.statusLine;
+    positionLine_ = new QLabel(statusLine);
     positionLine_->setObjectName(QStringLiteral("status_position"));
     positionLine_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    positionLine_->setPalette(statusLine_->palette());
-    new EventHook(statusLine_, [this](QEvent *event) {
+    positionLine_->setPalette(statusLine->palette());
+    statusHook_ = new EventHook(statusLine, [this](QEvent *event) {
         if (event->type() == QEvent::Resize)
             syncCursor();
         return false;
     });
 }
 
-void MainFrame::fieldPressed(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+ComposeController::~ComposeController()
 {
-    logo_field_form->Frame3->setFocus(Qt::MouseFocusReason);
-    if (button == Qt::LeftButton && (modifiers & Qt::ShiftModifier)) {
-        // Shift+drag selects and paints nothing.
-        apply(session_.startSelectionDrag(k));
-        return;
-    }
-    apply(session_.placeCursor(k));
-    select_Click(k, button);
+    // The frame's windows go after the controller: nothing they do on the
+    // way (lose the focus, resize) may reach it any more.
+    delete fieldHook_;
+    delete statusHook_;
 }
 
-bool MainFrame::fieldEvent(QEvent *event)
+BigTextWindow *ComposeController::bigTextWindow() const
+{
+    return bigText_.data();
+}
+
+bool ComposeController::fieldPressed(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    parts_.field->setFocus(Qt::MouseFocusReason);
+    if (button == Qt::LeftButton && (modifiers & Qt::ShiftModifier)) {
+        // Shift+drag selects and paints nothing.
+        redraw_(session_.startSelectionDrag(k));
+        return true;
+    }
+    redraw_(session_.placeCursor(k));
+    return false;
+}
+
+bool ComposeController::fieldEvent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
@@ -214,7 +189,7 @@ bool MainFrame::fieldEvent(QEvent *event)
         syncCursor();
         return false;
     case QEvent::FocusOut:
-        apply(session_.endTyping());
+        redraw_(session_.endTyping());
         syncCursor();
         return false;
     default:
@@ -222,62 +197,60 @@ bool MainFrame::fieldEvent(QEvent *event)
     }
 }
 
-bool MainFrame::fieldKeyPressed(QKeyEvent *event)
+bool ComposeController::fieldKeyPressed(QKeyEvent *event)
 {
     if (!isFieldKey(event)) {
         // Any other key ends a run of typing.
-        apply(session_.endTyping());
+        redraw_(session_.endTyping());
         return false;
     }
     const int key = event->key();
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (const auto move = cursorKey(key)) {
         // Shift+Enter is no selection key: Enter only moves.
-        apply(session_.moveCursor(*move, shift && *move != CursorKey::Enter));
+        redraw_(session_.moveCursor(*move, shift && *move != CursorKey::Enter));
         return true;
     }
     if (key == Qt::Key_Backspace) {
-        apply(session_.typeBackspace());
+        redraw_(session_.typeBackspace());
         return true;
     }
     if (key == Qt::Key_Delete) {
-        apply(session_.selection() ? session_.deleteSelection() : session_.typeDelete());
+        redraw_(session_.selection() ? session_.deleteSelection() : session_.typeDelete());
         return true;
     }
     Changes changes;
     for (char32_t ch : typedText(event))
         changes |= session_.typeChar(ch);
-    apply(changes);
+    redraw_(changes);
     return true;
 }
 
-bool MainFrame::escapeSelection()
+bool ComposeController::escapeSelection()
 {
     // Escape is no typing key: it ends a run of typing as well.
     Changes changes = session_.endTyping();
     if (!session_.dropSelection(changes))
         return false;
-    apply(changes);
+    redraw_(changes);
     return true;
 }
 
-void MainFrame::syncCursor()
+void ComposeController::syncCursor()
 {
-    if (!positionLine_)
-        return;
-    QWidget *field = logo_field_form->Frame3;
+    QWidget *field = parts_.field;
     // The frame's focus, not the application's: the cursor stays in view
     // while the Big Text window is up, and without a window manager that
     // ever activates the frame.
-    const bool shown = focusWidget() == field && session_.state().layout == Layout::Compose;
-    fieldOverlay_->setCursorCell(shown ? session_.cursor().cell() : -1);
+    const bool shown = parts_.frame->focusWidget() == field && session_.state().layout == Layout::Compose;
+    parts_.overlay->setCursorCell(shown ? session_.cursor().cell() : -1);
     const auto &selection = session_.selection();
-    fieldOverlay_->setSelection(selection ? QRect(selection->left, selection->top, selection->width(),
+    parts_.overlay->setSelection(selection ? QRect(selection->left, selection->top, selection->width(),
                                                   selection->height())
                                           : QRect());
 
     const QString position = session_.state().layout == Layout::Compose
-                                 ? QString::fromStdString(session_.positionText(hoverCell_))
+                                 ? QString::fromStdString(session_.positionText(hoverCell_()))
                                  : QString();
     if (positionLine_->text() != position)
         positionLine_->setText(position);
@@ -285,30 +258,28 @@ void MainFrame::syncCursor()
     const int width = positionLine_->fontMetrics().horizontalAdvance(
                           QStringLiteral("cursor: column 40, row 4    pointer: column 40, row 4"))
                       + 8;
-    const QRect place(statusLine_->width() - width, 0, width, statusLine_->height());
+    QLabel *statusLine = parts_.statusLine;
+    const QRect place(statusLine->width() - width, 0, width, statusLine->height());
     if (positionLine_->geometry() != place)
         positionLine_->setGeometry(place);
     positionLine_->setContentsMargins(0, 0, 4, 0);
-    statusLine_->setContentsMargins(0, 0, width, 0);
-    syncComposeActions();
+    statusLine->setContentsMargins(0, 0, width, 0);
+    syncActions();
 }
 
-void MainFrame::syncComposeActions()
+void ComposeController::syncActions()
 {
-    if (!newFromSelectionAction)
-        return;
+    const MainActions &a = *parts_.actions;
     const bool composing = session_.state().layout == Layout::Compose;
     const bool selected = composing && session_.selection().has_value();
-    for (QAction *a : {selectAllAction, pasteAction, centreAction, shiftLeftAction, shiftRightAction,
-                       bigTextAction})
-        a->setEnabled(composing);
-    if (importPictureAction)
-        importPictureAction->setEnabled(composing);
-    for (QAction *a : {copyAction, cutAction, deleteAction, newFromSelectionAction})
-        a->setEnabled(selected);
+    for (QAction *action : {a.selectAllAction, a.pasteAction, a.centreAction, a.shiftLeftAction,
+                            a.shiftRightAction, a.bigTextAction, a.importPictureAction})
+        action->setEnabled(composing);
+    for (QAction *action : {a.copyAction, a.cutAction, a.deleteAction, a.newFromSelectionAction})
+        action->setEnabled(selected);
 }
 
-void MainFrame::putOnClipboard(const Block &block)
+void ComposeController::putOnClipboard(const Block &block)
 {
     auto *data = new QMimeData;
     data->setData(QString::fromLatin1(kBlockMimeType), QByteArray::fromStdString(block_to_clip(block)));
@@ -317,65 +288,61 @@ void MainFrame::putOnClipboard(const Block &block)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void MainFrame::copyBlock()
+void ComposeController::selectAll()
+{
+    redraw_(session_.selectAll());
+}
+
+void ComposeController::copyBlock()
 {
     const std::optional<Block> block = session_.copySelection();
     if (block)
         putOnClipboard(*block);
     Changes changes;
     changes.status = true;
-    apply(changes);
+    redraw_(changes);
 }
 
-void MainFrame::cutBlock()
+void ComposeController::cutBlock()
 {
     Changes changes;
     const std::optional<Block> block = session_.cutSelection(changes);
     if (block)
         putOnClipboard(*block);
-    apply(changes);
+    redraw_(changes);
 }
 
-void MainFrame::pasteBlock()
+void ComposeController::pasteBlock()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     const QString type = QString::fromLatin1(kBlockMimeType);
     if (data && data->hasFormat(type)) {
         const QByteArray bytes = data->data(type);
         if (const auto block = block_from_clip(std::string_view(bytes.constData(), bytes.size()))) {
-            apply(session_.pasteBlock(*block));
+            redraw_(session_.pasteBlock(*block));
             return;
         }
     }
-    // A picture from another program goes to Picture to Logo.
-    if (data && data->hasImage()) {
-        const render::PictureRead read = render::picture_from_image(qvariant_cast<QImage>(data->imageData()));
-        if (read.ok())
-            openPictureWindow(*read.picture);
-        else
-            dialogs_.message(read.message);
-        return;
-    }
     const QByteArray text = data && data->hasText() ? data->text().toUtf8() : QByteArray();
-    apply(session_.pasteText(std::string_view(text.constData(), text.size())));
+    redraw_(session_.pasteText(std::string_view(text.constData(), text.size())));
 }
 
-void MainFrame::deleteBlock()
+void ComposeController::deleteBlock()
 {
-    apply(session_.deleteSelection());
+    redraw_(session_.deleteSelection());
 }
 
-void MainFrame::centreLogo()
+void ComposeController::centreLogo()
 {
-    apply(session_.centreLogo());
+    redraw_(session_.centreLogo());
 }
 
-void MainFrame::shiftColumns(bool right)
+void ComposeController::shiftColumns(bool right)
 {
-    apply(session_.shiftColumns(right ? ShiftDirection::Right : ShiftDirection::Left));
+    redraw_(session_.shiftColumns(right ? ShiftDirection::Right : ShiftDirection::Left));
 }
 
-void MainFrame::openBigText()
+void ComposeController::openBigText()
 {
     if (session_.state().layout != Layout::Compose)
         return;
@@ -384,24 +351,24 @@ void MainFrame::openBigText()
         bigText_->activateWindow();
         return;
     }
-    apply(session_.endTyping());
+    redraw_(session_.endTyping());
     bigText_ = new BigTextWindow(session_.predefLibrary(), session_.document().cells(),
-                                 session_.cursor().column, this);
+                                 session_.cursor().column, parts_.frame);
     bigText_->setAttribute(Qt::WA_DeleteOnClose);
     connect(bigText_, &BigTextWindow::placeRequested, this,
-            [this](const FieldCells &cells) { apply(session_.placeBigText(cells)); });
+            [this](const FieldCells &cells) { redraw_(session_.placeBigText(cells)); });
     connect(bigText_, &QDialog::finished, this, [this] {
         // Back to the frame, ready for the next keys.
-        activateWindow();
-        logo_field_form->Frame3->setFocus(Qt::OtherFocusReason);
+        parts_.frame->activateWindow();
+        parts_.field->setFocus(Qt::OtherFocusReason);
     });
     bigText_->open();
 }
 
-void MainFrame::newFromSelection()
+void ComposeController::newFromSelection()
 {
     EditorStart start = EditorStart::Started;
-    apply(session_.newFromSelection(start));
+    redraw_(session_.newFromSelection(start));
     if (start == EditorStart::ListFull)
         dialogs_.message(QString::fromStdString(list_full_message()));
 }

@@ -1,0 +1,145 @@
+#include "ui/mainactions.h"
+
+#include "ui/zoom.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace glintmark::ui {
+
+namespace {
+
+QMenu *addMenu(QMenuBar *bar, const QString &title, const char *name)
+{
+    QMenu *menu = bar->addMenu(title);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// An action with its keys, window-wide, so they work whichever control has
+// the focus; added to `menu` when one is given.
+QAction *makeAction(QObject *owner, QMenu *menu, const QString &text, const char *name,
+                    const QList<QKeySequence> &keys = {})
+{
+    auto *action = new QAction(text, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!keys.isEmpty())
+        action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (menu)
+        menu->addAction(action);
+    return action;
+}
+
+QKeySequence ctrl(Qt::Key key)
+{
+    return QKeySequence(Qt::CTRL | key);
+}
+
+QKeySequence ctrlShift(Qt::Key key)
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | key);
+}
+
+} // namespace
+
+MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
+{
+    fileMenu = addMenu(bar, QStringLiteral("&File"), "file_menu");
+    newAction = makeAction(this, fileMenu, QStringLiteral("&New Logo"), "new_action", {ctrl(Qt::Key_N)});
+    openAction = makeAction(this, fileMenu, QStringLiteral("&Open..."), "open_action", {ctrl(Qt::Key_O)});
+    // Its entries follow the settings; the file flows fill it.
+    recentMenu = fileMenu->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu->setObjectName(QStringLiteral("recent_menu"));
+    importPictureAction = makeAction(this, fileMenu, QStringLiteral("Import &Picture..."),
+                                     "import_picture_action", {ctrl(Qt::Key_I)});
+    fileMenu->addSeparator();
+    saveAction = makeAction(this, fileMenu, QStringLiteral("&Save"), "save_action", {ctrl(Qt::Key_S)});
+    saveAsAction = makeAction(this, fileMenu, QStringLiteral("Save &As..."), "save_as_action",
+                              {ctrlShift(Qt::Key_S)});
+    fileMenu->addSeparator();
+    exportAction = makeAction(this, fileMenu, QStringLiteral("&Export PNG..."), "export_action",
+                              {ctrl(Qt::Key_E)});
+    fileMenu->addSeparator();
+    quitAction = makeAction(this, fileMenu, QStringLiteral("&Quit"), "quit_action", {ctrl(Qt::Key_Q)});
+
+    editMenu = addMenu(bar, QStringLiteral("&Edit"), "edit_menu");
+    undoAction = makeAction(this, editMenu, QStringLiteral("&Undo"), "undo_action", {QKeySequence::Undo});
+    redoAction = makeAction(this, editMenu, QStringLiteral("&Redo"), "redo_action",
+                            {ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)});
+    editMenu->addSeparator();
+    resetAction = makeAction(this, editMenu, QStringLiteral("Reset &Field"), "reset_action");
+    editMenu->addSeparator();
+    selectAllAction = makeAction(this, editMenu, QStringLiteral("Select &All"), "select_all_action",
+                                 {ctrl(Qt::Key_A)});
+    copyAction = makeAction(this, editMenu, QStringLiteral("&Copy"), "copy_action", {ctrl(Qt::Key_C)});
+    cutAction = makeAction(this, editMenu, QStringLiteral("Cu&t"), "cut_action", {ctrl(Qt::Key_X)});
+    pasteAction = makeAction(this, editMenu, QStringLiteral("&Paste"), "paste_action", {ctrl(Qt::Key_V)});
+    deleteAction = makeAction(this, editMenu, QStringLiteral("&Delete"), "delete_action",
+                              {QKeySequence(Qt::Key_Delete)});
+    editMenu->addSeparator();
+    centreAction = makeAction(this, editMenu, QStringLiteral("C&entre Logo"), "centre_action",
+                              {ctrlShift(Qt::Key_C)});
+    shiftLeftAction = makeAction(this, editMenu, QStringLiteral("Shift &Left"), "shift_left_action",
+                                 {ctrlShift(Qt::Key_Left)});
+    shiftRightAction = makeAction(this, editMenu, QStringLiteral("Shift &Right"), "shift_right_action",
+                                  {ctrlShift(Qt::Key_Right)});
+    editMenu->addSeparator();
+    bigTextAction = makeAction(this, editMenu, QStringLiteral("&Big Text..."), "big_text_action",
+                               {ctrl(Qt::Key_T)});
+    newFromSelectionAction = makeAction(this, editMenu, QStringLiteral("&New Character from Selection"),
+                                        "new_from_selection_action");
+
+    viewMenu = addMenu(bar, QStringLiteral("&View"), "view_menu");
+    previewAction = makeAction(this, viewMenu, QStringLiteral("&Console Preview"), "preview_action",
+                               {QKeySequence(Qt::Key_F5)});
+    zoomMenu = viewMenu->addMenu(QStringLiteral("&Zoom"));
+    zoomMenu->setObjectName(QStringLiteral("zoom_menu"));
+    auto *zoomGroup = new QActionGroup(this);
+    for (int choice = kAutomaticZoom; choice <= kMaxZoom; ++choice) {
+        // The automatic entry names the factor it comes to once the menu
+        // knows the screen.
+        const QString text = choice == kAutomaticZoom ? QStringLiteral("&Automatic")
+                                                      : QStringLiteral("&%1x").arg(choice);
+        QAction *action = makeAction(this, zoomMenu, text, "zoom_choice_action");
+        action->setCheckable(true);
+        action->setActionGroup(zoomGroup);
+        zoomActions_.push_back(action);
+    }
+    zoomMenu->addSeparator();
+    // Ctrl+= as well: on most keyboards + needs the shift key.
+    zoomInAction = makeAction(this, zoomMenu, QStringLiteral("Zoom &In"), "zoom_in_action",
+                              {QKeySequence::ZoomIn, ctrl(Qt::Key_Equal)});
+    zoomOutAction = makeAction(this, zoomMenu, QStringLiteral("Zoom &Out"), "zoom_out_action",
+                               {QKeySequence::ZoomOut});
+    fullScreenAction = makeAction(this, viewMenu, QStringLiteral("&Full Screen"), "full_screen_action",
+                                  {QKeySequence(Qt::Key_F11)});
+    fullScreenAction->setCheckable(true);
+
+    helpMenu = addMenu(bar, QStringLiteral("&Help"), "help_menu");
+    shortcutsAction = makeAction(this, helpMenu, QStringLiteral("&Keyboard Shortcuts"), "shortcuts_action");
+    aboutAction = makeAction(this, helpMenu, QStringLiteral("&About Glintmark"), "about_action");
+
+    escapeAction = makeAction(this, nullptr, QStringLiteral("Cancel"), "escape_action",
+                              {QKeySequence(Qt::Key_Escape)});
+    frame->addAction(escapeAction);
+}
+
+std::vector<QMenu *> MainActions::menus() const
+{
+    return {fileMenu, editMenu, viewMenu, helpMenu};
+}
+
+QAction *MainActions::zoomAction(int choice) const
+{
+    if (choice < kAutomaticZoom || choice > kMaxZoom)
+        return nullptr;
+    return zoomActions_[static_cast<std::size_t>(choice)];
+}
+
+} // namespace glintmark::ui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace glintmark::ui {
+
+// Every command of the main frame's menus and keys, made in one place: the
+// menus in their order, each action with its text, keys and name. The
+// actions do nothing by themselves; the frame routes each one to its
+// handler, and the Keyboard Shortcuts window reads the keys from here.
+class MainActions : public QObject {
+    Q_OBJECT
+public:
+    // Fills `bar` with the menus; actions that no menu shows (Escape) are
+    // added to `frame`, so their keys work window-wide.
+    MainActions(QWidget *frame, QMenuBar *bar);
+
+    // The menus of the bar, left to right.
+    std::vector<QMenu *> menus() const;
+    // The View > Zoom entry of a choice: kAutomaticZoom or a factor;
+    // nullptr outside them.
+    QAction *zoomAction(int choice) const;
+
+    QMenu *fileMenu;
+    QAction *newAction;
+    QAction *openAction;
+    QMenu *recentMenu;
+    QAction *importPictureAction; // Picture to Logo
+    QAction *saveAction;
+    QAction *saveAsAction;
+    QAction *exportAction;
+    QAction *quitAction;
+
+    QMenu *editMenu;
+    QAction *undoAction;
+    QAction *redoAction;
+    QAction *resetAction;
+    QAction *selectAllAction;
+    QAction *copyAction;
+    QAction *cutAction;
+    QAction *pasteAction;
+    QAction *deleteAction;
+    QAction *centreAction;
+    QAction *shiftLeftAction;
+    QAction *shiftRightAction;
+    QAction *bigTextAction;
+    QAction *newFromSelectionAction;
+
+    QMenu *viewMenu;
+    QAction *previewAction;
+    QMenu *zoomMenu;
+    QAction *zoomInAction;
+    QAction *zoomOutAction;
+    QAction *fullScreenAction;
+
+    QMenu *helpMenu;
+    QAction *shortcutsAction;
+    QAction *aboutAction;
+
+    // Escape: cancels a stroke, else drops the selection, else leaves stamp
+    // mode. No menu shows it.
+    QAction *escapeAction;
+
+private:
+    std::vector<QAction *> zoomActions_;
+};
+
+} // namespace glintmark::ui
