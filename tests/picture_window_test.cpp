@@ -15,7 +15,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
+#include <QUrl>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -206,5 +210,31 @@ TEST_F(PictureToLogoUiTest, ARefusedFileIsSaidAndOpensNothing)
     EXPECT_EQ(frame->pictureWindow(), nullptr);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.front().contains("notes.png"));
+    EXPECT_EQ(session().document().cells(), before);
+}
+
+TEST_F(PictureToLogoUiTest, APictureFileDroppedOnTheFrameOpensTheWindow)
+{
+    const QString file = path(QStringLiteral("emblem.png"));
+    ASSERT_TRUE(emblem().save(file));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    const QPoint centre = frame->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &drop);
+    PictureToLogoWindow *window = frame->pictureWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitForPreview(window));
+    EXPECT_EQ(window->previewCells(),
+              place_picture(*render::picture_from_image(emblem()).picture, window->request(),
+                            session().document().cells(), std::nullopt));
+    // Escape closes it and changes nothing.
+    const FieldCells before = session().document().cells();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame->pictureWindow(), nullptr);
     EXPECT_EQ(session().document().cells(), before);
 }
