@@ -3,7 +3,7 @@
 // convert again on the worker, Place as one undo step and Cancel changing
 // nothing.
 
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 #include "core/cursor.h"
 #include "frame_test.h"
 #include "render/picturereader.h"

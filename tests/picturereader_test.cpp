@@ -4,7 +4,7 @@
 #include "render/glyphtiles.h"
 #include "render/picturereader.h"
 
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 #include "core/cell.h"
 
 #include <gtest/gtest.h>

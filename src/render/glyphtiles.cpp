@@ -1,6 +1,6 @@
 #include "render/glyphtiles.h"
 
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "render/textpicture.h"
 #include "ui/controls.h"
-#include "ui/picturestore.h"
+#include "render/picturecache.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -57,7 +57,7 @@ void FieldPreview::paintEvent(QPaintEvent *)
     for (int k = 0; k < kFieldCells; ++k) {
         const QRect place(column_of(k) * kPreviewCell, row_of(k) * kPreviewCell, kPreviewCell, kPreviewCell);
         const CellLook &look = cells_[k].look;
-        const QPixmap pixmap = PictureStore::pixmap(look.picture);
+        const QPixmap pixmap = render::PictureCache::pixmap(look.picture);
         if (!pixmap.isNull()) {
             painter.save();
             painter.setClipRect(place);
