@@ -18,6 +18,7 @@ struct FakeDialogs : Dialogs {
     std::deque<std::optional<QString>> savePaths;
     std::deque<PngExportChoice> exportAnswers;
     std::deque<std::optional<QString>> openPaths;
+    std::deque<std::optional<QString>> picturePaths;
     std::deque<SaveChanges> saveChangesAnswers;
     SaveChanges saveChangesDefault = SaveChanges::Cancel;
     std::deque<Restore> restoreAnswers;
@@ -65,6 +66,11 @@ struct FakeDialogs : Dialogs {
     {
         folders << folder;
         return next(openPaths).value_or(std::nullopt);
+    }
+    std::optional<QString> askOpenPicture(const QString &folder) override
+    {
+        folders << folder;
+        return next(picturePaths).value_or(std::nullopt);
     }
     SaveChanges askSaveChanges() override
     {

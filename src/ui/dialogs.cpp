@@ -127,6 +127,20 @@ std::optional<QString> QtDialogs::askOpenPath(const QString &folder)
     return dialog.selectedFiles().first();
 }
 
+std::optional<QString> QtDialogs::askOpenPicture(const QString &folder)
+{
+    QFileDialog dialog(owner_);
+    dialog.setWindowTitle(QStringLiteral("Import Picture"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDirectory(folder);
+    dialog.setNameFilters({QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"),
+                           QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 Dialogs::SaveChanges QtDialogs::askSaveChanges()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"),

@@ -35,6 +35,9 @@ public:
     // The file-open dialog for a logo script, in `folder`. Nothing when the
     // user cancels.
     virtual std::optional<QString> askOpenPath(const QString &folder) = 0;
+    // The file-open dialog for a picture to turn into glyphs, in `folder`.
+    // Nothing when the user cancels.
+    virtual std::optional<QString> askOpenPicture(const QString &folder) = 0;
     // "Save changes to the logo?" with Save, Discard and Cancel (Escape).
     enum class SaveChanges { Save, Discard, Cancel };
     virtual SaveChanges askSaveChanges() = 0;
@@ -61,6 +64,7 @@ public:
     std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) override;
     void message(const QString &text, const QString &details = {}) override;
     std::optional<QString> askOpenPath(const QString &folder) override;
+    std::optional<QString> askOpenPicture(const QString &folder) override;
     SaveChanges askSaveChanges() override;
     Restore askRestore(const QString &text) override;
     bool askSaveOver(const QString &text) override;

@@ -57,6 +57,8 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
     // Its entries follow the settings; the file flows fill it.
     recentMenu = fileMenu->addMenu(QStringLiteral("Open &Recent"));
     recentMenu->setObjectName(QStringLiteral("recent_menu"));
+    importPictureAction = makeAction(this, fileMenu, QStringLiteral("Import &Picture..."),
+                                     "import_picture_action", {ctrl(Qt::Key_I)});
     fileMenu->addSeparator();
     saveAction = makeAction(this, fileMenu, QStringLiteral("&Save"), "save_action", {ctrl(Qt::Key_S)});
     saveAsAction = makeAction(this, fileMenu, QStringLiteral("Save &As..."), "save_as_action",

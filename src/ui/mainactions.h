@@ -32,6 +32,7 @@ public:
     QAction *newAction;
     QAction *openAction;
     QMenu *recentMenu;
+    QAction *importPictureAction; // Picture to Logo
     QAction *saveAction;
     QAction *saveAsAction;
     QAction *exportAction;

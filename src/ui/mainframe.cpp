@@ -208,7 +208,15 @@ void MainFrame::connectActions()
     connect(a.selectAllAction, &QAction::triggered, this, compose(&ComposeController::selectAll));
     connect(a.copyAction, &QAction::triggered, this, compose(&ComposeController::copyBlock));
     connect(a.cutAction, &QAction::triggered, this, compose(&ComposeController::cutBlock));
-    connect(a.pasteAction, &QAction::triggered, this, compose(&ComposeController::pasteBlock));
+    // ---- Picture to Logo (mainframe_picture.cpp): a picture pasted from
+    // another program opens it.
+    connect(a.importPictureAction, &QAction::triggered, this, &MainFrame::importPicture);
+    connect(a.pasteAction, &QAction::triggered, this, [this] {
+        if (!pastePicture())
+            compose_->pasteBlock();
+    });
+    setAcceptDrops(true);
+    // ---- End of Picture to Logo.
     connect(a.deleteAction, &QAction::triggered, this, compose(&ComposeController::deleteBlock));
     connect(a.centreAction, &QAction::triggered, this, compose(&ComposeController::centreLogo));
     connect(a.shiftLeftAction, &QAction::triggered, this, [this] { compose_->shiftColumns(false); });

@@ -2,6 +2,7 @@
 
 #include "core/changes.h"
 #include "core/filestamp.h"
+#include "core/rgbimage.h"
 #include "document/session.h"
 #include "ui/mainactions.h"
 #include "ui/zoom.h"
@@ -16,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QMenuBar;
 class QTimer;
@@ -24,6 +27,7 @@ namespace glintmark::ui {
 
 class BigTextWindow;
 class ComposeController;
+class PictureToLogoWindow;
 class ConfirmWindow;
 class ConsolePreviewWindow;
 class RecoveryStore;
@@ -119,8 +123,19 @@ public:
     // status line.
     QLabel *positionLine() const;
 
+    // ---- Picture to Logo (mainframe_picture.cpp): File > Import Picture,
+    // a dropped picture, a pasted picture.
+    // The Picture to Logo window while it is open.
+    PictureToLogoWindow *pictureWindow() const;
+    // Opens the window for the picture in a file; false, with one message,
+    // when the file is refused.
+    bool importPictureFile(const QString &path);
+    // ---- End of Picture to Logo.
+
 protected:
     bool event(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -265,6 +280,14 @@ private:
     // The cursor, typing, blocks and Big Text of the logo field; gone
     // before the frame's windows are.
     std::unique_ptr<ComposeController> compose_;
+    // ---- Picture to Logo (mainframe_picture.cpp).
+    void importPicture();
+    // Ctrl+V with a picture on the clipboard and no block: true when it
+    // went to Picture to Logo.
+    bool pastePicture();
+    void openPictureWindow(const RgbImage &picture);
+    QPointer<PictureToLogoWindow> pictureWindow_;
+    // ---- End of Picture to Logo.
 };
 
 } // namespace glintmark::ui
