@@ -133,6 +133,26 @@ std::vector<QMenu *> MainActions::menus() const
     return {fileMenu, editMenu, viewMenu, helpMenu};
 }
 
+void MainActions::fillRecentMenu(const QStringList &files)
+{
+    recentMenu->clear();
+    int number = 1;
+    for (const QString &file : files) {
+        // The number is the mnemonic; the path is shown as it is.
+        const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(file)
+                                         : QStringLiteral("1&0 %1").arg(file);
+        QAction *entry = recentMenu->addAction(text);
+        connect(entry, &QAction::triggered, this, [this, file] { emit recentFileChosen(file); });
+        ++number;
+    }
+    if (!files.isEmpty())
+        recentMenu->addSeparator();
+    QAction *clear = recentMenu->addAction(QStringLiteral("Clear List"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, &MainActions::recentListCleared);
+    recentMenu->setEnabled(true);
+}
+
 QAction *MainActions::zoomAction(int choice) const
 {
     if (choice < kAutomaticZoom || choice > kMaxZoom)

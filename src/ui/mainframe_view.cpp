@@ -31,7 +31,7 @@ void MainFrame::showConsolePreview()
                 [](const QString &path) { settings::setLastFolderFrom(path); });
     }
     syncPreview();
-    consolePreview_->setExportFolder(dialogFolder());
+    consolePreview_->setExportFolder(files_->dialogFolder());
     consolePreview_->show();
     if (first) {
         // Beside the main frame, on its right, as far as the screen allows;
@@ -64,7 +64,7 @@ bool MainFrame::exportLogoPng()
 {
     const FieldCodes codes = session_.document().codes();
     const std::optional<QString> written = exportPng(
-        dialogs_, dialogFolder(), [codes](int scale) { return render::logo_image(codes, scale); });
+        dialogs_, files_->dialogFolder(), [codes](int scale) { return render::logo_image(codes, scale); });
     if (!written)
         return false;
     settings::setLastFolderFrom(*written);
