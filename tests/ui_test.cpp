@@ -51,6 +51,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 #include <ostream>
 
@@ -1400,6 +1401,27 @@ TEST_F(PredefUiTest, RestoringTheFrameWhileItAsksBringsTheQuestionUp)
     QTest::keyClick(asking.data(), Qt::Key_Escape);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.first(), "File Save Aborted");
+}
+
+TEST_F(UiTest, EveryKeyBelongsToOneActionAndEveryActionHasItsOwnName)
+{
+    start();
+    // Two actions on one key are ambiguous: Qt runs neither.
+    std::map<QString, QString> owner;
+    std::set<QString> names;
+    for (const QAction *action : frame->findChildren<QAction *>()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        for (const QKeySequence &key : action->shortcuts()) {
+            const QString text = key.toString(QKeySequence::PortableText);
+            const auto [at, fresh] = owner.emplace(text, action->text());
+            EXPECT_TRUE(fresh) << text.toStdString() << ": " << at->second.toStdString() << " and "
+                               << action->text().toStdString();
+        }
+        if (action->parent() == &frame->actions())
+            EXPECT_TRUE(names.insert(action->objectName()).second) << action->objectName().toStdString();
+    }
+    EXPECT_FALSE(owner.empty());
 }
 
 TEST_F(UiTest, KeyboardShortcutsListsEveryKeyOfTheMenus)

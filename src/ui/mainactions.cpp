@@ -104,7 +104,8 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
         // knows the screen.
         const QString text = choice == kAutomaticZoom ? QStringLiteral("&Automatic")
                                                       : QStringLiteral("&%1x").arg(choice);
-        QAction *action = makeAction(this, zoomMenu, text, "zoom_choice_action");
+        QAction *action = makeAction(this, zoomMenu, text, "zoom_action");
+        action->setObjectName(QStringLiteral("zoom_%1_action").arg(choice));
         action->setCheckable(true);
         action->setActionGroup(zoomGroup);
         zoomActions_.push_back(action);
