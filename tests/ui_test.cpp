@@ -3,6 +3,7 @@
 
 #include "ui/captionframe.h"
 #include "ui/confirmwindow.h"
+#include "ui/consolepreviewwindow.h"
 #include "frame_test.h"
 #include "ui/dialogs.h"
 #include "ui/focusmark.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
@@ -573,6 +575,38 @@ TEST_F(UiTest, PaletteAndFieldClicksChangeTheModelAndTheCells)
     EXPECT_EQ(lines[0].at(5 + 6), QLatin1Char(' '));
     EXPECT_EQ(lines[1].at(5), QLatin1Char('A'));
     EXPECT_EQ(lines[3].at(44), QLatin1Char('2'));
+}
+
+TEST_F(UiTest, TheConsolePreviewFollowsTheLogoAndKeepsThePlayersName)
+{
+    start();
+    frame->actions().previewAction->trigger();
+    ConsolePreviewWindow *preview = frame->views().consolePreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    // A window of its own, given the logo as the session holds it.
+    FakeDialogs spare;
+    ConsolePreviewWindow expected(spare);
+    const QImage blank = expected.picture();
+    const auto expectShowsTheLogo = [&] {
+        const Session::LogoOptions &options = frame->session().options();
+        expected.setLogo(frame->session().document().codes(), options.command, options.name);
+        EXPECT_EQ(preview->picture(), expected.picture());
+    };
+    click(cell("letters_form", "letters_normal", 29));
+    click(cell("logo_field_form", "select", 3));
+    expectShowsTheLogo();
+    EXPECT_NE(preview->picture(), blank);
+    click(control("info_form", "ignorename"));
+    expectShowsTheLogo();
+
+    // The name given in the window is the next run's.
+    preview->setPlayerName(QStringLiteral("ace"));
+    stop();
+    start();
+    frame->actions().previewAction->trigger();
+    ASSERT_NE(frame->views().consolePreview(), nullptr);
+    EXPECT_EQ(frame->views().consolePreview()->playerName(), QStringLiteral("ace"));
 }
 
 TEST_F(UiTest, ResetBlanksTheFieldAndQuitClosesTheFrame)

@@ -147,10 +147,11 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
         {[this](const Changes &changes) { apply(changes); },
          [this] {
              syncOptions();
-             syncPreview();
+             views_->syncPreview();
          },
          [this](const QString &trouble) { showRecoveryTrouble(trouble); }},
         this);
+    views_ = new ViewController(session_, dialogs_, *files_, this);
     connectActions();
     connectControls();
     connectGrids();
@@ -201,7 +202,7 @@ void MainFrame::connectActions()
     connect(a.openAction, &QAction::triggered, files_, &FileController::openLogo);
     connect(a.saveAction, &QAction::triggered, files_, [this] { files_->saveLogo(); });
     connect(a.saveAsAction, &QAction::triggered, files_, [this] { files_->saveLogoAs(); });
-    connect(a.exportAction, &QAction::triggered, this, [this] { exportLogoPng(); });
+    connect(a.exportAction, &QAction::triggered, views_, [this] { views_->exportLogoPng(); });
     connect(a.quitAction, &QAction::triggered, this, [this] { close(); });
 
     connect(a.undoAction, &QAction::triggered, this, &MainFrame::undo);
@@ -222,7 +223,7 @@ void MainFrame::connectActions()
     connect(a.newFromSelectionAction, &QAction::triggered, this,
             compose(&ComposeController::newFromSelection));
 
-    connect(a.previewAction, &QAction::triggered, this, &MainFrame::showConsolePreview);
+    connect(a.previewAction, &QAction::triggered, views_, &ViewController::showConsolePreview);
     for (int choice = kAutomaticZoom; choice <= kMaxZoom; ++choice)
         connect(a.zoomAction(choice), &QAction::triggered, this, [this, choice] { chooseZoom(choice); });
     connect(a.zoomInAction, &QAction::triggered, this, [this] { stepZoom(+1); });
@@ -523,7 +524,7 @@ void MainFrame::optionsChanged()
                         info_form->ignorename->isChecked() ? NameChoice::WithoutName
                                                            : NameChoice::WithName);
     files_->logoChanged();
-    syncPreview();
+    views_->syncPreview();
 }
 
 void MainFrame::showRecoveryTrouble(const QString &trouble)
@@ -575,7 +576,7 @@ void MainFrame::apply(const Changes &changes)
         files_->logoChanged();
     }
     if (changes.scripts)
-        syncPreview();
+        views_->syncPreview();
     syncActions();
 }
 

@@ -4,6 +4,7 @@
 #include "document/session.h"
 #include "ui/filecontroller.h"
 #include "ui/mainactions.h"
+#include "ui/viewcontroller.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +23,6 @@ namespace glintmark::ui {
 class BigTextWindow;
 class ComposeController;
 class ConfirmWindow;
-class ConsolePreviewWindow;
 class Dialogs;
 class EditForm;
 class GridInput;
@@ -75,12 +75,8 @@ public:
     // The logo as a file: opening, saving, Open Recent, recovery.
     FileController &files() const { return *files_; }
 
-    // ---- Seeing the logo as the game shows it, and as a picture.
-    // The Console Preview window (made when first shown).
-    ConsolePreviewWindow *consolePreview() const { return consolePreview_; }
-    void showConsolePreview();
-    // File > Export PNG: false when nothing was written.
-    bool exportLogoPng();
+    // The logo as the game shows it, and as a picture.
+    ViewController &views() const { return *views_; }
 
     // The designed client area, between the menu bar and the status line.
     QWidget *clientArea() const { return client_; }
@@ -217,9 +213,8 @@ private:
     GridOverlay *fieldOverlay_;
     GridInput *editorInput_;
     int hoverCell_ = -1;
-    ConsolePreviewWindow *consolePreview_ = nullptr;
-    void syncPreview();
     FileController *files_ = nullptr;
+    ViewController *views_ = nullptr;
     // The cursor, typing, blocks and Big Text of the logo field; gone
     // before the frame's windows are.
     std::unique_ptr<ComposeController> compose_;
