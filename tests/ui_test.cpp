@@ -3,6 +3,7 @@
 
 #include "ui/captionframe.h"
 #include "ui/confirmwindow.h"
+#include "ui/consolepreviewwindow.h"
 #include "frame_test.h"
 #include "layout_check.h"
 #include "ui/dialogs.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 #include <ostream>
 
@@ -461,6 +464,38 @@ TEST_F(UiTest, PaletteAndFieldClicksChangeTheModelAndTheCells)
     EXPECT_EQ(lines[0].at(5 + 6), QLatin1Char(' '));
     EXPECT_EQ(lines[1].at(5), QLatin1Char('A'));
     EXPECT_EQ(lines[3].at(44), QLatin1Char('2'));
+}
+
+TEST_F(UiTest, TheConsolePreviewFollowsTheLogoAndKeepsThePlayersName)
+{
+    start();
+    frame->actions().previewAction->trigger();
+    ConsolePreviewWindow *preview = frame->views().consolePreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    // A window of its own, given the logo as the session holds it.
+    FakeDialogs spare;
+    ConsolePreviewWindow expected(spare);
+    const QImage blank = expected.picture();
+    const auto expectShowsTheLogo = [&] {
+        const Session::LogoOptions &options = frame->session().options();
+        expected.setLogo(frame->session().document().codes(), options.command, options.name);
+        EXPECT_EQ(preview->picture(), expected.picture());
+    };
+    click(cell("letters_form", "letters_normal", 29));
+    click(cell("logo_field_form", "select", 3));
+    expectShowsTheLogo();
+    EXPECT_NE(preview->picture(), blank);
+    click(control("info_form", "ignorename"));
+    expectShowsTheLogo();
+
+    // The name given in the window is the next run's.
+    preview->setPlayerName(QStringLiteral("ace"));
+    stop();
+    start();
+    frame->actions().previewAction->trigger();
+    ASSERT_NE(frame->views().consolePreview(), nullptr);
+    EXPECT_EQ(frame->views().consolePreview()->playerName(), QStringLiteral("ace"));
 }
 
 TEST_F(UiTest, ResetBlanksTheFieldAndQuitClosesTheFrame)
@@ -1282,6 +1317,27 @@ TEST_F(PredefUiTest, RestoringTheFrameWhileItAsksBringsTheQuestionUp)
     QTest::keyClick(asking.data(), Qt::Key_Escape);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.first(), "File Save Aborted");
+}
+
+TEST_F(UiTest, EveryKeyBelongsToOneActionAndEveryActionHasItsOwnName)
+{
+    start();
+    // Two actions on one key are ambiguous: Qt runs neither.
+    std::map<QString, QString> owner;
+    std::set<QString> names;
+    for (const QAction *action : frame->findChildren<QAction *>()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        for (const QKeySequence &key : action->shortcuts()) {
+            const QString text = key.toString(QKeySequence::PortableText);
+            const auto [at, fresh] = owner.emplace(text, action->text());
+            EXPECT_TRUE(fresh) << text.toStdString() << ": " << at->second.toStdString() << " and "
+                               << action->text().toStdString();
+        }
+        if (action->parent() == &frame->actions())
+            EXPECT_TRUE(names.insert(action->objectName()).second) << action->objectName().toStdString();
+    }
+    EXPECT_FALSE(owner.empty());
 }
 
 TEST_F(UiTest, KeyboardShortcutsListsEveryKeyOfTheMenus)

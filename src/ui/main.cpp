@@ -89,9 +89,9 @@ int main(int argc, char *argv[])
     if (const auto handed = glintmark::ui::handover_path(arguments)) {
         frame.restoreLogo(*handed);
     } else {
-        frame.offerRecovery();
+        frame.files().offerRecovery();
         if (arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')))
-            frame.openFileAsked(arguments[1]);
+            frame.files().openFileAsked(arguments[1]);
     }
     return app->exec();
 }

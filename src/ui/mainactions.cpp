@@ -104,7 +104,7 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
     auto *zoomGroup = new QActionGroup(this);
     // The fitting entry names the factor it comes to once the frame knows
     // its room.
-    QAction *fit = makeAction(this, zoomMenu, QStringLiteral("&Fit to Window"), "zoom_choice_action");
+    QAction *fit = makeAction(this, zoomMenu, QStringLiteral("&Fit to Window"), "zoom_fit_action");
     fit->setCheckable(true);
     fit->setActionGroup(zoomGroup);
     zoomActions_.push_back(fit);
@@ -112,6 +112,8 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
     for (double choice : fixedZoomChoices()) {
         QAction *action = makeAction(this, zoomMenu, QStringLiteral("&") + zoomText(choice),
                                      "zoom_choice_action");
+        // One name for each factor: "zoom_1_5_action" is 1.5x.
+        action->setObjectName(QStringLiteral("zoom_%1_action").arg(zoomText(choice).chopped(1).replace(QLatin1Char('.'), QLatin1Char('_'))));
         action->setCheckable(true);
         action->setActionGroup(zoomGroup);
         action->setData(choice);
@@ -139,6 +141,26 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
 std::vector<QMenu *> MainActions::menus() const
 {
     return {fileMenu, editMenu, viewMenu, helpMenu};
+}
+
+void MainActions::fillRecentMenu(const QStringList &files)
+{
+    recentMenu->clear();
+    int number = 1;
+    for (const QString &file : files) {
+        // The number is the mnemonic; the path is shown as it is.
+        const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(file)
+                                         : QStringLiteral("1&0 %1").arg(file);
+        QAction *entry = recentMenu->addAction(text);
+        connect(entry, &QAction::triggered, this, [this, file] { emit recentFileChosen(file); });
+        ++number;
+    }
+    if (!files.isEmpty())
+        recentMenu->addSeparator();
+    QAction *clear = recentMenu->addAction(QStringLiteral("Clear List"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, &MainActions::recentListCleared);
+    recentMenu->setEnabled(true);
 }
 
 QAction *MainActions::zoomAction(double choice) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // The View > Zoom entry of a choice: kFitToWindow or a fixed factor;
     // nullptr outside them.
     QAction *zoomAction(double choice) const;
+    // Fills File > Open Recent with one numbered entry per file, then
+    // Clear List (disabled when there are none).
+    void fillRecentMenu(const QStringList &files);
 
     QMenu *fileMenu;
     QAction *newAction;
@@ -67,6 +71,12 @@ public:
     // Escape: cancels a stroke, else drops the selection, else leaves stamp
     // mode. No menu shows it.
     QAction *escapeAction;
+
+signals:
+    // An Open Recent entry was chosen.
+    void recentFileChosen(const QString &file);
+    // Open Recent > Clear List was chosen.
+    void recentListCleared();
 
 private:
     std::vector<QAction *> zoomActions_;

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +47,11 @@
 namespace glintmark::ui {
 
 namespace {
+
+QString fromPath(const std::filesystem::path &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
 
 QString fromUtf8(const std::string &text)
 {
@@ -135,15 +141,17 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
     edit_form = new EditForm(client_);
     glintmark = new OutputView(client_);
 
-    recovery_ = std::make_unique<RecoveryStore>(RecoveryStore::defaultFolder());
-    recoveryTimer_ = new QTimer(this);
-    recoveryTimer_->setObjectName(QStringLiteral("recovery_timer"));
-    recoveryTimer_->setSingleShot(true);
-    // Unsaved work reaches the recovery file at most once a second.
-    recoveryTimer_->setInterval(1000);
-    connect(recoveryTimer_, &QTimer::timeout, this, &MainFrame::writeRecovery);
-
     actions_ = new MainActions(this, menuBar_);
+    files_ = new FileController(
+        session_, dialogs_, workingDir_, *actions_,
+        {[this](const Changes &changes) { apply(changes); },
+         [this] {
+             syncOptions();
+             views_->syncPreview();
+         },
+         [this](const QString &trouble) { showRecoveryTrouble(trouble); }},
+        this);
+    views_ = new ViewController(session_, dialogs_, *files_, this);
     connectActions();
     connectControls();
     connectGrids();
@@ -190,13 +198,11 @@ QLabel *MainFrame::positionLine() const
 void MainFrame::connectActions()
 {
     const MainActions &a = *actions_;
-    connect(a.newAction, &QAction::triggered, this, &MainFrame::newLogo);
-    connect(a.openAction, &QAction::triggered, this, &MainFrame::openLogo);
-    connect(a.recentMenu, &QMenu::aboutToShow, this, &MainFrame::rebuildRecentMenu);
-    rebuildRecentMenu();
-    connect(a.saveAction, &QAction::triggered, this, [this] { saveLogo(); });
-    connect(a.saveAsAction, &QAction::triggered, this, [this] { saveLogoAs(); });
-    connect(a.exportAction, &QAction::triggered, this, [this] { exportLogoPng(); });
+    connect(a.newAction, &QAction::triggered, files_, &FileController::newLogo);
+    connect(a.openAction, &QAction::triggered, files_, &FileController::openLogo);
+    connect(a.saveAction, &QAction::triggered, files_, [this] { files_->saveLogo(); });
+    connect(a.saveAsAction, &QAction::triggered, files_, [this] { files_->saveLogoAs(); });
+    connect(a.exportAction, &QAction::triggered, views_, [this] { views_->exportLogoPng(); });
     connect(a.quitAction, &QAction::triggered, this, [this] { close(); });
 
     connect(a.undoAction, &QAction::triggered, this, &MainFrame::undo);
@@ -225,7 +231,7 @@ void MainFrame::connectActions()
     connect(a.newFromSelectionAction, &QAction::triggered, this,
             compose(&ComposeController::newFromSelection));
 
-    connect(a.previewAction, &QAction::triggered, this, &MainFrame::showConsolePreview);
+    connect(a.previewAction, &QAction::triggered, views_, &ViewController::showConsolePreview);
     connect(a.zoomAction(kFitToWindow), &QAction::triggered, this, [this] { chooseZoom(kFitToWindow); });
     for (double choice : fixedZoomChoices())
         connect(a.zoomAction(choice), &QAction::triggered, this, [this, choice] { chooseZoom(choice); });
@@ -498,17 +504,57 @@ bool MainFrame::event(QEvent *event)
 void MainFrame::closeEvent(QCloseEvent *event)
 {
     // While the overwrite question is open the frame is disabled and stays.
-    if (confirm_ || !maybeSave()) {
+    if (confirm_ || !files_->maybeSave()) {
         event->ignore();
         return;
     }
-    recoveryTimer_->stop();
-    recovery_->remove();
+    files_->closing();
     settings::setFramePosition(pos());
     event->accept();
 }
 
 // ---- Drawing the state ----------------------------------------------------
+
+void MainFrame::updateTitle()
+{
+    const std::filesystem::path &file = session_.logoFile();
+    const QString title = file.empty()
+        ? QStringLiteral("Glintmark v1.2[*]")
+        : QFileInfo(fromPath(file)).fileName() + QStringLiteral("[*] - Glintmark v1.2");
+    if (windowTitle() != title)
+        setWindowTitle(title);
+    setWindowModified(session_.isModified());
+}
+
+void MainFrame::syncOptions()
+{
+    const Session::LogoOptions &options = session_.options();
+    const QSignalBlocker a(info_form->Option1), b(info_form->Option2), c(info_form->ignorename);
+    info_form->Option1->setChecked(options.command == Command::Say);
+    info_form->Option2->setChecked(options.command == Command::SayTeam);
+    info_form->ignorename->setChecked(options.name == NameChoice::WithoutName);
+}
+
+void MainFrame::optionsChanged()
+{
+    // The options have no action of their own; they are read at each save
+    // and kept with unsaved work.
+    session_.setOptions(info_form->Option1->isChecked() ? Command::Say : Command::SayTeam,
+                        info_form->ignorename->isChecked() ? NameChoice::WithoutName
+                                                           : NameChoice::WithName);
+    files_->logoChanged();
+    views_->syncPreview();
+}
+
+void MainFrame::showRecoveryTrouble(const QString &trouble)
+{
+    // Said once when it starts failing, in the status line and in the
+    // title's tool tip, which keeps it while it lasts.
+    if (!trouble.isEmpty())
+        statusLine_->setText(trouble);
+    statusLine_->setToolTip(trouble);
+    vorad_logo->setToolTip(trouble);
+}
 
 void MainFrame::apply(const Changes &changes)
 {
@@ -546,10 +592,10 @@ void MainFrame::apply(const Changes &changes)
         syncStatus();
     if (changes.modified) {
         updateTitle();
-        recoveryChanged();
+        files_->logoChanged();
     }
     if (changes.scripts)
-        syncPreview();
+        views_->syncPreview();
     syncActions();
 }
 
@@ -715,10 +761,7 @@ void MainFrame::select_Click(int k, Qt::MouseButton button)
 // Command1_Click: "Save", the chosen script into a .cfg file.
 void MainFrame::Command1_Click()
 {
-    const auto chosen = dialogs_.askSavePath(kLogoScriptFile.defaultName(), dialogFolder());
-    if (!chosen || chosen->isEmpty())
-        return; // cancelled: nothing is written and nothing is said
-    writeLogo(withScriptSuffix(*chosen), false);
+    files_->saveScript();
 }
 
 // Command2_Click: "Quit".

@@ -4,10 +4,11 @@
 #include "core/filestamp.h"
 #include "core/rgbimage.h"
 #include "document/session.h"
+#include "ui/filecontroller.h"
 #include "ui/mainactions.h"
 #include "ui/zoom.h"
+#include "ui/viewcontroller.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,7 +22,6 @@ class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
 class QMenuBar;
-class QTimer;
 
 namespace glintmark::ui {
 
@@ -29,8 +29,6 @@ class BigTextWindow;
 class ComposeController;
 class PictureToLogoWindow;
 class ConfirmWindow;
-class ConsolePreviewWindow;
-class RecoveryStore;
 class Dialogs;
 class EditForm;
 class GridInput;
@@ -80,25 +78,11 @@ public:
     void show_compose_layout();
     void show_edit_layout();
 
-    // ---- The logo as a file.
-    // Opens a logo script; false, with one message naming the line and the
-    // reason, when it is refused (the logo then stays as it was).
-    bool openFile(const QString &path);
-    // The same, after the unsaved-change question.
-    bool openFileAsked(const QString &path) { return maybeSave() && openFile(path); }
-    // At start: offers to restore unsaved work that runs left behind: the
-    // newest few, one after another until one is restored.
-    void offerRecovery();
-    RecoveryStore &recovery() { return *recovery_; }
-    // Tests hand in a store whose folder answers as they need.
-    void setRecoveryStore(std::unique_ptr<RecoveryStore> store);
+    // The logo as a file: opening, saving, Open Recent, recovery.
+    FileController &files() const { return *files_; }
 
-    // ---- Seeing the logo as the game shows it, and as a picture.
-    // The Console Preview window (made when first shown).
-    ConsolePreviewWindow *consolePreview() const { return consolePreview_; }
-    void showConsolePreview();
-    // File > Export PNG: false when nothing was written.
-    bool exportLogoPng();
+    // The logo as the game shows it, and as a picture.
+    ViewController &views() const { return *views_; }
 
     // The designed client area, between the menu bar and the status line.
     QWidget *clientArea() const { return client_; }
@@ -201,23 +185,13 @@ private:
     void no_edit_Click();
 
     void connectActions();
-    void rebuildRecentMenu();
-    void newLogo();
-    void openLogo();
-    // File > Save: to the logo's own file, else as Save As. False when
-    // nothing was written.
-    bool saveLogo();
-    bool saveLogoAs();
-    bool writeLogo(const QString &path, bool ownFile);
-    // Asks before unsaved work is dropped; false for Cancel or a failed save.
-    bool maybeSave();
     void updateTitle();
     void syncOptions();
     void optionsChanged();
-    void recoveryChanged();
-    void writeRecovery();
+    // Unsaved work cannot be kept for recovery: the status line and the
+    // title's tool tip say why; empty once it can again.
+    void showRecoveryTrouble(const QString &trouble);
     void restorePosition();
-    QString dialogFolder() const;
     void connectControls();
     void connectGrids();
     void undo();
@@ -267,16 +241,8 @@ private:
     GridOverlay *fieldOverlay_;
     GridInput *editorInput_;
     int hoverCell_ = -1;
-    std::unique_ptr<RecoveryStore> recovery_;
-    ConsolePreviewWindow *consolePreview_ = nullptr;
-    void syncPreview();
-    QTimer *recoveryTimer_;
-    // Recovery could not be written last time (said once, until it can).
-    bool recoveryFailing_ = false;
-    // The files this run opened or saved, as they were then: Save asks
-    // before it replaces one that another program changed since, or one
-    // this run never saw.
-    QHash<QString, FileStamp> seenFiles_;
+    FileController *files_ = nullptr;
+    ViewController *views_ = nullptr;
     // The cursor, typing, blocks and Big Text of the logo field; gone
     // before the frame's windows are.
     std::unique_ptr<ComposeController> compose_;

@@ -7,6 +7,7 @@
 
 #include "core/blockclip.h"
 #include "render/picturereader.h"
+#include "ui/filecontroller.h"
 #include "ui/dialogs.h"
 #include "ui/captionframe.h"
 #include "ui/logofieldform.h"
@@ -47,7 +48,7 @@ void MainFrame::importPicture()
 {
     if (session_.state().layout != Layout::Compose)
         return;
-    if (const std::optional<QString> path = dialogs_.askOpenPicture(dialogFolder()))
+    if (const std::optional<QString> path = dialogs_.askOpenPicture(files_->dialogFolder()))
         importPictureFile(*path);
 }
 

@@ -8,12 +8,15 @@
 #include "ui/focusmark.h"
 #include "ui/logohandover.h"
 #include "ui/mainactions.h"
+#include "ui/settings.h"
 #include "ui/taborder.h"
 #include "ui/zoom.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QFile>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -106,8 +109,24 @@ bool MainFrame::restoreLogo(const QString &path)
     }
     apply(session_.restoreLogo(*data));
     syncOptions();
-    recoveryChanged();
+    files_->logoChanged();
     return true;
+}
+
+void MainFrame::restorePosition()
+{
+    const std::optional<QPoint> kept = settings::framePosition();
+    if (!kept)
+        return;
+    // Never off screen: the frame goes where it was, moved inside the screen
+    // that holds that place (or the primary one).
+    QScreen *screen = QGuiApplication::screenAt(*kept);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(placeOnScreen(QRect(*kept, frameGeometry().size()), area));
 }
 
 void MainFrame::keepOnScreen()
