@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +49,12 @@ TEST(CliDispatch, CommandsRunHeadlessEverythingElseOpensTheWindow)
         {{"glintmark", "show", "a.cfg"}, true},
         {{"glintmark", "--help"}, true},
         {{"glintmark", "--version"}, true},
+        {{"glintmark", "--restore-logo", "/tmp/x"}, false},
+        // Mistakes are usage errors, never a window.
+        {{"glintmark", "rendr", "a.cfg"}, true},
+        {{"glintmark", "show-me"}, true},
+        {{"glintmark", "--bogus"}, true},
+        {{"glintmark", "Logo.cfg", "extra"}, true},
     };
     for (const Case &c : cases) {
         Argv args(c.words);
@@ -69,6 +77,76 @@ TEST(CliDispatch, VersionAndUsageGoToTheirStreams)
     EXPECT_EQ(err.str(), "glintmark show: no logo script given (see glintmark show --help)\n");
 }
 
+TEST(CliDispatch, OnlyRenderNeedsThePictures)
+{
+    struct Case {
+        std::vector<std::string> words;
+        Route route;
+    };
+    const Case cases[] = {
+        {{"glintmark", "render", "a.cfg"}, Route::Drawing},
+        {{"glintmark", "text", "HI"}, Route::Here},
+        {{"glintmark", "show"}, Route::Here},
+        {{"glintmark", "--version"}, Route::Here},
+        {{"glintmark"}, Route::Window},
+        {{"glintmark", "a.cfg"}, Route::Window},
+    };
+    for (const Case &c : cases) {
+        Argv args(c.words);
+        EXPECT_EQ(route_of(args.argc(), args.argv()), c.route) << c.words.back();
+    }
+}
+
+TEST(CliDispatch, ADisplayIsNamedByTheEnvironmentOrOnTheCommandLine)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ::unsetenv(name);
+    struct Case {
+        std::vector<std::string> words;
+        bool display;
+    };
+    const Case cases[] = {
+        {{"glintmark"}, false},
+        {{"glintmark", "Logo.cfg"}, false},
+        {{"glintmark", "-platform", "offscreen"}, true},
+        {{"glintmark", "-platform"}, false},
+    };
+    for (const Case &c : cases) {
+        Argv args(c.words);
+        EXPECT_EQ(display_available(args.argc(), args.argv()), c.display) << c.words.back();
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Argv bare({"glintmark"});
+    EXPECT_TRUE(display_available(bare.argc(), bare.argv()));
+    ::unsetenv("QT_QPA_PLATFORM");
+}
+
+TEST(CliMessages, ControlCharactersAreShownEscaped)
+{
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Logo.cfg", "Logo.cfg"},
+        {"a\x1b[2Jb", "a\\x1b[2Jb"},
+        {"new\nline\rtab\t", "new\\x0aline\\x0dtab\\x09"},
+        {"del\x7f", "del\\x7f"},
+        {"c1 \xc2\x9b end", "c1 \\x9b end"},          // U+009B, the one-byte CSI
+        {"L\xc3\xb6we \xc2\xa0", "L\xc3\xb6we \xc2\xa0"}, // letters and a no-break space stay
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(printable(c.text), c.shown) << c.shown;
+}
+
+TEST(CliDispatch, RenderWithoutPicturesFailsAndDrawsNothing)
+{
+    std::ostringstream out, err;
+    Argv args({"glintmark", "render", GLINTMARK_SOURCE_DIR "/tests/cli/logo.cfg", "-o", "/nonexistent/a.png"});
+    EXPECT_EQ(run_cli(args.argc(), args.argv(), out, err), kExitFailed);
+    EXPECT_NE(err.str().find("draws no pictures"), std::string::npos) << err.str();
+}
+
 TEST(TerminalText, CodesLookAlike)
 {
     struct Case {
@@ -79,7 +157,7 @@ TEST(TerminalText, CodesLookAlike)
     const Case cases[] = {
         {'A', "A", ""},      {'~', "\u25a1", "2"}, // 126 has no picture
         {32, " ", ""},       {39, "'", ""},
-        {96, "\u25a1", "2"}, {146, "\U0001d7ce", "33"},
+        {96, "'", ""},       {146, "\U0001d7ce", "33"},
         {139, "\u25a0", "32"}, {158, "\u2501", "36"},
         {1, "\u25a1", "2"},  {200, "\u25a1", "2"},
         {0, "\u25a1", "2"},
@@ -101,4 +179,37 @@ TEST(TerminalText, ColoursOnlyWhenAsked)
     const std::string coloured = terminal_rows(codes, true);
     EXPECT_EQ(coloured.rfind("\x1b[33m\U0001d7ce\x1b[0mB", 0), 0u);
     EXPECT_EQ(std::count(coloured.begin(), coloured.end(), '\n'), 4);
+}
+
+TEST(CliDispatch, PicturesAndFontsGoToTheProgramThatDraws)
+{
+    struct Case {
+        std::vector<std::string> words;
+        Route route;
+    };
+    const Case cases[] = {
+        {{"glintmark", "picture", "a.png", "-o", "a.cfg"}, Route::Drawing},
+        {{"glintmark", "text", "Hi", "--font", "DejaVu Sans", "-o", "a.cfg"}, Route::Drawing},
+        {{"glintmark", "text", "Hi", "--font=DejaVu Sans", "-o", "a.cfg"}, Route::Drawing},
+        {{"glintmark", "text", "Hi", "-o", "a.cfg"}, Route::Here},
+        // After -- a word is text, not an option.
+        {{"glintmark", "text", "-o", "a.cfg", "--", "--font"}, Route::Here},
+    };
+    for (const Case &c : cases) {
+        Argv args(c.words);
+        EXPECT_EQ(route_of(args.argc(), args.argv()), c.route) << c.words[1] << " " << c.words[3];
+    }
+}
+
+TEST(CliPicture, WithoutTheConvertersThePictureCommandsFailAndWriteNothing)
+{
+    for (const std::vector<std::string> &words :
+         {std::vector<std::string>{"glintmark", "picture", "a.png", "-o", "never.cfg"},
+          std::vector<std::string>{"glintmark", "text", "Hi", "--font", "DejaVu Sans", "-o", "never.cfg"}}) {
+        Argv args(words);
+        std::ostringstream out, err;
+        EXPECT_EQ(run_cli(args.argc(), args.argv(), out, err), kExitFailed) << words[1];
+        EXPECT_NE(err.str().find("this program"), std::string::npos) << err.str();
+        EXPECT_FALSE(std::filesystem::exists("never.cfg"));
+    }
 }

@@ -18,6 +18,7 @@ struct FakeDialogs : Dialogs {
     std::deque<std::optional<QString>> savePaths;
     std::deque<PngExportChoice> exportAnswers;
     std::deque<std::optional<QString>> openPaths;
+    std::deque<std::optional<QString>> picturePaths;
     std::deque<SaveChanges> saveChangesAnswers;
     SaveChanges saveChangesDefault = SaveChanges::Cancel;
     std::deque<Restore> restoreAnswers;
@@ -29,8 +30,6 @@ struct FakeDialogs : Dialogs {
     QStringList details; // beside each message, empty for none
     QStringList restoreQuestions;
     QList<QImage> restorePictures; // beside each restore question
-    QStringList restartQuestions;
-    bool restartAnswer = false;
     std::deque<bool> saveOverAnswers; // an empty queue cancels
     QStringList saveOverQuestions;
     int saveChangesAsked = 0;
@@ -72,6 +71,11 @@ struct FakeDialogs : Dialogs {
         folders << folder;
         return next(openPaths).value_or(std::nullopt);
     }
+    std::optional<QString> askOpenPicture(const QString &folder) override
+    {
+        folders << folder;
+        return next(picturePaths).value_or(std::nullopt);
+    }
     SaveChanges askSaveChanges() override
     {
         ++saveChangesAsked;
@@ -82,11 +86,6 @@ struct FakeDialogs : Dialogs {
         restoreQuestions << text;
         restorePictures << picture;
         return next(restoreAnswers).value_or(Restore::Restore);
-    }
-    bool askRestart(const QString &text) override
-    {
-        restartQuestions << text;
-        return restartAnswer;
     }
     bool askSaveOver(const QString &text) override
     {

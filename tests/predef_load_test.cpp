@@ -90,11 +90,11 @@ TEST_F(PredefLoadTest, AFolderWithoutReadPermissionIsNamed)
 {
     put("a.pd", marked(65));
     fs::permissions(folder(), fs::perms::owner_write | fs::perms::owner_exec);
-    const LoadReport closed = library.load(dir.path());
+    // Root reads any folder: the probe answers as its owner would.
+    PredefLibrary asOwner(owner_read_access);
+    const LoadReport closed = asOwner.load(dir.path());
     fs::permissions(folder(), fs::perms::owner_all);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads any folder";
-    EXPECT_EQ(library.size(), 0);
+    EXPECT_EQ(asOwner.size(), 0);
     EXPECT_EQ(folder_error_message(closed),
               "The folder " + folder().string() + " could not be read: permission denied.");
 }
@@ -249,7 +249,7 @@ TEST_F(PredefLoadTest, FilesPastAFullListAreNotRead)
     for (int i = 0; i < kPredefEntries; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "c%03d.pd", i);
-        put(name, marked(i));
+        put(name, marked(i + 100)); // codes a say text can hold
     }
     // Damaged and unreadable: were they read, the reason would say so.
     put("z_damaged.pd", "65\r\n");

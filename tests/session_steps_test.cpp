@@ -2,7 +2,7 @@
 // step carries the name the Edit menu shows, the options are a step of their
 // own, and a click that leaves every code as it was is no step at all.
 
-#include "document/document.h"
+#include "document/logo.h"
 #include "document/session.h"
 #include "predef/bigtext.h"
 
@@ -213,9 +213,9 @@ TEST(SessionSteps, TheStartUpBrushStillShowsItsLookWithoutAStep)
     EXPECT_EQ(session.document().codes(), blank_field_codes());
 }
 
-TEST(DocumentOptions, OtherOptionsAreOneStepThatUndoAndRedoFollow)
+TEST(LogoOptionSteps, OtherOptionsAreOneStepThatUndoAndRedoFollow)
 {
-    Document doc;
+    Logo doc;
     const LogoOptions team{Command::SayTeam, NameChoice::WithName};
     const LogoOptions teamNoName{Command::SayTeam, NameChoice::WithoutName};
     Changes changes = doc.setOptions(team);
@@ -241,13 +241,13 @@ TEST(DocumentOptions, OtherOptionsAreOneStepThatUndoAndRedoFollow)
     EXPECT_EQ(doc.scripts(), blank_scripts()) << "the options choose a script; they change none";
 }
 
-TEST(DocumentOptions, AFieldAndOptionsReplacedTogetherAreOneStep)
+TEST(LogoOptionSteps, AFieldAndOptionsReplacedTogetherAreOneStep)
 {
-    Document doc;
+    Logo doc;
     const CellWrite w{3, cell_for_code('K')};
-    doc.write({&w, 1}, Document::Step::Merge, "Stroke");
+    doc.write({&w, 1}, Logo::Step::Merge, "Stroke");
     const LogoOptions opened{Command::SayTeam, NameChoice::WithoutName};
-    doc.replace(blank_field(), opened, "Open");
+    doc.open(blank_field_codes(), opened, "Opened.cfg");
     EXPECT_EQ(doc.undoName(), "Open");
     doc.undo();
     EXPECT_EQ(doc.cell(3).code, 'K');
@@ -255,7 +255,7 @@ TEST(DocumentOptions, AFieldAndOptionsReplacedTogetherAreOneStep)
     EXPECT_EQ(doc.undoName(), "Stroke");
     // Only the options differ: still a step.
     doc.redo();
-    doc.replace(blank_field(), LogoOptions{}, "Open");
+    doc.open(blank_field_codes(), LogoOptions{}, "Opened.cfg");
     doc.undo();
     EXPECT_EQ(doc.options(), opened);
 }

@@ -9,12 +9,14 @@
 #include "script/scriptwriter.h"
 #include "ui/consolepreviewwindow.h"
 #include "ui/mainactions.h"
+#include "ui/picturetologowindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -142,20 +144,37 @@ TEST_F(FileNoticeUiTest, ADroppedLogoScriptOpensAfterTheQuestion)
     EXPECT_FALSE(frame->isWindowModified());
 }
 
+TEST_F(FileNoticeUiTest, ADroppedLogoScriptGoesBeforeAPictureDroppedWithIt)
+{
+    const QString script = writeScript(QStringLiteral("Both.cfg"), 'B');
+    const QString picture = path(QStringLiteral("emblem.png"));
+    QImage emblem(8, 8, QImage::Format_RGB32);
+    emblem.fill(Qt::white);
+    ASSERT_TRUE(emblem.save(picture));
+    start();
+
+    // A picture alone is taken (for Picture to Logo); with a logo script
+    // the script opens and no picture window comes up.
+    EXPECT_TRUE(dragEnter(files({picture}).get()));
+    drop(files({picture, script}).get());
+    EXPECT_EQ(firstCode(), 'B');
+    EXPECT_EQ(frame->pictureWindow(), nullptr);
+}
+
 TEST_F(FileNoticeUiTest, TheExportIsNamedAfterTheLogoAndSaysWhichPictureItWrites)
 {
     writeScript(QStringLiteral("Banner.cfg"), 'B');
     start();
     frame->actions().exportAction->trigger();
-    frame->showConsolePreview();
-    frame->consolePreview()->setPlayerName(QStringLiteral("Ace"));
-    frame->consolePreview()->findChild<QPushButton *>(QStringLiteral("exportPng"))->click();
+    frame->views().showConsolePreview();
+    frame->views().consolePreview()->setPlayerName(QStringLiteral("Ace"));
+    frame->views().consolePreview()->findChild<QPushButton *>(QStringLiteral("exportPng"))->click();
 
     dialogs.openPaths = {path(QStringLiteral("Banner.cfg"))};
     frame->actions().openAction->trigger();
     ASSERT_EQ(firstCode(), 'B');
     frame->actions().exportAction->trigger();
-    frame->consolePreview()->findChild<QPushButton *>(QStringLiteral("exportPng"))->click();
+    frame->views().consolePreview()->findChild<QPushButton *>(QStringLiteral("exportPng"))->click();
 
     EXPECT_EQ(dialogs.presets,
               (QStringList{"Logo.png", "Logo.png", "Banner.png", "Banner.png"}));

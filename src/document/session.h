@@ -4,15 +4,15 @@
 #include "core/brush.h"
 #include "core/changes.h"
 #include "core/cursor.h"
-#include "core/history.h"
 #include "core/state.h"
-#include "document/document.h"
+#include "document/charactereditor.h"
+#include "document/composer.h"
+#include "document/logo.h"
 #include "document/recovery.h"
 #include "predef/predef.h"
 #include "predef/predefeditor.h"
 #include "predef/predefsave.h"
 #include "predef/predeflibrary.h"
-#include "predef/predefworkspace.h"
 
 #include <filesystem>
 #include <optional>
@@ -24,15 +24,11 @@ namespace glintmark {
 
 enum class PointerButton { Left, Right };
 
-// Where the armed block stamp would land under the pointer.
-struct StampHover {
-    std::vector<int> cells; // the field cells the block covers (clipped to the field)
-    bool fits = false;
-};
-
-// One run of the program's state: the logo document, the brush, the
-// predefined characters, the editor and the layout. A window, a test or a
-// command line starts it the same way; every operation says what changed.
+// One run of the program's state: the logo, the composer working on it, the
+// character editor, the brush, the predefined characters and the layout. A
+// window, a test or a command line starts it the same way; every operation
+// says what changed. The session only routes: each operation goes to the
+// part that owns it, with the brush or the layout where the part needs them.
 class Session {
 public:
     // Start-up: the glyph table, a blank logo, the start-up brush and no
@@ -42,15 +38,20 @@ public:
     explicit Session(const std::filesystem::path &working_dir);
 
     const GlyphCodes &glyphCodes() const { return glyph_codes_; }
-    const Document &document() const { return document_; }
+    // The logo: cells, scripts, history, options, file, saved mark.
+    const Logo &document() const { return logo_; }
+    const Logo &logo() const { return logo_; }
+    const Composer &composer() const { return composer_; }
+    // The character editor: drawing, name, the entry it edits, the
+    // overwrite question.
+    const CharacterEditor &editor() const { return editor_; }
+    // The predefined characters with the selection and the preview.
+    const PredefLibrary &library() const { return library_; }
     const BrushState &brush() const { return brush_; }
     const State &state() const { return state_; }
-    // The predefined characters: the library with its selection and
-    // preview, the editor's draft, the overwrite question.
-    const PredefWorkspace &predefs() const { return predefs_; }
     const LoadReport &loadReport() const { return load_report_; }
     // One line for the status strip: what the last operation could not do.
-    const std::string &status() const { return status_; }
+    const std::string &status() const { return composer_.status(); }
 
     // ---- The brush.
     Changes pickSpecial(int k);
@@ -68,13 +69,13 @@ public:
     Changes releaseField();
     // Escape during a stroke: the field as it was before the press.
     Changes cancelStroke();
-    bool isStroking() const { return stroke_.active && stroke_.onField; }
+    bool isStroking() const { return logo_.isStroking(); }
     StampHover stampHover(int k) const;
     // "Skip Blank Cells": a stamp leaves the field as it is under the
     // block's blank cells, and its hover marks only the cells it changes.
     // Off at start.
-    void setSkipBlankCells(bool skip) { stamp_blanks_ = skip ? StampBlanks::Skip : StampBlanks::Write; }
-    bool skipsBlankCells() const { return stamp_blanks_ == StampBlanks::Skip; }
+    void setSkipBlankCells(bool skip) { composer_.setSkipBlankCells(skip); }
+    bool skipsBlankCells() const { return composer_.skipsBlankCells(); }
 
     // ---- Whole-field steps and the history. Undo and redo work on the
     // editor's own history while the editor is open.
@@ -99,10 +100,10 @@ public:
     Changes moveEditor(int k);
     Changes releaseEditor();
     Changes cancelEditorStroke();
-    bool isEditorStroking() const { return stroke_.active && !stroke_.onField; }
+    bool isEditorStroking() const { return editor_.isStroking(); }
     Changes clearEditor();
     Changes leaveEditor();
-    void setFileName(const std::string &name) { predefs_.draft.predef.name = name; }
+    void setFileName(const std::string &name) { editor_.setName(name); }
 
     // ---- Saving a predefined character.
     SaveStep savePredef(Changes &changes, FileWriter &writer = default_file_writer());
@@ -111,13 +112,13 @@ public:
 
     // ---- The logo as a file: its options, its own file, opening and new.
     using LogoOptions = glintmark::LogoOptions;
-    const LogoOptions &options() const { return document_.options(); }
+    const LogoOptions &options() const { return logo_.options(); }
     // Other options are a change of the logo: one undo step.
-    Changes setOptions(Command command, NameChoice name);
+    Changes setOptions(Command command, NameChoice name) { return logo_.setOptions({command, name}); }
     // The logo's own file: the one it was opened from or last saved as with
     // "Save As"; empty for none.
-    const std::filesystem::path &logoFile() const { return logo_file_; }
-    bool isModified() const { return document_.isModified(); }
+    const std::filesystem::path &logoFile() const { return logo_.file(); }
+    bool isModified() const { return logo_.isModified(); }
     // Shows a logo script's codes and options, as one undo step; the logo's
     // file becomes `path` and the document counts as saved.
     Changes openLogo(const FieldCodes &codes, Command command, NameChoice name,
@@ -139,9 +140,9 @@ public:
     // editor it changes nothing. Typing (characters, Backspace, Delete at
     // the cursor) writes into one open undo step that any other operation
     // ends.
-    const Cursor &cursor() const { return cursor_; }
-    const std::optional<Selection> &selection() const { return selection_; }
-    bool isSelectingByDrag() const { return select_drag_; }
+    const Cursor &cursor() const { return composer_.cursor(); }
+    const std::optional<Selection> &selection() const { return composer_.selection(); }
+    bool isSelectingByDrag() const { return composer_.isSelectingByDrag(); }
 
     // A cursor key. extend (Shift): the selection runs from where the
     // cursor was when it started to where it is now; without it the
@@ -174,6 +175,8 @@ public:
     Changes deleteSelection();
     // The block with its top left at the cursor, clipped at the field's
     // edges, one step; plain text from another program as letter glyphs.
+    // A block or text holding a code the console would misread is not
+    // pasted: the status text says where it stands.
     Changes pasteBlock(const Block &block);
     Changes pasteText(std::string_view text);
     Changes centreLogo();
@@ -196,41 +199,17 @@ public:
     std::string positionText(int pointer) const;
 
 private:
-    struct Stroke {
-        bool active = false;
-        bool onField = true;
-        int last = -1;
-        Brush brush;
-    };
-
-    Changes paintFieldCell(int k);
-    Changes paintEditorCell(int k);
-    Changes setEditorCells(const Edit &edit, bool forward);
-    Cell editorCell(int k) const;
+    bool composing() const { return state_.layout == Layout::Compose; }
+    bool editing() const { return state_.layout == Layout::Edit; }
 
     GlyphCodes glyph_codes_;
-    Document document_;
+    Logo logo_;
+    Composer composer_;
+    CharacterEditor editor_;
+    PredefLibrary library_;
     BrushState brush_;
     State state_;
-    PredefWorkspace predefs_;
     LoadReport load_report_;
-    History editor_history_;
-    Stroke stroke_;
-    StampBlanks stamp_blanks_ = StampBlanks::Write;
-    std::string status_;
-    std::filesystem::path logo_file_;
-
-    // ---- Keyboard cursor, blocks and big text -----------------------------
-    bool composing() const { return state_.layout == Layout::Compose; }
-    Changes writeTyped(const TypeResult &typed);
-    Changes replaceField(const FieldCells &cells, std::string_view step);
-    Changes setStatus(std::string text);
-    Changes moveTo(Cursor cursor);
-
-    Cursor cursor_;
-    Cursor anchor_;
-    std::optional<Selection> selection_;
-    bool select_drag_ = false;
 };
 
 } // namespace glintmark

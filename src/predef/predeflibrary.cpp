@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/fileerror.h"
+#include "core/consolecode.h"
 #include "predef/pdfile.h"
 #include "predef/pdformat.h"
 #include "predef/predeflist.h"
@@ -135,12 +136,25 @@ int list_folder(const fs::path &folder, Found found)
     }
 }
 
+// Where a drawing holds a code the console would misread, as a sentence;
+// empty when it holds none.
+std::string code_problem(const BlockCodes &codes)
+{
+    for (int k = 0; k < kBlockCells; ++k) {
+        const std::string refusal = console_code_refusal(codes[k]);
+        if (!refusal.empty())
+            return "Row " + std::to_string(k / kBlockColumns + 1) + ", column " + std::to_string(k % kBlockColumns + 1)
+                   + ": " + refusal + ".";
+    }
+    return {};
+}
+
 // Counts a skipped file; only the first kSkippedNamed are kept by name.
-void skip(LoadReport &report, std::string &file_name, std::string_view reason)
+void skip(LoadReport &report, std::string &file_name, std::string_view reason, int line = 0)
 {
     ++report.skipped_count;
     if (report.skipped.size() < kSkippedNamed)
-        report.skipped.push_back({std::move(file_name), std::string(reason)});
+        report.skipped.push_back({std::move(file_name), std::string(reason), line});
 }
 
 } // namespace
@@ -168,16 +182,20 @@ LoadReport PredefLibrary::loadFolder(const fs::path &folder)
         std::string names;
         std::vector<Found> found;
         // Only names and kinds are listed here, nothing is opened: files
-        // past a full list are never read.
-        const int err = list_folder(folder_, [&](std::string_view name, FileKind kind) {
-            // The writer's temporary files, of a save in progress or one
-            // that broke off, are not characters.
-            if (kind == FileKind::Folder || is_temporary_file_name(name))
-                return;
-            found.push_back({static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()),
-                             kind == FileKind::Regular});
-            names += name;
-        });
+        // past a full list are never read. A folder the probe says may not
+        // be read is not listed; a missing one is left to the listing.
+        int err = probe_(folder_);
+        if (err == 0 || err == ENOENT) {
+            err = list_folder(folder_, [&](std::string_view name, FileKind kind) {
+                // The writer's temporary files, of a save in progress or one
+                // that broke off, are not characters.
+                if (kind == FileKind::Folder || is_temporary_file_name(name))
+                    return;
+                found.push_back({static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()),
+                                 kind == FileKind::Regular});
+                names += name;
+            });
+        }
         const auto name_of = [&names](const Found &f) { return std::string_view(names).substr(f.offset, f.length); };
         // A missing folder is no fault: the first save makes it.
         if (err == ENOENT)
@@ -218,7 +236,7 @@ LoadReport PredefLibrary::loadFolder(const fs::path &folder)
             }
             PdRead read = read_pd_file(folder_ / file_name);
             if (!read.predef) {
-                skip(report, file_name, read.error);
+                skip(report, file_name, read.error, read.line);
                 continue;
             }
             read.predef->name = *name;
@@ -309,6 +327,9 @@ FileResult PredefLibrary::save(const Predef &drawing, std::optional<int> editing
     // Refused before anything is written, so file and list never disagree.
     if (target < 0 && isFull())
         return FileResult::failure(list_full_reason());
+    // A file that loading would refuse is never written.
+    if (const std::string problem = code_problem(drawing.codes); !problem.empty())
+        return FileResult::failure(problem);
     const std::string file = saveFile(drawing.name, editing);
 
     const FileResult folder = make_folder(folder_);
@@ -343,7 +364,10 @@ std::string skipped_files_details(const LoadReport &report)
     for (const SkippedFile &file : report.skipped) {
         if (!text.empty())
             text += '\n';
-        text += file.file_name + ": " + file.reason;
+        text += file.file_name;
+        if (file.line > 0)
+            text += ", line " + std::to_string(file.line);
+        text += ": " + file.reason;
     }
     if (report.skipped_count > report.skipped.size())
         text += "\nand " + std::to_string(report.skipped_count - report.skipped.size()) + " more";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/atomicfile.h"
+#include "core/filereader.h"
 #include "predef/gridview.h"
 #include "predef/predef.h"
 
@@ -27,6 +28,7 @@ struct PredefEntry {
 struct SkippedFile {
     std::string file_name;
     std::string reason;
+    int line = 0; // the line the reason is about, when it does not say
     bool operator==(const SkippedFile &) const = default;
 };
 
@@ -48,6 +50,10 @@ struct LoadReport {
 // live in, the selected entry and its preview.
 class PredefLibrary {
 public:
+    PredefLibrary() = default;
+    // Tests hand in a probe that answers as a user who is not root would.
+    explicit PredefLibrary(ReadAccessProbe probe) : probe_(std::move(probe)) {}
+
     // Loads every sound character of `working_dir`/predefs, sorted by file
     // name (case-insensitive, then byte order). Names are listed and sorted
     // without reading; files are read only until 101 characters are sound,
@@ -103,13 +109,16 @@ private:
     std::vector<PredefEntry> entries_;
     int selected_ = -1;
     GridView preview_{{}, "0", "0"};
+    // Asked before the folder is listed.
+    ReadAccessProbe probe_ = kernel_read_access;
 };
 
 // The message counting the skipped files ("3 files in predefs were
 // skipped."), or empty when nothing was skipped.
 std::string skipped_files_message(const LoadReport &report);
-// One line per named skipped file ("b.pd: width 12 is outside 0 to 10"),
-// then "and N more" for those not named.
+// One line per named skipped file ("b.pd: width 12 is outside 0 to 10",
+// "Q.pd, line 1: code 10 would end the console line"), then "and N more"
+// for those not named.
 std::string skipped_files_details(const LoadReport &report);
 // Which folder could not be read and why, or empty.
 std::string folder_error_message(const LoadReport &report);

@@ -21,4 +21,15 @@ QString droppedLogoScript(const QMimeData *data)
     return {};
 }
 
+QString droppedPictureFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile() && isPictureFile(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return {};
+}
+
 } // namespace glintmark::ui

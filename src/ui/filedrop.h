@@ -12,5 +12,8 @@ namespace glintmark::ui {
 // The first local logo script (.cfg) among the dropped files; empty when
 // there is none.
 QString droppedLogoScript(const QMimeData *data);
+// The first local picture file (for Picture to Logo) among the dropped
+// files; empty when there is none.
+QString droppedPictureFile(const QMimeData *data);
 
 } // namespace glintmark::ui

@@ -4,6 +4,22 @@
 
 namespace glintmark::ui {
 
+namespace {
+const QStringList kPictureSuffixes{QStringLiteral("png"),  QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                   QStringLiteral("gif"),  QStringLiteral("bmp"), QStringLiteral("webp"),
+                                   QStringLiteral("svg")};
+} // namespace
+
+QString pictureFilter()
+{
+    return QStringLiteral("Pictures (*.") + kPictureSuffixes.join(QStringLiteral(" *.")) + QLatin1Char(')');
+}
+
+bool isPictureFile(const QString &path)
+{
+    return kPictureSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
 QStringList FileType::nameFilters() const
 {
     return {QString::fromLatin1(filter), QStringLiteral("All files (*)")};

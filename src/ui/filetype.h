@@ -31,4 +31,10 @@ struct FileType {
 inline constexpr FileType kLogoScriptFile{"Logo scripts (*.cfg)", "cfg"};
 inline constexpr FileType kPngFile{"PNG pictures (*.png)", "png"};
 
+// The pictures Picture to Logo takes from a file: the Import Picture
+// dialog's filter, and whether a file's name ends in one of their suffixes
+// (any case), so a dropped file of another kind is not taken.
+QString pictureFilter();
+bool isPictureFile(const QString &path);
+
 } // namespace glintmark::ui

@@ -1,24 +1,51 @@
 #include "cli/cli.h"
+#include "cli/pngpainter.h"
+#include "cli/version.h"
 #include "document/session.h"
 #include "ui/dialogs.h"
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
-#include "ui/picturestore.h"
+#include "render/picturecache.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <iostream>
+
+namespace {
+
+QtMessageHandler qt_handler = nullptr;
+
+void no_display_handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (qt_handler)
+            qt_handler(type, context, message);
+        else
+            std::cerr << message.toLocal8Bit().constData() << "\n";
+        return;
+    }
+    std::cerr << glintmark::cli::kNoDisplayMessage;
+    std::_Exit(glintmark::cli::kExitFailed);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     // A command works headless: it runs before, and without, any
     // QGuiApplication, so it never needs a display.
     if (glintmark::cli::is_cli_command(argc, argv))
-        return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr);
+        return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr, glintmark::cli::paint_png);
+    // Without a display Qt would abort; say what to do instead.
+    if (!glintmark::cli::display_available(argc, argv)) {
+        std::cerr << glintmark::cli::kNoDisplayMessage;
+        return glintmark::cli::kExitFailed;
+    }
 
     // The predefined characters are read on a worker while Qt starts; the
     // frame takes them where it loads its session.
@@ -26,17 +53,21 @@ int main(int argc, char *argv[])
     std::future<glintmark::Session> started = std::async(
         std::launch::async, [workingDir] { return glintmark::Session(workingDir); });
 
-    // Whole scale factors only, so the pixel art stays crisp; the zoom
-    // multiplies on top.
+    // Whole scale factors only, so the pixel art stays crisp; the
+    // composer's own zoom multiplies on top.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    // The settings (the zoom) are read before the application exists.
     QCoreApplication::setOrganizationName(QStringLiteral("Glintmark"));
     QCoreApplication::setApplicationName(QStringLiteral("Glintmark"));
-    const std::unique_ptr<QApplication> app = glintmark::ui::startZoomedApplication(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    // A display that is named but cannot be reached ends in Qt's fatal
+    // message: it is told the same way, with the same status.
+    qt_handler = qInstallMessageHandler(no_display_handler);
+    const std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(qt_handler);
+    QApplication::setApplicationVersion(QString::fromUtf8(glintmark::kVersionShort.data(),
+                                                          glintmark::kVersionShort.size()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
-    glintmark::ui::PictureStore::registerArtwork();
+    glintmark::render::PictureCache::registerArtwork();
     // The sizes a window manager shows beside a title and in a task
     // switcher. Every size goes to the display as raw pixels when the frame
     // is made, so the large ones stay with the desktop entry's icon theme.
@@ -50,17 +81,17 @@ int main(int argc, char *argv[])
     dialogs.setOwner(&frame);
     frame.show();
     frame.reportSkippedFiles();
-    // A Glintmark restarted for a new zoom lays the logo it was handed on
-    // its field and offers nothing over it. Otherwise unsaved work from runs
+    // A Glintmark started with a logo handed over (kRestoreLogoFlag) lays
+    // it on its field and offers nothing over it. Otherwise unsaved work from runs
     // that ended abnormally comes first, then the logo named on the command
     // line (or by the desktop entry).
     const QStringList arguments = QApplication::arguments();
     if (const auto handed = glintmark::ui::handover_path(arguments)) {
         frame.restoreLogo(*handed);
     } else {
-        frame.offerRecovery();
+        frame.files().offerRecovery();
         if (arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')))
-            frame.openFileAsked(arguments[1]);
+            frame.files().openFileAsked(arguments[1]);
     }
     return app->exec();
 }

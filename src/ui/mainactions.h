@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <vector>
 
@@ -24,9 +25,12 @@ public:
 
     // The menus of the bar, left to right.
     std::vector<QMenu *> menus() const;
-    // The View > Zoom entry of a choice: kAutomaticZoom or a factor;
+    // The View > Zoom entry of a choice: kFitToWindow or a fixed factor;
     // nullptr outside them.
-    QAction *zoomAction(int choice) const;
+    QAction *zoomAction(double choice) const;
+    // Fills File > Open Recent with one numbered entry per file, then
+    // Clear List (disabled when there are none).
+    void fillRecentMenu(const QStringList &files);
     // Undo and Redo name the step they would take ("Undo Stroke"); without
     // a name they read plain "Undo" and "Redo". Their icon texts stay plain,
     // for lists of commands.
@@ -36,6 +40,7 @@ public:
     QAction *newAction;
     QAction *openAction;
     QMenu *recentMenu;
+    QAction *importPictureAction; // Picture to Logo
     QAction *saveAction;
     QAction *saveAsAction;
     QAction *exportAction;
@@ -70,6 +75,12 @@ public:
     // Escape: cancels a stroke, else drops the selection, else leaves stamp
     // mode. No menu shows it.
     QAction *escapeAction;
+
+signals:
+    // An Open Recent entry was chosen.
+    void recentFileChosen(const QString &file);
+    // Open Recent > Clear List was chosen.
+    void recentListCleared();
 
 private:
     std::vector<QAction *> zoomActions_;

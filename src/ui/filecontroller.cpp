@@ -1,38 +1,21 @@
-// The main frame's work with files: the File menu, opening and saving logo
-// scripts, the unsaved-change question, the title's mark, recovery after a
-// crash and the frame's remembered place.
+#include "ui/filecontroller.h"
 
-#include "ui/mainframe.h"
-
-#include "cli/logoimage.h"
-#include "core/filestamp.h"
 #include "document/recoveryfolder.h"
+#include "document/session.h"
+#include "render/logoimage.h"
 #include "script/scriptreader.h"
 #include "script/scriptwriter.h"
 #include "ui/busycursor.h"
 #include "ui/dialogs.h"
-#include "ui/filedrop.h"
 #include "ui/filetype.h"
-#include "ui/infoform.h"
 #include "ui/mainactions.h"
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
-#include "ui/voradlogo.h"
-#include "ui/zoom.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QMenuBar>
-#include <QRadioButton>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace glintmark::ui {
@@ -51,84 +34,64 @@ QString fromPath(const std::filesystem::path &path)
 
 } // namespace
 
-void MainFrame::rebuildRecentMenu()
+FileController::FileController(Session &session, Dialogs &dialogs, std::filesystem::path workingDir,
+                               MainActions &actions, Hooks hooks, QObject *frame)
+    : QObject(frame), session_(session), dialogs_(dialogs), workingDir_(std::move(workingDir)),
+      actions_(actions), hooks_(std::move(hooks))
 {
-    QMenu *recentMenu = actions_->recentMenu;
-    recentMenu->clear();
-    const QStringList files = settings::recentFiles();
-    int number = 1;
-    for (const QString &file : files) {
-        // The number is the mnemonic; the path is shown as it is.
-        const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(file)
-                                         : QStringLiteral("1&0 %1").arg(file);
-        QAction *a = recentMenu->addAction(text);
-        connect(a, &QAction::triggered, this, [this, file] {
-            // An entry that fails to open (gone, refused) leaves the list.
-            if (maybeSave() && !openFile(file))
-                settings::removeRecentFile(file);
-        });
-        ++number;
-    }
-    if (!files.isEmpty())
-        recentMenu->addSeparator();
-    QAction *clear = recentMenu->addAction(QStringLiteral("Clear List"));
-    clear->setEnabled(!files.isEmpty());
-    connect(clear, &QAction::triggered, this, [this] {
-        settings::clearRecentFiles();
-        rebuildRecentMenu();
+    recovery_ = std::make_unique<RecoveryStore>(RecoveryStore::defaultFolder());
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setObjectName(QStringLiteral("recovery_timer"));
+    recoveryTimer_->setSingleShot(true);
+    // Unsaved work reaches the recovery file at most once a second.
+    recoveryTimer_->setInterval(1000);
+    connect(recoveryTimer_, &QTimer::timeout, this, &FileController::writeRecovery);
+
+    connect(actions_.recentMenu, &QMenu::aboutToShow, this, &FileController::fillRecentMenu);
+    connect(&actions_, &MainActions::recentFileChosen, this, [this](const QString &file) {
+        // An entry that fails to open (gone, refused) leaves the list.
+        if (maybeSave() && !openFile(file))
+            settings::removeRecentFile(file);
     });
-    recentMenu->setEnabled(true);
+    connect(&actions_, &MainActions::recentListCleared, this, [this] {
+        settings::clearRecentFiles();
+        fillRecentMenu();
+    });
+    fillRecentMenu();
 }
 
-QString MainFrame::dialogFolder() const
+FileController::~FileController() = default;
+
+void FileController::fillRecentMenu()
 {
-    return settings::lastFolder(fromPath(workingDir_));
+    actions_.fillRecentMenu(settings::recentFiles());
 }
 
-// ---- Title and options ------------------------------------------------------
-
-void MainFrame::updateTitle()
+// The status window's Save: the chosen script into a .cfg file.
+void FileController::saveScript()
 {
-    const std::filesystem::path &file = session_.logoFile();
-    const QString title = file.empty()
-        ? QStringLiteral("Glintmark v1.2[*]")
-        : QFileInfo(fromPath(file)).fileName() + QStringLiteral("[*] - Glintmark v1.2");
-    if (windowTitle() != title)
-        setWindowTitle(title);
-    setWindowModified(session_.isModified());
+    const auto chosen = dialogs_.askSavePath(kLogoScriptFile.defaultName(), dialogFolder());
+    if (!chosen || chosen->isEmpty())
+        return; // cancelled: nothing is written and nothing is said
+    writeLogo(withScriptSuffix(*chosen), false);
 }
 
-void MainFrame::syncOptions()
+void FileController::closing()
 {
-    const Session::LogoOptions &options = session_.options();
-    const QSignalBlocker a(info_form->Option1), b(info_form->Option2), c(info_form->ignorename);
-    info_form->Option1->setChecked(options.command == Command::Say);
-    info_form->Option2->setChecked(options.command == Command::SayTeam);
-    info_form->ignorename->setChecked(options.name == NameChoice::WithoutName);
-}
-
-void MainFrame::optionsChanged()
-{
-    // The options are read at each save, and they are part of the logo: a
-    // change marks it, is one undo step and is kept with unsaved work.
-    apply(session_.setOptions(info_form->Option1->isChecked() ? Command::Say : Command::SayTeam,
-                              info_form->ignorename->isChecked() ? NameChoice::WithoutName
-                                                                 : NameChoice::WithName));
-}
-
-// ---- New, open, save ----------------------------------------------------------
-
-void MainFrame::newLogo()
-{
-    if (!maybeSave())
-        return;
-    apply(session_.newLogo());
-    syncOptions();
-    syncPreview();
+    recoveryTimer_->stop();
     recovery_->remove();
 }
 
-void MainFrame::openLogo()
+void FileController::newLogo()
+{
+    if (!maybeSave())
+        return;
+    hooks_.redraw(session_.newLogo());
+    hooks_.logoReplaced();
+    recovery_->remove();
+}
+
+void FileController::openLogo()
 {
     if (!maybeSave())
         return;
@@ -138,7 +101,7 @@ void MainFrame::openLogo()
     openFile(*chosen);
 }
 
-bool MainFrame::openFile(const QString &path)
+bool FileController::openFile(const QString &path)
 {
     ScriptRead read;
     {
@@ -151,17 +114,16 @@ bool MainFrame::openFile(const QString &path)
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    apply(session_.openLogo(read.codes, read.command, read.name, toPath(absolute)));
+    hooks_.redraw(session_.openLogo(read.codes, read.command, read.name, toPath(absolute)));
     seenFiles_.insert(absolute, file_stamp(toPath(absolute)));
-    syncOptions();
-    syncPreview();
+    hooks_.logoReplaced();
     settings::addRecentFile(path);
     settings::setLastFolderFrom(path);
     recovery_->remove();
     return true;
 }
 
-bool MainFrame::saveLogo()
+bool FileController::saveLogo()
 {
     if (session_.logoFile().empty())
         return saveLogoAs();
@@ -177,7 +139,7 @@ bool MainFrame::saveLogo()
     return writeLogo(path, true);
 }
 
-bool MainFrame::saveLogoAs()
+bool FileController::saveLogoAs()
 {
     const QString preset = session_.logoFile().empty()
         ? kLogoScriptFile.defaultName()
@@ -188,7 +150,7 @@ bool MainFrame::saveLogoAs()
     return writeLogo(withScriptSuffix(*chosen), true);
 }
 
-bool MainFrame::writeLogo(const QString &path, bool ownFile)
+bool FileController::writeLogo(const QString &path, bool ownFile)
 {
     // Another program's changes are not replaced unasked.
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -213,7 +175,7 @@ bool MainFrame::writeLogo(const QString &path, bool ownFile)
                          + QString::fromStdString(result.error));
         return false;
     }
-    apply(session_.logoSaved(toPath(absolute), ownFile));
+    hooks_.redraw(session_.logoSaved(toPath(absolute), ownFile));
     seenFiles_.insert(absolute, file_stamp(toPath(absolute)));
     settings::addRecentFile(path);
     settings::setLastFolderFrom(path);
@@ -222,13 +184,13 @@ bool MainFrame::writeLogo(const QString &path, bool ownFile)
     // File > Save and Save As say it in the status line, with no box to
     // dismiss; the "Save" button keeps its message with the hint.
     if (ownFile)
-        statusLine_->setText(QStringLiteral("Saved ") + QFileInfo(path).fileName());
+        hooks_.showStatus(QStringLiteral("Saved ") + QFileInfo(path).fileName());
     else
         dialogs_.message(QString::fromStdString(logo_saved_message(path.toStdString())));
     return true;
 }
 
-bool MainFrame::maybeSave()
+bool FileController::maybeSave()
 {
     if (!session_.isModified())
         return true;
@@ -245,28 +207,7 @@ bool MainFrame::maybeSave()
     return false;
 }
 
-// ---- Files dropped on the window ----------------------------------------------
-
-void MainFrame::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!droppedLogoScript(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void MainFrame::dropEvent(QDropEvent *event)
-{
-    const QString script = droppedLogoScript(event->mimeData());
-    if (script.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // Opened once the drop is over: the question and a failure message are
-    // modal, and the program the file came from waits for the drop's end.
-    QMetaObject::invokeMethod(this, [this, script] { openFileAsked(script); }, Qt::QueuedConnection);
-}
-
-// ---- Recovery -----------------------------------------------------------------
-
-void MainFrame::recoveryChanged()
+void FileController::logoChanged()
 {
     if (!session_.isModified()) {
         recoveryTimer_->stop();
@@ -277,7 +218,7 @@ void MainFrame::recoveryChanged()
         recoveryTimer_->start();
 }
 
-void MainFrame::writeRecovery()
+void FileController::writeRecovery()
 {
     if (!session_.isModified())
         return;
@@ -287,22 +228,19 @@ void MainFrame::writeRecovery()
     if (!result && !recoveryFailing_) {
         const QString text = QStringLiteral("Unsaved work cannot be kept for recovery in %1: %2")
                                  .arg(recovery_->folder(), QString::fromStdString(result.error));
-        statusLine_->setText(text);
-        statusLine_->setToolTip(text);
-        vorad_logo->setToolTip(text);
+        hooks_.recoveryTrouble(text);
     } else if (result && recoveryFailing_) {
-        statusLine_->setToolTip({});
-        vorad_logo->setToolTip({});
+        hooks_.recoveryTrouble({});
     }
     recoveryFailing_ = !result;
 }
 
-void MainFrame::setRecoveryStore(std::unique_ptr<RecoveryStore> store)
+void FileController::setRecoveryStore(std::unique_ptr<RecoveryStore> store)
 {
     recovery_ = std::move(store);
 }
 
-void MainFrame::offerRecovery()
+void FileController::offerRecovery()
 {
     // The newest few left files that no other window has taken; this window
     // holds them while it asks.
@@ -312,14 +250,17 @@ void MainFrame::offerRecovery()
         --after;
         if (!left.data) {
             const QString path = left.path;
+            const QString refusal = left.refusal.isEmpty()
+                ? QString()
+                : QStringLiteral("\n") + path + QStringLiteral(", ") + left.refusal;
             const QString aside = recovery_->dismiss(std::move(left));
             dialogs_.message(aside.isEmpty()
                                  ? QStringLiteral("Unsaved work from an earlier run could not be read: "
                                                   "its recovery file is damaged and was left as\n")
-                                       + path
+                                       + path + refusal
                                  : QStringLiteral("Unsaved work from an earlier run could not be read: "
                                                   "its recovery file is damaged and was set aside as\n")
-                                       + aside);
+                                       + aside + refusal);
             continue;
         }
         const RecoveryData data = *left.data;
@@ -340,9 +281,8 @@ void MainFrame::offerRecovery()
             recovery_->dismiss(std::move(left));
             continue;
         }
-        apply(session_.restoreLogo(data));
-        syncOptions();
-        syncPreview();
+        hooks_.redraw(session_.restoreLogo(data));
+        hooks_.logoReplaced();
         // This run's own file first; the left one goes once that holds the
         // work, so a crash in between loses nothing.
         recovery_->adopt(std::move(left));
@@ -353,22 +293,9 @@ void MainFrame::offerRecovery()
     }
 }
 
-// ---- The frame's place ----------------------------------------------------------
-
-void MainFrame::restorePosition()
+QString FileController::dialogFolder() const
 {
-    const std::optional<QPoint> kept = settings::framePosition();
-    if (!kept)
-        return;
-    // Never off screen: the frame goes where it was, moved inside the screen
-    // that holds that place (or the primary one).
-    QScreen *screen = QGuiApplication::screenAt(*kept);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    move(placeOnScreen(QRect(*kept, frameGeometry().size()), area));
+    return settings::lastFolder(fromPath(workingDir_));
 }
 
 } // namespace glintmark::ui
