@@ -9,6 +9,7 @@
 #include "ui/glyphcell.h"
 #include "ui/gridoverlay.h"
 #include "ui/mainframe.h"
+#include "ui/palettekeys.h"
 #include "ui/picturestore.h"
 #include "ui/predefform.h"
 #include "predef/predefeditor.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,10 +129,12 @@ protected:
     const Scripts &scripts() const { return frame->session().document().scripts(); }
 
     // The frame's outer size: the designed one, grown by the menu bar above
-    // the client area and the status line below it.
+    // the client area, the status line below it and the tool strip left of
+    // it.
     QSize outer(int width, int height) const
     {
-        return {width, height + frame->menuBar()->height() + frame->statusLine()->height()};
+        const int strip = frame->toolStrip()->isVisible() ? frame->toolStrip()->width() : 0;
+        return {width + strip, height + frame->menuBar()->height() + frame->statusLine()->height()};
     }
 
     QString scriptBox(const char *name) const
@@ -179,7 +183,8 @@ bool isPlacedControl(const QWidget *w)
 {
     const QString name = w->objectName();
     return !name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && !w->isHidden()
-           && !qobject_cast<const GridOverlay *>(w) && !qobject_cast<const FocusMark *>(w);
+           && !qobject_cast<const GridOverlay *>(w) && !qobject_cast<const FocusMark *>(w)
+           && !qobject_cast<const PaletteKeys *>(w);
 }
 
 // Where a control shows something in its parent: a label only where its
@@ -1216,7 +1221,9 @@ TEST_F(StrokeTest, StampHoverShowsWhereItLandsAndARefusedStampSaysWhy)
     release(field(), 20);
     EXPECT_EQ(row(0, 0, 3), "\x9d\x9e\x9f ");
     EXPECT_EQ(row(0, 20, 22), "   ");
-    EXPECT_TRUE(frame->statusLine()->text().isEmpty());
+    // The refusal goes; the line says the stamp is still armed.
+    EXPECT_EQ(frame->statusLine()->text(),
+              QStringLiteral("Stamp \"bar\": click a cell for its top left corner; Escape stops"));
 
     // Escape leaves stamp mode for the start-up brush; the tint goes.
     key(QKeySequence(Qt::Key_Escape));

@@ -608,11 +608,12 @@ TEST_F(ZoomTest, TabRunsFromTheTopLeftToTheBottomRight)
     QApplication::setActiveWindow(frame.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     settle();
-    // The predefined characters (top right), the logo field, the options
-    // and the buttons at the bottom.
+    // The predefined characters (top right), the logo field with the two
+    // palettes after it, the options and the buttons at the bottom.
     const QStringList expected = {
         QStringLiteral("predef_list"), QStringLiteral("edit_button"), QStringLiteral("new_button"),
-        QStringLiteral("Command4"),    QStringLiteral("Frame3"),      QStringLiteral("Option1"),
+        QStringLiteral("Command4"),    QStringLiteral("Frame3"),      QStringLiteral("Frame2"),
+        QStringLiteral("Letters"),     QStringLiteral("Option1"),
         QStringLiteral("ignorename"),
         QStringLiteral("Command2"),    QStringLiteral("Command3"),    QStringLiteral("Command1"),
     };

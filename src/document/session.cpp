@@ -1,5 +1,7 @@
 #include "document/session.h"
 
+#include "core/drawing.h"
+#include "core/palettepick.h"
 #include "core/shapes.h"
 #include "predef/predeffromblock.h"
 #include "predef/predeflist.h"
@@ -708,6 +710,66 @@ Changes Session::logoSaved(const std::filesystem::path &path, bool ownFile)
     Changes changes;
     changes.modified = true;
     return changes;
+}
+
+} // namespace glintmark
+
+namespace glintmark {
+
+// ---- Drawing tools ---------------------------------------------------------
+
+Changes Session::applyWrites(const std::vector<CellWrite> &writes)
+{
+    if (!composing() || stroke_.active)
+        return {};
+    document_.closeStep();
+    Changes changes = document_.write(writes);
+    changes |= setStatus({});
+    return changes;
+}
+
+Changes Session::pickFromField(int k)
+{
+    if (!composing() || !is_field_cell(k))
+        return {};
+    const Cell &cell = document_.cell(k);
+    const std::optional<PalettePick> pick = palette_pick(cell, glyph_codes_);
+    if (!pick)
+        return setStatus("Pick: no palette holds the glyph of code " + std::to_string(cell.code) + ".");
+    switch (pick->palette) {
+    case PalettePick::Palette::Special:
+        return pickSpecial(pick->index);
+    case PalettePick::Palette::Letters:
+        return pickLetter(pick->index);
+    case PalettePick::Palette::Eraser:
+        break;
+    }
+    return pickEraser();
+}
+
+Changes Session::flipArea(FlipAxis axis)
+{
+    if (!composing())
+        return {};
+    return applyWrites(flip_writes(document_.cells(), selection_.value_or(whole_field_selection()), axis));
+}
+
+Changes Session::replaceGlyph()
+{
+    if (!composing())
+        return {};
+    if (!draws_shapes(brush_.brush))
+        return setStatus("Replace Glyph: a character stamp replaces no glyph: pick a glyph or NO PIC first.");
+    const Code code = document_.cell(cursor_.cell()).code;
+    return applyWrites(replace_writes(document_.cells(), brush_.brush, code,
+                                      selection_.value_or(whole_field_selection())));
+}
+
+Changes Session::stampAtCursor()
+{
+    if (!composing() || !is_stamp(brush_.brush))
+        return {};
+    return pressField(cursor_.cell());
 }
 
 } // namespace glintmark

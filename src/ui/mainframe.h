@@ -18,6 +18,7 @@
 class QLabel;
 class QMenuBar;
 class QTimer;
+class QToolBar;
 
 namespace glintmark::ui {
 
@@ -36,6 +37,8 @@ class LogoFieldForm;
 class OutputView;
 class PreDefForm;
 class GraphicsForm;
+class PaletteKeys;
+class ToolController;
 class VoradLogo;
 
 // `mdi_tesk`, the main frame: a menu bar above the designed client area, a
@@ -97,6 +100,13 @@ public:
     QWidget *clientArea() const { return client_; }
     QMenuBar *menuBar() const { return menuBar_; }
     QLabel *statusLine() const { return statusLine_; }
+    // The field tools' strip, left of the client area (View can hide it).
+    QToolBar *toolStrip() const { return toolStrip_; }
+    const ToolController &tools() const { return *tools_; }
+    // The keyboard on the special glyphs (with "NO PIC" last) and on the
+    // letters.
+    PaletteKeys *specialKeys() const { return specialKeys_; }
+    PaletteKeys *lettersKeys() const { return lettersKeys_; }
 
     VoradLogo *vorad_logo;
     GraphicsForm *special_char_form;
@@ -196,6 +206,11 @@ private:
     void redo();
     void escape();
     void showStampHover(int cell);
+    // The field tools, the strip and the palettes' keys.
+    void setUpTools();
+    void showToolStrip(bool shown);
+    int stripWidth() const;
+    void syncPicked();
     void showShortcuts();
     void showAbout();
 
@@ -251,6 +266,10 @@ private:
     // The cursor, typing, blocks and Big Text of the logo field; gone
     // before the frame's windows are.
     std::unique_ptr<ComposeController> compose_;
+    std::unique_ptr<ToolController> tools_;
+    QToolBar *toolStrip_ = nullptr;
+    PaletteKeys *specialKeys_ = nullptr;
+    PaletteKeys *lettersKeys_ = nullptr;
 };
 
 } // namespace glintmark::ui

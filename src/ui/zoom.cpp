@@ -2,11 +2,13 @@
 
 #include "ui/controls.h"
 #include "ui/settings.h"
+#include "ui/toolstrip.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolBar>
 
 #include <algorithm>
 #include <vector>
@@ -61,7 +63,7 @@ QRect centredClient(const QRect &area, QSize client)
 QSize designedFrameSize()
 {
     // The chrome as the main frame builds it: a menu bar and a status line
-    // in the frame's compact font. Measured once: neither changes while the
+    // in the frame's compact font, and the tool strip. Measured once: neither changes while the
     // program runs.
     static const QSize size = [] {
         QMenuBar bar;
@@ -69,7 +71,10 @@ QSize designedFrameSize()
         bar.addMenu(QStringLiteral("&View"));
         QLabel status;
         status.setFont(compactFont());
-        return QSize(px(10665),
+        // The tool strip, left of the client area.
+        const std::unique_ptr<QToolBar> strip(makeToolStrip(nullptr));
+        strip->addAction(toolIcon(Tool::Brush), QString());
+        return QSize(px(10665) + strip->sizeHint().width(),
                      px(7770) + bar.sizeHint().height() + status.fontMetrics().height() + 4);
     }();
     return size;

@@ -37,8 +37,8 @@ QPoint placeOnScreen(const QRect &frame, const QRect &available);
 // never left of or above `area`.
 QRect centredClient(const QRect &area, QSize client);
 
-// The main frame at 1x: the designed outer size, the menu bar and the status
-// line.
+// The main frame at 1x: the designed outer size, the menu bar, the status
+// line and the tool strip.
 QSize designedFrameSize();
 
 // The choice kept in the settings (automatic when none or unreadable).
