@@ -654,7 +654,11 @@ void MainFrame::syncList()
 void MainFrame::showStampHover(int cell)
 {
     hoverCell_ = cell;
-    const StampHover hover = session_.stampHover(cell);
+    // A shape being dragged shows its own preview; a stamp lands only with
+    // the Brush tool.
+    if (tools_ && tools_->isDragging())
+        return;
+    const StampHover hover = tools_ && tools_->tool() != Tool::Brush ? StampHover{} : session_.stampHover(cell);
     if (hover.cells.empty()) {
         fieldOverlay_->setTint({}, QColor());
         return;

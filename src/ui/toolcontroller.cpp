@@ -35,6 +35,8 @@ void ToolController::setTool(Tool tool)
     parts_.actions->toolAction(tool)->setChecked(true);
     Changes changes;
     changes.status = true;
+    // The stamp's hover comes and goes with the Brush tool.
+    changes.brush = true;
     redraw_(changes);
 }
 
