@@ -306,8 +306,10 @@ void MainFrame::connectGrids()
                     select_Click(k, button);
             });
     connect(fieldInput_, &GridInput::moved, this, [this](int k) {
-        if (tools_->fieldMoved(k))
+        if (tools_->fieldMoved(k)) {
+            hoverCell_ = k; // the pointer's place in the status line
             return;
+        }
         apply(session_.moveField(k));
         showStampHover(k);
     });

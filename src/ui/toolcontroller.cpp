@@ -61,6 +61,7 @@ bool ToolController::fieldPressed(int k, Qt::MouseButton button, Qt::KeyboardMod
     case Tool::Brush:
         return false;
     case Tool::Pick:
+        parts_.field->setFocus(Qt::MouseFocusReason);
         if (button == Qt::LeftButton)
             redraw_(session_.pickFromField(k));
         return true;
