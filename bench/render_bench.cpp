@@ -1,4 +1,4 @@
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 
 #include "script/scriptreader.h"
 

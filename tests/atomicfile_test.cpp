@@ -44,8 +44,9 @@ TEST(AtomicFileWriter, AFileTheUserMayNotWriteIsRefusedAndKept)
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Logo.cfg"}); // no temporary file left
 
     // The script writer meets the same refusal.
-    const FileResult script = write_logo_script(file, Scripts{}, Command::Say, NameChoice::WithName, writer);
+    const FileResult script = write_logo_script(file, blank_scripts(), Command::Say, NameChoice::WithName, writer);
     EXPECT_FALSE(script);
+    EXPECT_EQ(script.error, result.error);
     EXPECT_EQ(read_file(file), "old");
 }
 

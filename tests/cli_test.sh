@@ -1,11 +1,12 @@
 #!/bin/bash
 # Runs one case of the command line against the fixtures in tests/cli, with
 # no display at all: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset.
-# Usage: cli_test.sh GLINTMARK_BINARY SOURCE_DIR CASE
+# Usage: cli_test.sh GLINTMARK_BINARY SOURCE_DIR CASE [VERSION]
 set -u
 bin=$1
 src=$2
 case_name=$3
+version=${4:-}
 fixtures=$src/tests/cli
 
 work=$(mktemp -d)
@@ -52,14 +53,35 @@ starters() { mkdir -p predefs && cp "$src"/predefs/*.pd predefs/; }
 case $case_name in
 version)
     run 0 --version; quiet
-    grep -q -x 'glintmark [0-9.]*' out.txt || fail "version: $(cat out.txt)" ;;
+    [ "$(cat out.txt)" = "glintmark $version" ] || fail "version: '$(cat out.txt)', not 'glintmark $version'" ;;
 help)
     run 0 --help; quiet
     grep -q 'glintmark COMMAND' out.txt || fail "no overview"
     for command in render text convert show; do
         run 0 "$command" --help; quiet
         grep -q "^Usage: glintmark $command" out.txt || fail "$command --help: $(head -1 out.txt)"
-    done ;;
+    done
+    # Columns count from 1, as the window counts them.
+    run 0 text --help; grep -q 'from column 1' out.txt || fail "text --help counts columns from 0"
+    grep -q 'column 0' out.txt && fail "text --help names column 0"
+    # Unknown commands and options are usage errors naming the commands, never a window.
+    for wrong in rendr --bogus "-x"; do
+        run 2 "$wrong" a.cfg; message "the commands are render, text, convert, show"
+    done
+    run 2 rendr; message 'unknown command "rendr"'
+    [ -s out.txt ] && fail "a usage error printed on stdout" ;;
+window)
+    # With no display the window says so instead of aborting.
+    for args in "" "Logo.cfg"; do
+        run 1 $args; message 'no display: the window needs one; commands such as `glintmark text` run without'
+    done
+    # The window's own program, started directly, says the same; so does
+    # one given a display that is not there.
+    bin=$(dirname "$bin")/glintmark-window
+    run 1; message 'no display: the window needs one'
+    DISPLAY=:9999 "$bin" >out.txt 2>err.txt; status=$?
+    [ "$status" -eq 1 ] || fail "an unreachable display exited $status, not 1"
+    grep -q 'no display: the window needs one' err.txt || fail "unreachable display: $(cat err.txt)" ;;
 render)
     run 0 render "$fixtures/logo.cfg" -o Logo.png; quiet; expect_png Logo.png 560x56
     run 0 render "$fixtures/logo.cfg" -o big.png --scale 8; expect_png big.png 4480x448
@@ -154,12 +176,12 @@ convert)
     done
     run 0 convert original.cfg -o team.cfg --team
     head -c 10 team.cfg | grep -q '^say_team "' || fail "--team: $(head -c 12 team.cfg | od -c)"
-    # What is not given stays as the input has it; the file may replace itself.
-    run 0 convert "$fixtures/team_noname_lf.cfg" -o same.cfg
-    run 0 convert same.cfg -o same.cfg --say
+    # What is not given stays as the input has it.
+    run 0 convert "$fixtures/team_noname_lf.cfg" -o noname.cfg
+    run 0 convert noname.cfg -o same.cfg --say
     head -c 6 same.cfg | od -c | grep -q 's   a   y       "  \\r' || fail "the name choice is lost"
     [ "$(wc -c <same.cfg)" -eq 198 ] || fail "same.cfg is $(wc -c <same.cfg) bytes, not 198"
-    only original.cfg variant.cfg back.cfg team.cfg same.cfg ;;
+    only original.cfg variant.cfg back.cfg team.cfg noname.cfg same.cfg ;;
 convert_failures)
     run 1 convert "$fixtures/other.cfg" -o a.cfg; message 'other.cfg: Line 1'
     run 1 convert missing.cfg -o a.cfg; message 'missing.cfg: .*does not exist'
@@ -168,10 +190,14 @@ convert_failures)
     cp "$fixtures/logo.cfg" keep.cfg
     run 1 convert "$fixtures/damaged.cfg" -o keep.cfg; message 'damaged.cfg'
     cmp -s keep.cfg "$fixtures/logo.cfg" || fail "a failed convert changed its output file"
+    # A quote inside a row would run what follows it as console commands.
+    printf 'say "AB";quit;"\r\n' >quote.cfg
+    run 1 convert quote.cfg -o keep.cfg; message 'quote.cfg: Line 1, column 3: code 34 would end the quoted text'
+    cmp -s keep.cfg "$fixtures/logo.cfg" || fail "a refused script changed the output file"
     run 2 convert "$fixtures/logo.cfg"; message 'no output file given'
     run 2 convert "$fixtures/logo.cfg" -o a.cfg --say --team; message 'exclude each other'
     run 2 convert "$fixtures/logo.cfg" -o a.cfg --no-name=yes; message 'unknown option --no-name=yes'
-    only keep.cfg ;;
+    only keep.cfg quote.cfg ;;
 show)
     run 0 show "$fixtures/logo.cfg"; quiet
     [ "$(wc -l <out.txt)" -eq 4 ] || fail "show printed $(wc -l <out.txt) lines"
@@ -192,6 +218,40 @@ show_failures)
     run 2 show a.cfg b.cfg; message 'one logo script only'
     run 2 show "$fixtures/logo.cfg" --colour; message 'unknown option --colour'
     only ;;
+same_file)
+    # An output that is the input is refused before anything is written,
+    # also through a symbolic or a hard link.
+    starters
+    cp "$fixtures/logo.cfg" Logo.cfg
+    ln -s Logo.cfg soft.cfg
+    ln Logo.cfg hard.cfg
+    for out in Logo.cfg soft.cfg hard.cfg ./Logo.cfg; do
+        run 2 render Logo.cfg -o "$out"; message "the output $out is the input Logo.cfg"
+        run 2 convert Logo.cfg -o "$out" --team; message "the output $out is the input"
+        run 2 text HI --over Logo.cfg -o "$out"; message "the output $out is the input"
+    done
+    cmp -s Logo.cfg "$fixtures/logo.cfg" || fail "a refused command changed its input"
+    only predefs Logo.cfg soft.cfg hard.cfg ;;
+messages)
+    starters
+    printf '\xef\xbb\xbfsay "A"\r\n' >bom.cfg
+    run 1 show bom.cfg; message 'bom.cfg: Line 1: the file starts with a byte order mark.*not a logo script'
+    printf 'say "A"\rsay "B"\r' >mac.cfg
+    run 1 convert mac.cfg -o a.cfg; message 'mac.cfg: Line 1: the lines end with a carriage return alone (CR only).*not a logo script'
+    head -c 200 "$src/assets/glyphs/icon_16.png" >picture.cfg
+    run 1 show picture.cfg; message 'picture.cfg: Line .*; not a logo script Glintmark can read.$'
+    run 2 text "" -o a.cfg; message 'glintmark text: the text is empty'
+    run 1 text HI -o /; message 'glintmark: /: A folder, not a file to write'
+    run 1 render "$fixtures/logo.cfg" -o ./; message 'A folder, not a file to write'
+    run 1 text "HELLO WORLD" -o a.cfg; message 'too wide by 6 columns; a smaller --gap or --space may make it fit'
+    # Control characters in a name are shown escaped, never sent to the terminal.
+    run 1 show $'evil\x1b]0;title\x07\x9b.cfg'; message 'evil\\x1b\]0;title\\x07'
+    grep -q $'\x1b' err.txt && fail "an escape reached the terminal"
+    run 2 render "$fixtures/logo.cfg" -o a.png --preview --name $'a\x1bb'"$(printf 'x%.0s' {1..40})"
+    message -- '--name takes at most 31 characters'
+    grep -q $'\x1b' err.txt && fail "an escape reached the terminal"
+    run 0 render "$fixtures/logo.cfg" -o a.png --preview --name "$(printf 'x%.0s' {1..31})"
+    only predefs bom.cfg mac.cfg picture.cfg a.png ;;
 *)
     fail "no case $case_name" ;;
 esac

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ TEST(CliDispatch, CommandsRunHeadlessEverythingElseOpensTheWindow)
         {{"glintmark", "show", "a.cfg"}, true},
         {{"glintmark", "--help"}, true},
         {{"glintmark", "--version"}, true},
+        {{"glintmark", "--restore-logo", "/tmp/x"}, false},
+        // Mistakes are usage errors, never a window.
+        {{"glintmark", "rendr", "a.cfg"}, true},
+        {{"glintmark", "show-me"}, true},
+        {{"glintmark", "--bogus"}, true},
+        {{"glintmark", "Logo.cfg", "extra"}, true},
     };
     for (const Case &c : cases) {
         Argv args(c.words);
@@ -69,6 +76,76 @@ TEST(CliDispatch, VersionAndUsageGoToTheirStreams)
     EXPECT_EQ(err.str(), "glintmark show: no logo script given (see glintmark show --help)\n");
 }
 
+TEST(CliDispatch, OnlyRenderNeedsThePictures)
+{
+    struct Case {
+        std::vector<std::string> words;
+        Route route;
+    };
+    const Case cases[] = {
+        {{"glintmark", "render", "a.cfg"}, Route::Drawing},
+        {{"glintmark", "text", "HI"}, Route::Here},
+        {{"glintmark", "show"}, Route::Here},
+        {{"glintmark", "--version"}, Route::Here},
+        {{"glintmark"}, Route::Window},
+        {{"glintmark", "a.cfg"}, Route::Window},
+    };
+    for (const Case &c : cases) {
+        Argv args(c.words);
+        EXPECT_EQ(route_of(args.argc(), args.argv()), c.route) << c.words.back();
+    }
+}
+
+TEST(CliDispatch, ADisplayIsNamedByTheEnvironmentOrOnTheCommandLine)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ::unsetenv(name);
+    struct Case {
+        std::vector<std::string> words;
+        bool display;
+    };
+    const Case cases[] = {
+        {{"glintmark"}, false},
+        {{"glintmark", "Logo.cfg"}, false},
+        {{"glintmark", "-platform", "offscreen"}, true},
+        {{"glintmark", "-platform"}, false},
+    };
+    for (const Case &c : cases) {
+        Argv args(c.words);
+        EXPECT_EQ(display_available(args.argc(), args.argv()), c.display) << c.words.back();
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Argv bare({"glintmark"});
+    EXPECT_TRUE(display_available(bare.argc(), bare.argv()));
+    ::unsetenv("QT_QPA_PLATFORM");
+}
+
+TEST(CliMessages, ControlCharactersAreShownEscaped)
+{
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Logo.cfg", "Logo.cfg"},
+        {"a\x1b[2Jb", "a\\x1b[2Jb"},
+        {"new\nline\rtab\t", "new\\x0aline\\x0dtab\\x09"},
+        {"del\x7f", "del\\x7f"},
+        {"c1 \xc2\x9b end", "c1 \\x9b end"},          // U+009B, the one-byte CSI
+        {"L\xc3\xb6we \xc2\xa0", "L\xc3\xb6we \xc2\xa0"}, // letters and a no-break space stay
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(printable(c.text), c.shown) << c.shown;
+}
+
+TEST(CliDispatch, RenderWithoutPicturesFailsAndDrawsNothing)
+{
+    std::ostringstream out, err;
+    Argv args({"glintmark", "render", GLINTMARK_SOURCE_DIR "/tests/cli/logo.cfg", "-o", "/nonexistent/a.png"});
+    EXPECT_EQ(run_cli(args.argc(), args.argv(), out, err), kExitFailed);
+    EXPECT_NE(err.str().find("draws no pictures"), std::string::npos) << err.str();
+}
+
 TEST(TerminalText, CodesLookAlike)
 {
     struct Case {
@@ -79,7 +156,7 @@ TEST(TerminalText, CodesLookAlike)
     const Case cases[] = {
         {'A', "A", ""},      {'~', "\u25a1", "2"}, // 126 has no picture
         {32, " ", ""},       {39, "'", ""},
-        {96, "\u25a1", "2"}, {146, "\U0001d7ce", "33"},
+        {96, "'", ""},       {146, "\U0001d7ce", "33"},
         {139, "\u25a0", "32"}, {158, "\u2501", "36"},
         {1, "\u25a1", "2"},  {200, "\u25a1", "2"},
         {0, "\u25a1", "2"},

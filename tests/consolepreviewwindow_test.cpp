@@ -1,5 +1,5 @@
 // The Console Preview window driven through its controls, offscreen.
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 #include "ui/consolepreviewwindow.h"
 #include "fake_dialogs.h"
 #include "ui/dialogs.h"
@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,20 @@ TEST(ConsolePreviewWindow, FollowsTheLogoTheNameAndTheWidth)
     EXPECT_EQ(window.consoleWidth(), 200);
     window.setPlayerName(QStringLiteral("Al")); // the same name tells nothing
     EXPECT_EQ(names.count(), 1);
+}
+
+TEST(ConsolePreviewWindow, TakesNoLongerNameThanTheConsoleShows)
+{
+    FakeDialogs dialogs;
+    ConsolePreviewWindow window(dialogs);
+    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("name"));
+    const QString longest(kPlayerNameLimit, QLatin1Char('n'));
+    for (const QString &name : {longest + QStringLiteral("more"), QString(32000, QLatin1Char('x'))}) {
+        window.setPlayerName(name);
+        EXPECT_EQ(window.playerName(), name.left(kPlayerNameLimit));
+        QTest::keyClicks(edit, QStringLiteral("z")); // typing past the limit adds nothing
+        EXPECT_EQ(window.playerName().size(), kPlayerNameLimit);
+    }
 }
 
 TEST(ConsolePreviewWindow, ExportsWhatItShowsAtTheChosenScale)

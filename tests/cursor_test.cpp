@@ -123,7 +123,8 @@ TEST(Typing, ACharacterWithoutGlyphChangesNothingAndSaysSo)
     };
     const std::vector<Case> cases{
         {U'~', "no glyph for \"~\""},
-        {U'"', "no glyph for \"\"\""},
+        // A quote is no glyph, and the console would end the text there.
+        {U'"', "code 34 would end the quoted text"},
         {U'`', "no glyph for \"`\""},
         {U'\u00e9', "no glyph for \"\xc3\xa9\""},
         {U'\t', "no glyph for U+0009"},

@@ -1,5 +1,6 @@
 # libFuzzer targets for the readers of outside input: the .pd reader, the
-# number reader of the cell texts and the logo script reader. They are built with clang beside the main
+# number reader of the cell texts, the logo script reader, the clipboard block
+# reader and the recovery file reader. They are built with clang beside the main
 # build, and every test run replays their seed corpus once.
 option(GLINTMARK_FUZZ "Build the fuzz targets with clang and replay their corpus" ON)
 find_program(GLINTMARK_CLANGXX NAMES clang++-14 clang++)
@@ -20,14 +21,21 @@ function(glintmark_fuzzer name)
   set(sources ${fuzz_dir}/${name}.cpp ${ARGN})
   add_custom_command(OUTPUT ${out}
     COMMAND ${GLINTMARK_CLANGXX} ${fuzz_flags} ${sources} -o ${out}
-    DEPENDS ${sources} ${src}/core/cellnumber.h ${src}/predef/pdformat.h ${src}/script/script.h ${src}/script/scriptreader.h
+    DEPENDS ${sources} ${src}/core/cellnumber.h ${src}/core/consolecode.h ${src}/predef/pdformat.h
+            ${src}/script/script.h ${src}/script/scriptreader.h ${src}/script/scriptwriter.h
+            ${src}/core/block.h ${src}/core/blockclip.h ${src}/document/recovery.h
     COMMENT "Building fuzz target ${name}" VERBATIM)
   add_custom_target(${name}_bin ALL DEPENDS ${out})
   string(REPLACE "_fuzz" "" corpus ${name})
   add_test(NAME ${name}_corpus COMMAND ${out} -runs=0 ${fuzz_dir}/corpus/${corpus})
 endfunction()
 
-glintmark_fuzzer(pd_fuzz ${src}/predef/pdformat.cpp ${src}/core/cellnumber.cpp)
-glintmark_fuzzer(cellnumber_fuzz ${src}/core/cellnumber.cpp ${src}/core/glyphs.cpp ${src}/script/script.cpp)
+glintmark_fuzzer(pd_fuzz ${src}/predef/pdformat.cpp ${src}/core/cellnumber.cpp ${src}/core/consolecode.cpp)
+glintmark_fuzzer(cellnumber_fuzz ${src}/core/cellnumber.cpp ${src}/core/glyphs.cpp ${src}/script/script.cpp
+                 ${src}/core/consolecode.cpp)
 glintmark_fuzzer(script_fuzz ${src}/script/scriptreader.cpp ${src}/script/script.cpp ${src}/core/cellnumber.cpp
-                 ${src}/core/filereader.cpp ${src}/core/fileerror.cpp)
+                 ${src}/core/filereader.cpp ${src}/core/fileerror.cpp ${src}/core/consolecode.cpp
+                 ${src}/script/scriptwriter.cpp)
+glintmark_fuzzer(clip_fuzz ${src}/core/blockclip.cpp ${src}/core/block.cpp ${src}/core/cell.cpp ${src}/core/glyphs.cpp
+                 ${src}/core/letters.cpp ${src}/core/cursor.cpp ${src}/core/cellnumber.cpp ${src}/core/consolecode.cpp)
+glintmark_fuzzer(recovery_fuzz ${src}/document/recovery.cpp ${src}/core/consolecode.cpp)

@@ -11,6 +11,12 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 id=io.glintmark.Glintmark
 test -x "$prefix/bin/glintmark"
+test -x "$prefix/libexec/glintmark/glintmark-render"
+test -x "$prefix/libexec/glintmark/glintmark-window"
+# The installed front finds the programs it hands over to.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/glintmark" render \
+  "$(dirname "$0")/cli/logo.cfg" -o "$work/logo.png"
+test -s "$work/logo.png"
 desktop=$prefix/share/applications/$id.desktop
 test -f "$desktop"
 desktop-file-validate "$desktop"

@@ -2,7 +2,7 @@
 // pictures: a picture mirrored left for right looks like its twin's, and no
 // two pictures outside the pairs do.
 
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 #include "core/glyphs.h"
 #include "core/mirror.h"
 

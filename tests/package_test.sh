@@ -11,7 +11,7 @@ echo "Depends: $depends"
 grep -q 'libqt6widgets6' <<<"$depends"
 grep -q 'libc6' <<<"$depends"
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/glintmark ./usr/share/applications/io.glintmark.Glintmark.desktop \
+for f in ./usr/bin/glintmark ./usr/libexec/glintmark/glintmark-render ./usr/libexec/glintmark/glintmark-window ./usr/share/applications/io.glintmark.Glintmark.desktop \
          ./usr/share/metainfo/io.glintmark.Glintmark.metainfo.xml ./usr/share/glintmark/predefs/A.pd \
          ./usr/libexec/glintmark/glintmark-launcher ./usr/share/man/man1/glintmark.1.gz \
          ./usr/share/icons/hicolor/256x256/apps/io.glintmark.Glintmark.png; do

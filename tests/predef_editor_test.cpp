@@ -203,7 +203,7 @@ TEST_F(PredefEditorTest, EditCopiesTheEntryIntoTheDraft)
     // Pictures only: every cell keeps its border and 210 x 210.
     EXPECT_EQ(p.draft.grid.cells[0], (CellLook{Picture::letter(29), true, 210, 210}));
     EXPECT_EQ(p.draft.grid.cells[11], (CellLook{Picture::letter(7), true, 210, 210}));
-    EXPECT_EQ(p.draft.grid.cells[12], kBlank);
+    EXPECT_EQ(p.draft.grid.cells[12], (CellLook{Picture::letter(8), true, 210, 210})); // 96: apostrophe
     EXPECT_EQ(p.draft.grid.cells[23], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
 
     // Drawing changes the draft, never the edited entry.

@@ -66,7 +66,9 @@ TEST(PdFormat, WrittenCharactersReadBackUnchanged)
 {
     Predef everyCode;
     for (int k = 0; k < kBlockCells; ++k)
-        everyCode.codes[k] = static_cast<Code>((k * 37) % 256); // 0, 37, ..., reaching both ends of 0..255
+        everyCode.codes[k] = static_cast<Code>((k * 37) % 256); // 0, 37, ..., spread over 0..255
+    // Both ends of the codes a say text can hold.
+    everyCode.codes[0] = 1;
     everyCode.codes[7] = 255;
     everyCode.width = 10;
     everyCode.height = 4;
@@ -112,10 +114,11 @@ TEST(PdFormat, AcceptsWhatOtherWritersMayProduce)
         ASSERT_TRUE(read.predef) << c.what << ": " << read.error;
         EXPECT_EQ(*read.predef, c.expected) << c.what;
     }
-    // Code 0 is a code like any other.
+    // Code 0 would end the say text: the file is refused, naming its line.
     const PdRead zero = parse_pd(lines(with_line(3, "0")));
-    ASSERT_TRUE(zero.predef);
-    EXPECT_EQ(zero.predef->codes[2], 0);
+    EXPECT_FALSE(zero.predef);
+    EXPECT_EQ(zero.line, 3);
+    EXPECT_EQ(pd_refusal(zero), "line 3: code 0 would end the text");
 }
 
 TEST(PdFormat, RefusesDamagedFilesWithTheReason)

@@ -20,15 +20,18 @@ struct PredefListTest : ::testing::Test {
 };
 
 constexpr CellLook kBlank = blank_cell();
-// A blank cell whose border the render hid: how a code without picture shows.
-constexpr CellLook kNoPicture{Picture::empty(), false, 210, 210};
+// How a code without picture shows: the placeholder, without border.
+constexpr CellLook kNoPicture{Picture::placeholder(), false, 210, 210};
+// The palette's apostrophe (96): its picture, 8 pixels wide.
+constexpr CellLook kApostrophe{Picture::letter(8), false, 120, 210};
 
 } // namespace
 
 TEST_F(PredefListTest, RenderDrawsEachCodeAsThePreviewRulesSay)
 {
     // Cells: A (letter 29, 14 x 14 px), the green right bracket (small special
-    // 0, 14 x 14), a comma (letter 7, 5 px wide), 96 and 0 (no picture), 32.
+    // 0, 14 x 14), a comma (letter 7, 5 px wide), 96 (the apostrophe), 0 (no
+    // picture), 32.
     add_entry(library, "mix", make_predef({{0, 65}, {1, 145}, {2, 44}, {3, 96}, {4, 0}, {5, 32}}, 10, 4));
     library.select(0);
 
@@ -40,7 +43,7 @@ TEST_F(PredefListTest, RenderDrawsEachCodeAsThePreviewRulesSay)
         {0, {Picture::letter(29), false, 210, 210}},
         {1, {Picture::smallSpecial(0), false, 210, 210}},
         {2, {Picture::letter(7), false, 75, 210}},
-        {3, kNoPicture},
+        {3, kApostrophe},
         {4, kNoPicture},
         {5, kBlank},
         {39, kBlank},
@@ -63,7 +66,7 @@ TEST_F(PredefListTest, AllSpaceEntryShowsBlankCellsAndItsOwnStoredExtent)
     EXPECT_EQ(preview().height_text, "2");
 }
 
-TEST_F(PredefListTest, CodeWithoutPictureShowsEmptyAfterAGlyphWasThere)
+TEST_F(PredefListTest, CodeWithoutPictureShowsThePlaceholderAfterAGlyphWasThere)
 {
     TempDir dir;
     library.load(dir.path());
@@ -71,9 +74,9 @@ TEST_F(PredefListTest, CodeWithoutPictureShowsEmptyAfterAGlyphWasThere)
     library.select(0);
     ASSERT_EQ(preview().cells[0].picture, Picture::letter(29));
     // The stored entry changes (as an edited save does) and is drawn again.
-    ASSERT_TRUE(library.save(named("a", make_predef({{0, 96}}, 1, 1)), 0));
+    ASSERT_TRUE(library.save(named("a", make_predef({{0, 200}}, 1, 1)), 0));
     EXPECT_EQ(preview().cells[0], kNoPicture);
-    EXPECT_EQ(preview_of(make_predef({{0, 96}}, 1, 1)).cells[0], kNoPicture);
+    EXPECT_EQ(preview_of(make_predef({{0, 200}}, 1, 1)).cells[0], kNoPicture);
 }
 
 TEST_F(PredefListTest, SelectingTheSameEntryAgainDrawsTheSamePreview)
@@ -116,14 +119,14 @@ TEST_F(PredefListTest, UseRightAfterStartUpGivesABlankBrushThatStampsNothing)
 
 TEST_F(PredefListTest, UseCopiesThePicturesWithEveryBorderShown)
 {
-    add_entry(library, "mix", make_predef({{0, 65}, {11, 44}, {12, 96}}, 3, 2));
+    add_entry(library, "mix", make_predef({{0, 65}, {11, 44}, {12, 200}}, 3, 2));
     library.select(0);
     const StampBlock block = predef_use(library);
 
     EXPECT_EQ(block.looks[0], (CellLook{Picture::letter(29), true, 210, 210}));
     EXPECT_EQ(block.looks[11], (CellLook{Picture::letter(7), true, 75, 210}));
-    // The preview shows nothing for a code without a picture; the field shows
-    // the placeholder, so it never hides a code the scripts get.
+    // A code without a picture shows the placeholder, so the field never
+    // hides a code the scripts get.
     EXPECT_EQ(block.looks[12], (CellLook{Picture::placeholder(), true, 210, 210}));
     EXPECT_EQ(block.looks[1], kBlank);
     EXPECT_EQ(block.codes[11], 44);

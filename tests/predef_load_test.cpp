@@ -236,7 +236,7 @@ TEST_F(PredefLoadTest, FilesPastAFullListAreNotRead)
     for (int i = 0; i < kPredefEntries; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "c%03d.pd", i);
-        put(name, marked(i));
+        put(name, marked(i + 100)); // codes a say text can hold
     }
     // Damaged and unreadable: were they read, the reason would say so.
     put("z_damaged.pd", "65\r\n");

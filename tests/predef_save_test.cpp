@@ -357,14 +357,15 @@ TEST_F(PredefSaveTest, FileWithoutEntryShowsItsOwnPicturesAsOriginal)
     load();
     p.library.select(0);
     // Put into the folder from outside during the run: no entry bears it.
-    put("stray.pd", make_predef({{0, 145}, {1, 96}, {2, 44}}, 3, 1));
+    put("stray.pd", make_predef({{0, 145}, {1, 200}, {2, 44}, {3, 96}}, 4, 1));
     startNew("stray");
     draw(30, {4});
 
     ASSERT_EQ(save_predef(p).kind, Kind::Asking);
     EXPECT_EQ(p.library.selectedIndex(), 0); // the selection stays where it was
     EXPECT_EQ(p.compare[0], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
-    EXPECT_EQ(p.compare[1], blank_cell());
+    EXPECT_EQ(p.compare[1], (CellLook{Picture::placeholder(), true, 210, 210})); // no glyph picture
+    EXPECT_EQ(p.compare[3], (CellLook{Picture::letter(8), true, 210, 210}));     // 96: apostrophe
     EXPECT_EQ(p.compare[2], (CellLook{Picture::letter(7), true, 210, 210})); // a comma keeps 210 wide
     EXPECT_EQ(p.compare[44].picture, Picture::letter(30));
 

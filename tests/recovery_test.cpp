@@ -1,6 +1,7 @@
 // The recovery file of unsaved work, and the session's steps that bring a
 // logo in from a file: opening, a new logo, restoring after a crash.
 
+#include "core/consolecode.h"
 #include "core/filelock.h"
 #include "document/recovery.h"
 #include "document/recoveryfolder.h"
@@ -29,8 +30,12 @@ FieldCodes randomCodes(unsigned seed)
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> byte(0, 255);
     FieldCodes codes{};
-    for (Code &code : codes)
-        code = static_cast<Code>(byte(rng));
+    for (Code &code : codes) {
+        // Only codes a say text can hold; the others refuse the file.
+        do
+            code = static_cast<Code>(byte(rng));
+        while (console_code_problem(code));
+    }
     return codes;
 }
 
@@ -70,9 +75,9 @@ TEST(Recovery, EveryOptionCodeAndFileNameComesBack)
             }
         }
     }
-    // The extremes of a code, and the start-up logo.
+    // The extremes of a code a say text can hold, and the start-up logo.
     FieldCodes edges = blank_field_codes();
-    edges[0] = 0;
+    edges[0] = 1;
     edges[159] = 255;
     for (const RecoveryData &data : {RecoveryData{}, RecoveryData{edges, Command::Say, NameChoice::WithName, "x"}}) {
         const std::optional<RecoveryData> back = parse_recovery(recovery_bytes(data));

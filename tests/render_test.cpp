@@ -1,6 +1,6 @@
 // The pictures of the logo, drawn with no QGuiApplication at all: sizes and
 // chosen pixels against the glyph pictures themselves.
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 
 #include "core/atomicfile.h"
 #include "core/glyphs.h"
@@ -21,8 +21,7 @@ namespace {
 
 QImage glyphOf(Code code)
 {
-    const CodePicture drawn = picture_for_code(static_cast<std::int64_t>(code));
-    return picture_image(drawn.picture);
+    return picture_image(code_look(code));
 }
 
 QRgb black() { return qRgb(0, 0, 0); }
@@ -97,7 +96,7 @@ TEST(Render, CodesWithoutAPictureShowThePlaceholder)
     EXPECT_NE(box.pixel(1, 1), black());
     EXPECT_EQ(box.pixel(0, 0), black());
     EXPECT_EQ(box.pixel(6, 6), black());
-    for (Code code : {Code{1}, Code{96}, Code{127}, Code{160}, Code{255}}) {
+    for (Code code : {Code{0}, Code{1}, Code{127}, Code{160}, Code{255}}) {
         FieldCodes codes = blank_field_codes();
         codes[5] = code;
         const QImage image = logo_image(codes);
@@ -152,4 +151,21 @@ TEST(Render, WritesAPngSafely)
     // Nothing but the one picture is left in the folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     fs::remove_all(folder);
+}
+
+TEST(Render, APictureBeyondTheLimitIsRefusedWithAMessage)
+{
+    // The widest console at the largest scale fits; a grid past the limit
+    // draws nothing and is refused when written.
+    const std::vector<std::vector<Code>> lines(4, std::vector<Code>(kConsoleWidthMax, 'A'));
+    ASSERT_TRUE(grid_pixels(kConsoleWidthMax, 4, kScaleMax).fits());
+    EXPECT_FALSE(grid_image(lines, kConsoleWidthMax, kScaleMax).isNull());
+    const int rows = 2000;
+    ASSERT_FALSE(grid_pixels(kConsoleWidthMax, rows, kScaleMax).fits());
+    const QImage huge = grid_image(std::vector<std::vector<Code>>(rows, lines[0]), kConsoleWidthMax, kScaleMax);
+    EXPECT_TRUE(huge.isNull());
+    const FileResult written = write_png(huge, fs::temp_directory_path() / "never-written.png");
+    EXPECT_FALSE(written.ok);
+    EXPECT_NE(written.error.find("too large"), std::string::npos) << written.error;
+    EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "never-written.png"));
 }

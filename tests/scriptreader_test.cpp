@@ -1,3 +1,4 @@
+#include "core/consolecode.h"
 #include "script/scriptreader.h"
 #include "script/scriptwriter.h"
 
@@ -60,13 +61,6 @@ TEST(ScriptReader, AcceptsWhatPeopleReallyHave)
         {"codes without a picture kept",
          std::string("say \"\x01\x7f\xa0\xff\"\r\n"), Command::Say, NameChoice::WithName,
          {"\x01\x7f\xa0\xff", "", "", ""}},
-        {"a quote inside the row: the closing quote is the last",
-         "say \"a\"b\"\r\n", Command::Say, NameChoice::WithName, {"a\"b", "", "", ""}},
-        {"a CR opening only some rows is code 13 with name",
-         "say \"\rA\"\r\nsay \"B\"\r\n", Command::Say, NameChoice::WithName, {"\rA", "B", "", ""}},
-        {"every row 40 bytes starting with CR is with name",
-         "say \"\r" + std::string(39, 'x') + "\"\r\n", Command::Say, NameChoice::WithName,
-         {"\r" + std::string(39, 'x'), "", "", ""}},
         {"several empty lines at the end", "say \"Q\"\r\n\r\n\r\n\n", Command::Say,
          NameChoice::WithName, {"Q", "", "", ""}},
     };
@@ -111,7 +105,18 @@ TEST(ScriptReader, RefusesNamingTheLineAndTheReason)
         {"opening quote missing", "say \"A\"\r\nsay A\"\r\n", 2, "opening quote is missing"},
         {"closing quote missing", "say \"A\r\n", 1, "closing quote is missing"},
         {"text after the closing quote", "say \"A\" ; quit\r\n", 1, "text after the closing quote"},
-        {"a bare CR line end", "say \"A\"\rsay \"B\"\r", 1, "text after the closing quote"},
+        // The closing quote is the last; one before it is a code 34 of the row.
+        {"a quote inside the row", "say \"a\"b\"\r\n", 1, "column 2: code 34 would end the quoted text"},
+        {"a CR opening only some rows is code 13 with name", "say \"\rA\"\r\nsay \"B\"\r\n", 1,
+         "column 1: code 13 would make"},
+        {"every row 40 bytes starting with CR is with name", "say \"\r" + std::string(39, 'x') + "\"\r\n", 1,
+         "column 1: code 13 would make"},
+        {"a zero byte", std::string("say \"A\"\r\nsay \"B") + '\0' + "C\"\r\n", 2,
+         "column 2: code 0 would end the text"},
+        {"a bare CR line end", "say \"A\"\rsay \"B\"\r", 1, "carriage return alone (CR only)"},
+        {"one line with a bare CR end", "say \"A\"\r", 1, "carriage return alone (CR only)"},
+        {"a UTF-8 byte order mark", "\xEF\xBB\xBFsay \"A\"\r\n", 1, "starts with a byte order mark"},
+        {"a UTF-16 byte order mark", "\xFF\xFEs\0a\0y\0", 1, "starts with a byte order mark"},
         {"an empty line between rows", "say \"A\"\r\n\r\nsay \"B\"\r\n", 2, "empty"},
         {"an empty file", "", 1, "no say or say_team line"},
         {"only empty lines", "\r\n\r\n", 1, "no say or say_team line"},
@@ -121,36 +126,28 @@ TEST(ScriptReader, RefusesNamingTheLineAndTheReason)
         const ScriptRead read = read_script(c.bytes);
         EXPECT_FALSE(read.ok);
         EXPECT_EQ(read.line, c.line);
-        EXPECT_EQ(read.error.rfind("Line " + std::to_string(c.line) + ": ", 0), 0u) << read.error;
+        EXPECT_EQ(read.error.rfind("Line " + std::to_string(c.line), 0), 0u) << read.error;
         EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
     }
 }
 
 TEST(ScriptReader, RoundTripGivesBackEveryFileGlintmarkWrites)
 {
-    // Every code that can stand in a row: 0 adds nothing and 10 would end the
-    // line, so neither can come back from a file.
+    // Every code that can stand in a row; the others are refused wherever
+    // they would come in.
     std::mt19937 random(12);
-    std::uniform_int_distribution<int> anyCode(1, 255);
+    std::uniform_int_distribution<int> anyCode(0, 255);
     std::vector<FieldCodes> fields{blank_field_codes()};
     for (int n = 0; n < 20; ++n) {
         FieldCodes codes{};
         for (Code &code : codes) {
             int value = anyCode(random);
-            while (value == 10)
+            while (console_code_problem(static_cast<Code>(value)))
                 value = anyCode(random);
             code = static_cast<Code>(value);
         }
         fields.push_back(codes);
     }
-    FieldCodes crFirst = blank_field_codes();
-    for (int r = 0; r < 4; ++r)
-        crFirst[cell_index(r, 0)] = 13;
-    fields.push_back(crFirst);
-    FieldCodes quotes = blank_field_codes();
-    quotes[39] = 34;
-    quotes[40] = 34;
-    fields.push_back(quotes);
 
     for (const FieldCodes &codes : fields) {
         for (Command command : {Command::Say, Command::SayTeam}) {
@@ -175,8 +172,8 @@ TEST(ScriptReader, RoundTripGivesBackEveryFileGlintmarkWrites)
 
 TEST(ScriptReader, ShortRowsComeBackPaddedWithBlanks)
 {
-    // A row Glintmark wrote with a code 0 in it holds 39 bytes; the file does
-    // not say where the 0 stood, so the row is padded at its end.
+    // A short row (as Glintmark once wrote a row holding a code 0) does not
+    // say where a missing code stood, so the row is padded at its end.
     const ScriptRead read = read_script("say \"" + std::string(39, 'A') + "\"\r\n");
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.codes[39], kBlankCode);

@@ -1,7 +1,9 @@
 // A long seeded session of random clicks, strokes, undos and redos across
-// palettes, field, list, editor, saves and logo scripts saved and opened
-// again, the drawing tools, flips and Replace Glyph, at model level. After every step
-// the invariants that users rely on must hold.
+// palettes, field, list, editor, saves, pastes and logo scripts saved and
+// opened again, the drawing tools, flips and Replace Glyph, at model level.
+// After every step the invariants that users rely on must hold.
+#include "core/blockclip.h"
+#include "core/consolecode.h"
 #include "core/drawing.h"
 #include "document/session.h"
 #include "predef/pdformat.h"
@@ -42,22 +44,6 @@ private:
     std::mt19937 &rng_;
     AtomicFileWriter real_;
 };
-
-// The codes a logo script gives back: the writer leaves out a code 0, so
-// the rest of its row moves left and the row ends in a blank.
-FieldCodes asWritten(const FieldCodes &codes)
-{
-    FieldCodes out = blank_field_codes();
-    for (int row = 0; row < kFieldRows; ++row) {
-        int to = 0;
-        for (int column = 0; column < kFieldColumns; ++column) {
-            const Code code = codes[cell_index(row, column)];
-            if (code != 0)
-                out[cell_index(row, to++)] = code;
-        }
-    }
-    return out;
-}
 
 std::string readFile(const fs::path &p)
 {
@@ -102,7 +88,7 @@ public:
         }
         const int n = session_.predefs().library.size();
         const bool compose = state.layout == Layout::Compose;
-        switch (pick(20)) {
+        switch (pick(21)) {
         case 0: session_.pickSpecial(pick(kSpecialCount)); break;
         case 1: session_.pickLetter(pick(kLetterCount)); break;
         case 2: session_.pickEraser(); break;
@@ -148,13 +134,16 @@ public:
         case 13:
             openLogo();
             break;
-        case 16:
+        case 14:
+            paste();
+            break;
         case 17:
         case 18:
+        case 19:
             if (compose)
                 drawingTool();
             break;
-        case 19:
+        case 20:
             if (compose)
                 cursorOrSelection();
             break;
@@ -236,12 +225,18 @@ public:
         const Session::LogoOptions options = session_.options();
         const FileResult result = write_logo_script(path, session_.document().scripts(),
                                                     options.command, options.name, writer_);
+        // Only the disk fails: the writer never finds a code it refuses.
         if (!result.ok) {
+            ASSERT_EQ(result.error, "The disk is full.");
             ASSERT_EQ(session_.isModified(), wasModified);
             ASSERT_EQ(session_.logoFile(), wasFile);
             return;
         }
         session_.logoSaved(path, own);
+        // The reader takes back every script that was written.
+        const ScriptRead back = read_script_file(path);
+        ASSERT_TRUE(back.ok) << back.error;
+        ASSERT_EQ(back.codes, session_.document().codes());
         saved_[path] = {session_.document().codes(), options.command, options.name, path.string()};
         ASSERT_FALSE(session_.isModified());
         ASSERT_EQ(session_.logoFile(), own ? path : wasFile);
@@ -268,7 +263,8 @@ public:
         const FieldCodes before = session_.document().codes();
         session_.openLogo(read.codes, read.command, read.name, it->first);
         const RecoveryData &expected = it->second;
-        ASSERT_EQ(session_.document().codes(), asWritten(expected.codes));
+        // Every code comes back where it stood.
+        ASSERT_EQ(session_.document().codes(), expected.codes);
         ASSERT_EQ(session_.options(), (Session::LogoOptions{expected.command, expected.name}));
         ASSERT_EQ(session_.logoFile(), it->first);
         ASSERT_FALSE(session_.isModified());
@@ -281,6 +277,55 @@ public:
             ASSERT_TRUE(doc.isModified());
         } else {
             ASSERT_EQ(session_.document().canUndo(), couldUndo);
+        }
+    }
+
+    // Paste at a random cursor: a block with random codes (any of 0 to 255,
+    // so now and then one the console would misread) through the clipboard
+    // text, or plain text with a quote or a zero byte now and then. Either
+    // it is pasted whole or the field stays as it was and the status line
+    // says why.
+    void paste()
+    {
+        if (session_.state().layout != Layout::Compose)
+            return;
+        session_.placeCursor(pick(kFieldCells));
+        const FieldCells before = session_.document().cells();
+        if (pick(2) == 0) {
+            Block block;
+            block.width = 1 + pick(kFieldColumns);
+            block.height = 1 + pick(kFieldRows);
+            const int cells = block.width * block.height;
+            for (int i = 0; i < cells; ++i) {
+                // Mostly glyph codes, so most pastes go through.
+                const int code = pick(8) == 0 ? pick(256) : session_.glyphCodes()[pick(kGlyphCount)];
+                block.cells.push_back(cell_for_code(static_cast<Code>(code)));
+            }
+            if (pick(4) == 0) {
+                static const Code misread[] = {0, 10, 13, 34};
+                block.cells[pick(cells)] = cell_for_code(misread[pick(4)]);
+            }
+            const bool hostile = std::any_of(block.cells.begin(), block.cells.end(), [](const Cell &cell) {
+                return console_code_problem(cell.code).has_value();
+            });
+            const std::optional<Block> clip = block_from_clip(block_to_clip(block));
+            ASSERT_TRUE(clip);
+            session_.pasteBlock(*clip);
+            if (hostile) {
+                ASSERT_EQ(session_.document().cells(), before);
+                ASSERT_EQ(session_.status().rfind("Not pasted: row ", 0), 0u) << session_.status();
+            }
+        } else {
+            static const char *texts[] = {"Hi\nthere", "A\"B", "x\r\ny", "4 rows\n2\n3\n4\n5"};
+            std::string text = texts[pick(4)];
+            if (pick(6) == 0)
+                text.insert(text.begin() + pick(static_cast<int>(text.size())), '\0');
+            const bool hostile = text.find_first_of(std::string_view("\"\0", 2)) != std::string::npos;
+            session_.pasteText(text);
+            if (hostile) {
+                ASSERT_EQ(session_.document().cells(), before);
+                ASSERT_EQ(session_.status().rfind("Not pasted: line ", 0), 0u) << session_.status();
+            }
         }
     }
 
@@ -326,6 +371,11 @@ public:
         Scripts rebuilt;
         rebuild_scripts(session_.document().codes(), rebuilt);
         ASSERT_EQ(scripts, rebuilt);
+        // No code the console would misread ever reaches the field or the drawing.
+        for (const Code code : session_.document().codes())
+            ASSERT_FALSE(console_code_problem(code)) << int(code);
+        for (const Code code : session_.predefs().draft.predef.codes)
+            ASSERT_FALSE(console_code_problem(code)) << int(code);
         for (const std::string *s : {&scripts.saysave, &scripts.sayteamsave,
                                      &scripts.say_noname_save, &scripts.sayteam_noname_save}) {
             ASSERT_EQ(std::count(s->begin(), s->end(), '\n'), 4);

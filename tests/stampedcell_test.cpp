@@ -15,15 +15,16 @@ struct StampCase {
 
 // What choosing an entry, "Use" and a click on the field leave: a glyph
 // keeps the border the stamp brush shows and takes its picture's size; the
-// blank looks blank; a code without a picture (96, 0, 200) shows the
-// placeholder, so the field never hides a code the scripts get.
+// blank looks blank; the palette's apostrophe (96) shows its picture; a code
+// without a picture (0, 200) shows the placeholder, so the field never hides
+// a code the scripts get.
 const std::vector<StampCase> kCases{
     {65, {Picture::letter(29), true, 210, 210}},
     {145, {Picture::smallSpecial(0), true, 210, 210}},
     {44, {Picture::letter(7), true, 75, 210}},
     {39, {Picture::letter(8), true, 120, 210}},
     {95, {Picture::letter(14), true, 210, 210}},
-    {96, {Picture::placeholder(), true, 210, 210}},
+    {96, {Picture::letter(8), true, 120, 210}},
     {0, {Picture::placeholder(), true, 210, 210}},
     {200, {Picture::placeholder(), true, 210, 210}},
     {32, blank_cell()},

@@ -594,8 +594,11 @@ TEST_F(FileUiTest, ADamagedRecoveryFileIsSetAsideAndReportedOnce)
 {
     const QByteArray good = bytesOf(recovery_bytes({field({"Half", "", "", ""}), Command::Say,
                                                     NameChoice::WithName, ""}));
+    // A quote would end the say text: the file is damaged, and the message says where.
+    const QByteArray quoted = bytesOf(recovery_bytes({field({"\"", "", "", ""}), Command::Say,
+                                                      NameChoice::WithName, ""}));
     for (const QByteArray &bytes : {QByteArray("not a recovery file\n"), good.left(good.size() / 2),
-                                    QByteArray(70 * 1024, '1')}) {
+                                    QByteArray(70 * 1024, '1'), quoted}) {
         SCOPED_TRACE(bytes.left(30).toStdString());
         QDir(stateFolder()).removeRecursively();
         const QString left = leaveRecovery(bytes, QStringLiteral("31337"));
@@ -604,6 +607,9 @@ TEST_F(FileUiTest, ADamagedRecoveryFileIsSetAsideAndReportedOnce)
         EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("damaged")));
+        EXPECT_EQ(dialogs.messages[0].endsWith(QStringLiteral(", line 4, column 1: code 34 would end the quoted text")),
+                  bytes == quoted)
+            << dialogs.messages[0].toStdString();
         EXPECT_EQ(frame->session().document().cells(), blank_field());
         EXPECT_FALSE(frame->isWindowModified());
         EXPECT_FALSE(QFileInfo::exists(left));

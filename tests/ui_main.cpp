@@ -1,4 +1,4 @@
-#include "ui/picturestore.h"
+#include "render/picturecache.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("GlintmarkTest"));
     QApplication::setApplicationName(QStringLiteral("GlintmarkTest"));
-    glintmark::ui::PictureStore::registerArtwork();
+    glintmark::render::PictureCache::registerArtwork();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

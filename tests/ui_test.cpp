@@ -9,8 +9,9 @@
 #include "ui/glyphcell.h"
 #include "ui/gridoverlay.h"
 #include "ui/mainframe.h"
+#include "render/logoimage.h"
+#include "render/picturecache.h"
 #include "ui/palettekeys.h"
-#include "ui/picturestore.h"
 #include "ui/predefform.h"
 #include "predef/predefeditor.h"
 
@@ -478,7 +479,7 @@ TEST_F(UiTest, CaptionsColoursAndFit)
 TEST_F(UiTest, GlyphCellPaintsItsPictureUnscaledInsideAThinBorder)
 {
     start();
-    const QImage art = PictureStore::pixmap(Picture::letter(29)).toImage();
+    const QImage art = render::PictureCache::pixmap(Picture::letter(29)).toImage();
     ASSERT_EQ(art.size(), QSize(14, 14)) << "artwork of A";
 
     GlyphCell c(0);
@@ -499,6 +500,26 @@ TEST_F(UiTest, GlyphCellPaintsItsPictureUnscaledInsideAThinBorder)
 
     c.setLook({Picture::letter(29), false, 210, 210});
     EXPECT_EQ(c.grab().toImage().pixel(0, 0), art.pixel(0, 0));
+}
+
+TEST_F(UiTest, ThePreviewDrawsEveryCodeItHolds)
+{
+    // A code without a picture shows the placeholder box and the palette's
+    // apostrophe (96) its picture, drawn as the field and the PNG draw them.
+    writePd(QStringLiteral("odd.pd"), {{0, 200}, {1, 96}}, 2, 1);
+    start();
+    control<QListWidget>("pre_def_form", "predef_list")->setCurrentRow(0);
+    const struct {
+        int cell;
+        QImage art;
+    } cases[] = {{0, render::placeholder_image()}, {1, render::PictureCache::image(Picture::letter(8))}};
+    for (const auto &c : cases) {
+        ASSERT_FALSE(c.art.isNull());
+        const QImage shown = cell("pre_def_form", "predef", c.cell)->grab().toImage().convertToFormat(
+            QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), c.art.size()) << c.cell;
+        EXPECT_EQ(shown, c.art) << c.cell;
+    }
 }
 
 // ---- Brushes and the logo field ---------------------------------------------
@@ -814,10 +835,11 @@ TEST_F(PredefUiTest, ListSelectionShowsThePreview)
                   ab ? (CellLook{Picture::letter(29), false, 210, 210})
                      : (CellLook{Picture::smallSpecial(12), false, 240, 195}))
             << way.how;
-        // Blank cells keep the border; a code without a picture shows none.
+        // Blank cells keep the border; the palette's apostrophe (96) shows its
+        // picture.
         EXPECT_EQ(cell("pre_def_form", "predef", 5)->look(), kBlank);
         EXPECT_EQ(cell("pre_def_form", "predef", 10)->look(),
-                  (CellLook{Picture::empty(), ab, 210, 210}))
+                  ab ? kBlank : (CellLook{Picture::letter(8), false, 120, 210}))
             << way.how;
     }
 }

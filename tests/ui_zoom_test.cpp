@@ -14,7 +14,7 @@
 #include "ui/logofieldform.h"
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
-#include "ui/picturestore.h"
+#include "render/picturecache.h"
 #include "ui/predefform.h"
 #include "ui/taborder.h"
 #include "ui/zoom.h"
@@ -219,7 +219,7 @@ TEST(LogoHandover, CodesOptionsAndFileGoAcrossAndTheFileIsTakenOnce)
     RecoveryData logo;
     logo.codes[0] = 65;
     logo.codes[39] = 200;
-    logo.codes[159] = 0;
+    logo.codes[159] = 1;
     logo.command = Command::SayTeam;
     logo.name = NameChoice::WithoutName;
     logo.file = "/home/someone/logos/team.cfg";
@@ -283,6 +283,17 @@ TEST(LogoHandover, AnythingElseIsRefusedAndLeftAlone)
         EXPECT_FALSE(take_handover(path)) << bytes.size();
         EXPECT_TRUE(QFile::exists(path));
     }
+    // A code the console would misread refuses the logo and says where.
+    RecoveryData quoted;
+    quoted.codes[cell_index(1, 4)] = 34;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::fromStdString(recovery_bytes(quoted)));
+    file.close();
+    QString refusal;
+    EXPECT_FALSE(take_handover(path, handover_folder(), &refusal));
+    EXPECT_EQ(refusal, path + QStringLiteral(", line 5, column 5: code 34 would end the quoted text"));
+    EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(take_handover(dir.filePath(QStringLiteral("missing"))));
     EXPECT_FALSE(handover_path({QStringLiteral("glintmark")}));
     EXPECT_FALSE(handover_path({QStringLiteral("glintmark"), QString::fromLatin1(kRestoreLogoFlag)}));
@@ -315,7 +326,7 @@ TEST_F(ZoomTest, PicturesAreScaledByWholePixelsWithoutSmoothing)
     int checked = 0;
     for (int k : {0, 5, 12}) {
         GlyphCell *cell = frame->special_char_form->special.at(k);
-        const QImage picture = PictureStore::pixmap(cell->look().picture).toImage().convertToFormat(
+        const QImage picture = render::PictureCache::pixmap(cell->look().picture).toImage().convertToFormat(
             QImage::Format_RGB32);
         ASSERT_FALSE(picture.isNull()) << k;
         const QPoint at = cell->mapTo(frame.get(), QPoint(0, 0)) * kZoom;
@@ -460,7 +471,7 @@ TEST_F(ZoomTest, HighDpiRoundsToAWholeFactorAndTheZoomMultipliesOnTop)
     const QImage shot = frame->grab().toImage();
     EXPECT_EQ(shot.size(), frame->size() * 2 * kZoom);
     GlyphCell *cell = frame->special_char_form->special.at(0);
-    const QImage picture = PictureStore::pixmap(cell->look().picture).toImage().convertToFormat(
+    const QImage picture = render::PictureCache::pixmap(cell->look().picture).toImage().convertToFormat(
         QImage::Format_RGB32);
     const int scale = 2 * kZoom;
     const QPoint at = cell->mapTo(frame.get(), QPoint(0, 0)) * scale;
@@ -685,7 +696,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("GlintmarkZoomTest"));
     QApplication app(argc, argv);
     setActiveZoom(kZoom);
-    PictureStore::registerArtwork();
+    render::PictureCache::registerArtwork();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -12,7 +12,7 @@ esac
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
-packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
   # Fuzz targets (clang's libFuzzer) and the install and package checks.
@@ -43,7 +43,7 @@ build() { # folder, extra cmake arguments...
 if [ "$mode" = run ]; then
   build "$root/build" -DGLINTMARK_BUILD_TESTS=OFF -DGLINTMARK_BUILD_BENCH=OFF
   # The predefs folder is read from the working directory: start here.
-  exec "$root/build/src/ui/glintmark"
+  exec "$root/build/bin/glintmark"
 fi
 
 build "$root/build-test"

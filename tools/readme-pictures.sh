@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 cmake -S "$root" -B "$build" -DGLINTMARK_BUILD_TESTS=OFF -DGLINTMARK_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target glintmark -j "$(nproc)" >/dev/null
-glintmark=$build/src/ui/glintmark
+glintmark=$build/bin/glintmark
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$root"

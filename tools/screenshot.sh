@@ -29,7 +29,7 @@ export DISPLAY=$display
 sleep 1
 
 cp -r "$root/predefs" "$work/predefs"
-(cd "$work" && exec "$root/build/src/ui/glintmark") &
+(cd "$work" && exec "$root/build/bin/glintmark") &
 app=$!
 win=$(xdotool search --sync --name '^Glintmark v1.2$' | head -n 1)
 sleep 1

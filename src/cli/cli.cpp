@@ -1,40 +1,34 @@
 #include "cli/cli.h"
 
-#include "predef/bigtext.h"
-#include "cli/logoimage.h"
 #include "cli/terminaltext.h"
-#include "core/atomicfile.h"
-#include "predef/pdfile.h"
+#include "cli/version.h"
+#include "predef/bigtext.h"
 #include "predef/predeflibrary.h"
+#include "render/picturesize.h"
 #include "script/consolepreview.h"
 #include "script/script.h"
 #include "script/scriptreader.h"
+#include "script/scriptwriter.h"
+
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <map>
-#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
-
-#ifndef GLINTMARK_VERSION
-#define GLINTMARK_VERSION "1.2"
-#endif
 
 namespace glintmark::cli {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kCommands[] = {"render", "text", "convert", "show"};
 
 constexpr std::string_view kMainHelp =
     "Usage: glintmark [LOGO.cfg]\n"
@@ -43,10 +37,7 @@ constexpr std::string_view kMainHelp =
     "Without a command Glintmark opens its window, with LOGO.cfg in the field\n"
     "when a file is given. A command works without a display:\n"
     "\n"
-    "  render   write a logo script as a PNG picture\n"
-    "  text     lay out words with the predefined characters into a logo script\n"
-    "  convert  rewrite a logo script as another variant\n"
-    "  show     print a logo script in the terminal\n"
+    "%COMMANDS%"
     "\n"
     "glintmark COMMAND --help tells more. --version prints the version.\n"
     "Exit status: 0 done, 1 the work could not be done, 2 wrong usage.\n";
@@ -61,7 +52,8 @@ constexpr std::string_view kRenderHelp =
     "  -o, --output FILE  the PNG file to write (replaced safely)\n"
     "  --scale N          enlarge 1 to 8 times, repeating pixels (default 1)\n"
     "  --preview          picture the rows as the game's chat shows them\n"
-    "  --name NAME        the player's name in front of the rows (default player)\n"
+    "  --name NAME        the player's name in front of the rows, at most %NAMELIMIT%\n"
+    "                     characters (default player)\n"
     "  --width N          the console's width in characters, 20 to 200 (default 40)\n";
 
 constexpr std::string_view kTextHelp =
@@ -70,7 +62,7 @@ constexpr std::string_view kTextHelp =
     "                      [--over BASE.cfg]\n"
     "\n"
     "Lays out TEXT with the predefined characters, one character of the text for\n"
-    "each, from column 0 or centred, and writes the logo script.\n"
+    "each, from column 1 (the left edge) or centred, and writes the logo script.\n"
     "\n"
     "  -o, --output FILE  the logo script to write (replaced safely)\n"
     "  --predefs DIR      the folder of .pd characters (default ./predefs)\n"
@@ -90,7 +82,7 @@ constexpr std::string_view kConvertHelp =
     "Rewrites a logo script as another variant; what is not given stays as IN.cfg\n"
     "has it.\n"
     "\n"
-    "  -o, --output FILE  the logo script to write (replaced safely; may be IN.cfg)\n"
+    "  -o, --output FILE  the logo script to write (replaced safely; not IN.cfg)\n"
     "  --say, --team      the command: say or say_team\n"
     "  --name, --no-name  with the player's name, or without it (a carriage return\n"
     "                     after each opening quote)\n";
@@ -102,37 +94,81 @@ constexpr std::string_view kShowHelp =
     "graphic glyphs and a white square for codes without a picture; in colour\n"
     "when the output is a terminal (unless NO_COLOR is set).\n";
 
+// One line of the overview for each command, in the order of kCommands.
+struct CommandHelp {
+    std::string_view name;
+    std::string_view summary;
+    std::string_view help;
+};
+constexpr CommandHelp kCommandHelps[] = {
+    {"render", "write a logo script as a PNG picture", kRenderHelp},
+    {"text", "lay out words with the predefined characters into a logo script", kTextHelp},
+    {"convert", "rewrite a logo script as another variant", kConvertHelp},
+    {"show", "print a logo script in the terminal", kShowHelp},
+};
+constexpr bool helps_follow_the_commands()
+{
+    if (std::size(kCommandHelps) != kCommands.size())
+        return false;
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        if (kCommandHelps[i].name != kCommands[i])
+            return false;
+    return true;
+}
+static_assert(helps_follow_the_commands(), "one help for each command, in the same order");
+
+std::string replaced(std::string text, std::string_view token, std::string_view by)
+{
+    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size()))
+        text.replace(at, token.size(), by);
+    return text;
+}
+
+std::string help_text(std::string_view help)
+{
+    std::string commands;
+    for (const CommandHelp &command : kCommandHelps) {
+        commands += "  " + std::string(command.name);
+        commands.append(9 - std::min<std::size_t>(command.name.size(), 8), ' ');
+        commands += std::string(command.summary) + "\n";
+    }
+    return replaced(replaced(std::string(help), "%COMMANDS%", commands), "%NAMELIMIT%",
+                    std::to_string(kPlayerNameLimit));
+}
+
+std::string command_list()
+{
+    std::string list;
+    for (std::string_view command : kCommands)
+        list += (list.empty() ? "" : ", ") + std::string(command);
+    return list;
+}
+
 // A usage error or a failure, carried to the one place that prints it.
 struct Stop {
     int status;
     std::string message;
 };
 
-struct Syntax {
-    std::string_view command;
-    std::set<std::string, std::less<>> values; // options that take a value
-    std::set<std::string, std::less<>> flags;
-    std::string_view help;
-};
-
+// The arguments of one command as CLI11 parsed them.
 struct Arguments {
+    std::string_view command;
     std::vector<std::string> positional;
-    std::map<std::string, std::string, std::less<>> values;
-    std::set<std::string, std::less<>> flags;
-    bool help = false;
+    std::vector<std::string> output, scale, name, width, predefs, gap, space, over;
+    bool help = false, preview = false, centre = false;
+    bool say = false, team = false, with_name = false, no_name = false;
+    bool empty_argument = false; // an argument "" was given
 
-    bool has(std::string_view flag) const { return flags.contains(flag); }
-    std::optional<std::string> value(std::string_view option) const
+    std::optional<std::string> value(const std::vector<std::string> &option) const
     {
-        const auto found = values.find(option);
-        return found == values.end() ? std::nullopt : std::optional(found->second);
+        return option.empty() ? std::nullopt : std::optional(option.front());
     }
 };
 
-Stop usage(const Syntax &syntax, const std::string &why)
+Stop usage(std::string_view command, const std::string &why)
 {
-    return {kExitUsage, "glintmark " + std::string(syntax.command) + ": " + why
-                            + " (see glintmark " + std::string(syntax.command) + " --help)"};
+    return {kExitUsage, "glintmark " + std::string(command) + ": " + why + " (see glintmark "
+                            + std::string(command) + " --help)"};
 }
 
 Stop failure(const std::string &subject, const std::string &why)
@@ -140,52 +176,102 @@ Stop failure(const std::string &subject, const std::string &why)
     return {kExitFailed, "glintmark: " + subject + ": " + why};
 }
 
-Arguments parse(const Syntax &syntax, int argc, char **argv)
+// The options each command takes; the parser refuses any other.
+void declare(CLI::App &app, Arguments &args)
+{
+    const std::string_view c = args.command;
+    app.set_help_flag();
+    app.allow_extras();
+    app.add_flag("-h,--help", args.help);
+    const auto value = [&app](const std::string &names, std::vector<std::string> &into) {
+        app.add_option(names, into)->allow_extra_args(false)->expected(1);
+    };
+    const auto flag = [&app](const std::string &names, bool &into) {
+        app.add_flag(names, into)->disable_flag_override();
+    };
+    if (c != "show")
+        value("-o,--output", args.output);
+    if (c == "render") {
+        value("--scale", args.scale);
+        value("--name", args.name);
+        value("--width", args.width);
+        flag("--preview", args.preview);
+    }
+    if (c == "text") {
+        value("--predefs", args.predefs);
+        value("--gap", args.gap);
+        value("--space", args.space);
+        value("--over", args.over);
+        flag("--centre,--center", args.centre);
+    }
+    if (c == "text" || c == "convert") {
+        flag("--say", args.say);
+        flag("--team", args.team);
+        flag("--name", args.with_name);
+        flag("--no-name", args.no_name);
+    }
+    app.add_option("arguments", args.positional)->allow_extra_args(true);
+}
+
+// The argument a message names: the option as written on the command line.
+std::string written(int argc, char **argv, std::string_view option)
+{
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--")
+            break;
+        if (arg.starts_with(std::string(option) + "="))
+            return std::string(arg);
+    }
+    return std::string(option);
+}
+
+// CLI11's refusals in the command line's own words.
+Stop refusal(std::string_view command, const CLI::ParseError &error, int argc, char **argv)
+{
+    const std::string what = error.what();
+    const std::size_t colon = what.find(':');
+    std::string option = colon == std::string::npos ? std::string() : what.substr(0, colon);
+    if (option == "-o")
+        option = "--output";
+    if (what.find("required") != std::string::npos && what.find("missing") != std::string::npos)
+        return usage(command, option + " needs a value");
+    if (what.find("At Most") != std::string::npos || what.find("received") != std::string::npos)
+        return usage(command, option + " is given twice");
+    if (what.find("disallowed flag override") != std::string::npos) {
+        const std::string flag = "--" + what.substr(0, what.find(' '));
+        return usage(command, "unknown option " + written(argc, argv, flag));
+    }
+    return usage(command, what);
+}
+
+Arguments parse(std::string_view command, int argc, char **argv)
 {
     Arguments args;
-    bool options_done = false;
-    for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (options_done || arg.size() < 2 || arg[0] != '-') {
-            args.positional.push_back(arg);
+    args.command = command;
+    for (int i = 2; i < argc; ++i)
+        args.empty_argument = args.empty_argument || !*argv[i];
+    CLI::App app;
+    declare(app, args);
+    std::vector<std::string> words(argv + 2, argv + argc);
+    std::reverse(words.begin(), words.end()); // CLI11 takes them last first
+    try {
+        app.parse(words);
+    } catch (const CLI::ParseError &error) {
+        throw refusal(command, error, argc, argv);
+    }
+    for (const std::string &extra : app.remaining()) {
+        if (extra == "--")
             continue;
-        }
-        if (arg == "--") {
-            options_done = true;
-            continue;
-        }
-        if (arg == "-h" || arg == "--help") {
-            args.help = true;
-            continue;
-        }
-        std::optional<std::string> attached;
-        if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            attached = arg.substr(eq + 1);
-            arg.resize(eq);
-        }
-        if (arg == "-o")
-            arg = "--output";
-        if (syntax.values.contains(arg)) {
-            if (args.values.contains(arg))
-                throw usage(syntax, arg + " is given twice");
-            if (attached) {
-                args.values[arg] = *attached;
-            } else {
-                if (i + 1 >= argc)
-                    throw usage(syntax, arg + " needs a value");
-                args.values[arg] = argv[++i];
-            }
-        } else if (syntax.flags.contains(arg) && !attached) {
-            args.flags.insert(arg);
-        } else {
-            throw usage(syntax, "unknown option " + std::string(argv[i]));
-        }
+        if (extra.starts_with('-') && extra.size() > 1)
+            throw usage(command, "unknown option " + extra);
+        args.positional.push_back(extra);
     }
     return args;
 }
 
-int number(const Syntax &syntax, const Arguments &args, std::string_view option, int fallback, int low,
-           int high)
+int number(const Arguments &args, const std::vector<std::string> &option, std::string_view name,
+           int fallback, int low, int high)
 {
     const auto text = args.value(option);
     if (!text)
@@ -194,57 +280,73 @@ int number(const Syntax &syntax, const Arguments &args, std::string_view option,
     const char *end = text->data() + text->size();
     const auto [stop, ec] = std::from_chars(text->data(), end, value);
     if (ec != std::errc() || stop != end || value < low || value > high)
-        throw usage(syntax, std::string(option) + " takes a whole number from " + std::to_string(low)
-                              + " to " + std::to_string(high) + ", not \"" + *text + "\"");
+        throw usage(args.command, std::string(name) + " takes a whole number from " + std::to_string(low)
+                                      + " to " + std::to_string(high) + ", not \"" + *text + "\"");
     return value;
 }
 
-std::string one_file(const Syntax &syntax, const Arguments &args, std::string_view what)
+std::string one_file(const Arguments &args, std::string_view what)
 {
     if (args.positional.empty())
-        throw usage(syntax, "no " + std::string(what) + " given");
+        throw usage(args.command, "no " + std::string(what) + " given");
     if (args.positional.size() > 1)
-        throw usage(syntax, "one " + std::string(what) + " only, not also \"" + args.positional[1] + "\"");
+        throw usage(args.command, "one " + std::string(what) + " only, not also \"" + args.positional[1] + "\"");
     return args.positional.front();
 }
 
-std::string output(const Syntax &syntax, const Arguments &args)
+// The file to write: never a folder, never one of the files read.
+std::string output(const Arguments &args, const std::vector<std::string> &inputs = {})
 {
-    const auto path = args.value("--output");
+    const auto path = args.value(args.output);
     if (!path || path->empty())
-        throw usage(syntax, "no output file given (-o FILE)");
+        throw usage(args.command, "no output file given (-o FILE)");
+    std::error_code ec;
+    if (fs::path(*path).filename().empty() || fs::is_directory(*path, ec))
+        throw failure(*path, "A folder, not a file to write: give a file name after -o.");
+    for (const std::string &input : inputs) {
+        if (fs::equivalent(*path, input, ec))
+            throw usage(args.command, "the output " + *path + " is the input " + input
+                                          + "; write to another file");
+    }
     return *path;
 }
 
 ScriptRead read_logo(const std::string &path)
 {
     ScriptRead read = read_script_file(path);
-    if (!read.ok)
-        throw failure(path, read.error);
-    return read;
+    if (read.ok)
+        return read;
+    // A refusal of the contents (a line named) means the file is something
+    // else than a logo script; a refusal of the file itself says why.
+    std::string why = read.error;
+    if (read.line > 0) {
+        if (why.ends_with('.'))
+            why.pop_back();
+        why += "; not a logo script Glintmark can read.";
+    }
+    throw failure(path, why);
 }
 
 // --say/--team and --name/--no-name over the options a script had.
-void choose_options(const Syntax &syntax, const Arguments &args, Command &command, NameChoice &name)
+void choose_options(const Arguments &args, Command &command, NameChoice &name)
 {
-    if (args.has("--say") && args.has("--team"))
-        throw usage(syntax, "--say and --team exclude each other");
-    if (args.has("--name") && args.has("--no-name"))
-        throw usage(syntax, "--name and --no-name exclude each other");
-    if (args.has("--say"))
+    if (args.say && args.team)
+        throw usage(args.command, "--say and --team exclude each other");
+    if (args.with_name && args.no_name)
+        throw usage(args.command, "--name and --no-name exclude each other");
+    if (args.say)
         command = Command::Say;
-    if (args.has("--team"))
+    if (args.team)
         command = Command::SayTeam;
-    if (args.has("--name"))
+    if (args.with_name)
         name = NameChoice::WithName;
-    if (args.has("--no-name"))
+    if (args.no_name)
         name = NameChoice::WithoutName;
 }
 
 void write_script(const std::string &path, const FieldCodes &codes, Command command, NameChoice name)
 {
-    const std::string bytes = build_script(codes, command, name) + "\r\n";
-    const FileResult written = default_file_writer().write(path, bytes);
+    const FileResult written = write_logo_script(path, codes, command, name);
     if (!written)
         throw failure(path, written.error);
 }
@@ -267,68 +369,103 @@ std::vector<Predef> load_library(const fs::path &requested)
     return library;
 }
 
-int render(const Syntax &syntax, const Arguments &args, std::ostream &)
+int render(const Arguments &args, std::ostream &, Painter painter)
 {
-    const std::string input = one_file(syntax, args, "logo script");
-    const std::string target = output(syntax, args);
-    const int scale = number(syntax, args, "--scale", 1, render::kScaleMin, render::kScaleMax);
-    const bool preview = args.has("--preview");
-    if (!preview && (args.value("--name") || args.value("--width")))
-        throw usage(syntax, "--name and --width belong to --preview");
-    const int width = number(syntax, args, "--width", kConsoleWidthDefault, kConsoleWidthMin, kConsoleWidthMax);
-    const std::string player = args.value("--name").value_or(std::string(kDefaultPlayerName));
+    const std::string input = one_file(args, "logo script");
+    const std::string target = output(args, {input});
+    const int scale = number(args, args.scale, "--scale", 1, render::kScaleMin, render::kScaleMax);
+    if (!args.preview && (args.value(args.name) || args.value(args.width)))
+        throw usage(args.command, "--name and --width belong to --preview");
+    const int width = number(args, args.width, "--width", kConsoleWidthDefault, kConsoleWidthMin,
+                             kConsoleWidthMax);
+    const std::string player = args.value(args.name).value_or(std::string(kDefaultPlayerName));
+    if (static_cast<int>(name_codes(player).size()) > kPlayerNameLimit)
+        throw usage(args.command, "--name takes at most " + std::to_string(kPlayerNameLimit)
+                                      + " characters, as many as the console shows");
 
     const ScriptRead logo = read_logo(input);
-    const QImage image = preview
-        ? render::preview_image(console_preview(logo.codes, logo.command, logo.name, player, width), scale)
-        : render::logo_image(logo.codes, scale);
-    const FileResult written = render::write_png(image, target);
+    Drawing drawing;
+    drawing.scale = scale;
+    if (args.preview) {
+        const ConsolePreview preview = console_preview(logo.codes, logo.command, logo.name, player, width);
+        drawing.lines = preview.lines;
+        drawing.columns = preview.width;
+    } else {
+        for (int row = 0; row < kFieldRows; ++row)
+            drawing.lines.emplace_back(logo.codes.begin() + row * kFieldColumns,
+                                       logo.codes.begin() + (row + 1) * kFieldColumns);
+        drawing.columns = kFieldColumns;
+    }
+    const render::PicturePixels size =
+        render::grid_pixels(drawing.columns, static_cast<int>(drawing.lines.size()), scale);
+    if (!size.fits())
+        throw failure(target, "the picture would be " + std::to_string(size.width) + " x "
+                                  + std::to_string(size.height) + " pixels; at most "
+                                  + std::to_string(render::kMaxPicturePixels / (1024 * 1024))
+                                  + " megapixels are drawn");
+    if (!painter)
+        throw failure(target, "this program draws no pictures; run glintmark render");
+    const FileResult written = painter(drawing, target);
     if (!written)
         throw failure(target, written.error);
     return kExitOk;
 }
 
-int text(const Syntax &syntax, const Arguments &args, std::ostream &)
+int text(const Arguments &args, std::ostream &)
 {
-    const std::string words = one_file(syntax, args, "text");
-    const std::string target = output(syntax, args);
+    if (args.positional.empty() && args.empty_argument)
+        throw usage(args.command, "the text is empty");
+    const std::string words = one_file(args, "text");
+    if (words.empty())
+        throw usage(args.command, "the text is empty");
+    std::vector<std::string> inputs;
+    if (const auto over = args.value(args.over))
+        inputs.push_back(*over);
+    const std::string target = output(args, inputs);
     BigTextOptions options;
     // The same ranges as the Big Text window's.
-    options.gap = number(syntax, args, "--gap", options.gap, 0, 3);
-    options.space = number(syntax, args, "--space", options.space, 1, 10);
-    options.centre = args.has("--centre") || args.has("--center");
+    options.gap = number(args, args.gap, "--gap", options.gap, 0, 3);
+    options.space = number(args, args.space, "--space", options.space, 1, 10);
+    options.centre = args.centre;
     Command command = Command::Say;
     NameChoice name = NameChoice::WithName;
-    choose_options(syntax, args, command, name); // checked before any file is read
+    choose_options(args, command, name); // checked before any file is read
 
     FieldCodes base = blank_field_codes();
-    if (const auto over = args.value("--over")) {
+    if (const auto over = args.value(args.over)) {
         const ScriptRead read = read_logo(*over);
         base = read.codes;
         command = read.command;
         name = read.name;
-        choose_options(syntax, args, command, name);
+        choose_options(args, command, name);
     }
-    const std::string folder = args.value("--predefs").value_or("predefs");
+    const std::string folder = args.value(args.predefs).value_or("predefs");
     const std::vector<Predef> library = load_library(folder);
     const BigTextResult laid = lay_out_big_text(words, library, cells_for_codes(base), options);
-    if (!laid.ok)
-        throw failure(folder, laid.error);
+    if (!laid.ok) {
+        std::string why = laid.error;
+        if (laid.too_wide_by > 0) {
+            if (!why.empty() && why.back() == '.')
+                why.pop_back();
+            why += "; a smaller --gap or --space may make it fit";
+        }
+        throw failure(folder, why);
+    }
     write_script(target, codes_of(laid.cells), command, name);
     return kExitOk;
 }
 
-int convert(const Syntax &syntax, const Arguments &args, std::ostream &)
+int convert(const Arguments &args, std::ostream &)
 {
-    const std::string input = one_file(syntax, args, "logo script");
-    const std::string target = output(syntax, args);
+    const std::string input = one_file(args, "logo script");
+    const std::string target = output(args, {input});
     Command command = Command::Say;
     NameChoice name = NameChoice::WithName;
-    choose_options(syntax, args, command, name);
+    choose_options(args, command, name);
     const ScriptRead read = read_logo(input);
     command = read.command;
     name = read.name;
-    choose_options(syntax, args, command, name);
+    choose_options(args, command, name);
     write_script(target, read.codes, command, name);
     return kExitOk;
 }
@@ -341,9 +478,9 @@ bool colours_wanted(std::ostream &out)
     return &out == &std::cout && ::isatty(STDOUT_FILENO);
 }
 
-int show(const Syntax &syntax, const Arguments &args, std::ostream &out)
+int show(const Arguments &args, std::ostream &out)
 {
-    const std::string input = one_file(syntax, args, "logo script");
+    const std::string input = one_file(args, "logo script");
     const ScriptRead read = read_logo(input);
     out << terminal_rows(read.codes, colours_wanted(out));
     out.flush();
@@ -352,73 +489,130 @@ int show(const Syntax &syntax, const Arguments &args, std::ostream &out)
     return kExitOk;
 }
 
-const Syntax *syntax_of(std::string_view command)
+bool is_command(std::string_view word)
 {
-    static const Syntax syntaxes[] = {
-        {"render", {"--output", "--scale", "--name", "--width"}, {"--preview"}, kRenderHelp},
-        {"text",
-         {"--output", "--predefs", "--gap", "--space", "--over"},
-         {"--centre", "--center", "--say", "--team", "--name", "--no-name"},
-         kTextHelp},
-        {"convert", {"--output"}, {"--say", "--team", "--name", "--no-name"}, kConvertHelp},
-        {"show", {}, {}, kShowHelp},
-    };
-    for (const Syntax &syntax : syntaxes)
-        if (syntax.command == command)
-            return &syntax;
-    return nullptr;
+    return std::find(kCommands.begin(), kCommands.end(), word) != kCommands.end();
+}
+
+bool asks_help_or_version(std::string_view word)
+{
+    return word == "--help" || word == "-h" || word == "--version";
+}
+
+// The options the window takes: Qt's own, and the hand-over of a restart.
+bool is_window_option(std::string_view word)
+{
+    constexpr std::string_view kWindowOptions[] = {
+        "--restore-logo", "-platform", "-platformtheme", "-platformpluginpath", "-plugin", "-style",
+        "-stylesheet", "-geometry", "-qwindowgeometry", "-qwindowtitle", "-qwindowicon", "-display",
+        "-reverse", "-session", "-title", "-widgetcount", "-nograb", "-dograb", "-sync"};
+    return std::find(std::begin(kWindowOptions), std::end(kWindowOptions), word) != std::end(kWindowOptions);
+}
+
+// A single argument the window opens as a logo file: a path, not a word
+// that looks like a mistyped command.
+bool names_a_file(std::string_view word)
+{
+    std::error_code ec;
+    return word.find('/') != std::string_view::npos || word.find('.') != std::string_view::npos
+           || fs::exists(fs::path(word), ec);
 }
 
 } // namespace
 
-bool is_cli_command(int argc, char **argv)
+std::string printable(std::string_view text)
 {
-    if (argc < 2 || !argv[1])
-        return false;
-    const std::string_view first = argv[1];
-    if (first == "--help" || first == "-h" || first == "--version")
-        return true;
-    return std::find(std::begin(kCommands), std::end(kCommands), first) != std::end(kCommands);
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xc2 && i + 1 < text.size()
+                        && static_cast<unsigned char>(text[i + 1]) >= 0x80
+                        && static_cast<unsigned char>(text[i + 1]) < 0xa0;
+        if (byte < 0x20 || byte == 0x7f || c1) {
+            const unsigned value = c1 ? static_cast<unsigned char>(text[++i]) : byte;
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", value);
+            shown += escaped;
+        } else {
+            shown.push_back(text[i]);
+        }
+    }
+    return shown;
 }
 
-int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err)
+Route route_of(int argc, char **argv)
+{
+    if (argc < 2 || !argv[1])
+        return Route::Window;
+    const std::string_view first = argv[1];
+    if (first == kDrawingCommand)
+        return Route::Drawing;
+    if (is_command(first) || asks_help_or_version(first))
+        return Route::Here;
+    if (is_window_option(first) || (argc == 2 && !first.starts_with('-') && names_a_file(first)))
+        return Route::Window;
+    return Route::Here; // an unknown command or option: a usage error
+}
+
+bool is_cli_command(int argc, char **argv)
+{
+    return route_of(argc, argv) != Route::Window;
+}
+
+bool display_available(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform")
+            return true;
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter)
 {
     if (argc < 2) {
-        err << "glintmark: no command given (see glintmark --help)\n";
+        err << "glintmark: no command given; the commands are " << command_list() << " (see glintmark --help)\n";
         return kExitUsage;
     }
     const std::string_view first = argv[1];
     if (first == "--help" || first == "-h") {
-        out << kMainHelp;
+        out << help_text(kMainHelp);
         return kExitOk;
     }
     if (first == "--version") {
-        out << "glintmark " << GLINTMARK_VERSION << "\n";
+        out << "glintmark " << kVersion << "\n";
         return kExitOk;
     }
-    const Syntax *syntax = syntax_of(first);
-    if (!syntax) {
-        err << "glintmark: unknown command \"" << first << "\" (see glintmark --help)\n";
+    if (!is_command(first)) {
+        err << "glintmark: " << (first.starts_with('-') ? "unknown option \"" : "unknown command \"")
+            << printable(first) << "\"; the commands are " << command_list() << " (see glintmark --help)\n";
         return kExitUsage;
     }
     try {
-        const Arguments args = parse(*syntax, argc, argv);
+        const Arguments args = parse(first, argc, argv);
         if (args.help) {
-            out << syntax->help;
+            for (const CommandHelp &command : kCommandHelps)
+                if (command.name == first)
+                    out << help_text(command.help);
             return kExitOk;
         }
         if (first == "render")
-            return render(*syntax, args, out);
+            return render(args, out, painter);
         if (first == "text")
-            return text(*syntax, args, out);
+            return text(args, out);
         if (first == "convert")
-            return convert(*syntax, args, out);
-        return show(*syntax, args, out);
+            return convert(args, out);
+        return show(args, out);
     } catch (const Stop &stop) {
-        err << stop.message << "\n";
+        err << printable(stop.message) << "\n";
         return stop.status;
     } catch (const std::exception &e) {
-        err << "glintmark: " << e.what() << "\n";
+        err << "glintmark: " << printable(e.what()) << "\n";
         return kExitFailed;
     }
 }

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "core/atomicfile.h"
+#include "core/code.h"
+
+#include <array>
+#include <filesystem>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace glintmark::cli {
 
@@ -9,14 +17,49 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1; // the work could not be done
 constexpr int kExitUsage = 2;  // the command was used wrongly
 
-// Whether the arguments name a command (render, text, convert, show) or ask
-// for --help or --version, so that the program runs headless instead of
-// opening its window. No arguments, or one file, start the window.
+// The commands, in the order the help lists them.
+constexpr std::array<std::string_view, 4> kCommands = {"render", "text", "convert", "show"};
+// The command that draws a picture: it needs QtGui, the others no Qt at all.
+constexpr std::string_view kDrawingCommand = "render";
+
+// What the window says when there is no display to open it on.
+constexpr std::string_view kNoDisplayMessage =
+    "glintmark: no display: the window needs one; commands such as `glintmark text` run without\n";
+
+// Which program runs the arguments.
+enum class Route {
+    Here,    // a command that draws nothing, --help, --version, or a usage error
+    Drawing, // a command that draws a picture: the program that links QtGui
+    Window,  // no arguments, a logo file, or the window's own options
+};
+Route route_of(int argc, char **argv);
+
+// Whether the arguments name a command or ask for --help or --version (or
+// are wrong), so that the program runs headless instead of opening its
+// window.
 bool is_cli_command(int argc, char **argv);
 
+// Whether a display is named for the window: X11, Wayland, or a Qt
+// platform such as offscreen (in the environment or after -platform).
+bool display_available(int argc, char **argv);
+
+// A grid of codes to draw as a PNG: one line of codes per grid row,
+// `columns` cells wide, enlarged `scale` times.
+struct Drawing {
+    std::vector<std::vector<Code>> lines;
+    int columns = 0;
+    int scale = 1;
+};
+// Draws and writes the PNG; given by the program that links the pictures.
+using Painter = FileResult (*)(const Drawing &drawing, const std::filesystem::path &target);
+
 // Runs the command in argv[1] with its arguments. Results go to `out`, the
-// one message of a failure to `err`. Touches no display: pictures are drawn
-// with QImage, files written through a temporary file and a rename.
-int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err);
+// one message of a failure to `err`. Touches no display; `painter` draws the
+// pictures of `render` (without one, render fails).
+int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter = nullptr);
+
+// A name or text as a message may show it: control characters (C0, DEL and
+// C1) become \xNN, so a crafted file name cannot drive the terminal.
+std::string printable(std::string_view text);
 
 } // namespace glintmark::cli

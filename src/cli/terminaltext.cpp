@@ -44,49 +44,40 @@ constexpr std::array<LookAlike, 24> kGraphics{{
 
 constexpr std::string_view kNoPicture = "\u25a1";
 
-const LookAlike *graphic(Code code)
+// The look-alike of a small special picture, found by the code its palette
+// position gives.
+const LookAlike *graphic(Picture picture)
 {
+    if (picture.set != PictureSet::SmallSpecial)
+        return nullptr;
+    static const GlyphCodes codes = make_glyph_codes();
+    const int code = codes[picture.index];
     for (const LookAlike &g : kGraphics)
         if (g.code == code)
             return &g;
     return nullptr;
 }
 
-// The printable ASCII characters, one string_view each.
-constexpr std::array<char, 128> ascii_table()
-{
-    std::array<char, 128> table{};
-    for (int c = 0; c < 128; ++c)
-        table[c] = static_cast<char>(c);
-    return table;
-}
-constexpr std::array<char, 128> kAscii = ascii_table();
-
 } // namespace
 
 std::string_view look_alike(Code code)
 {
-    const CodePicture drawn = picture_for_code(static_cast<std::int64_t>(code));
-    switch (drawn.kind) {
-    case CodePicture::Kind::Blank:
+    const Picture picture = code_look(code);
+    if (picture.isEmpty())
         return " ";
-    case CodePicture::Kind::None:
-        return kNoPicture;
-    case CodePicture::Kind::Glyph:
-        break;
-    }
-    if (code < 128 && drawn.picture.set == PictureSet::Letters)
-        return {&kAscii[code], 1};
-    if (const LookAlike *g = graphic(code))
+    if (picture.set == PictureSet::Letters)
+        return glyph_name(picture); // the character the picture shows
+    if (const LookAlike *g = graphic(picture))
         return g->text;
     return kNoPicture;
 }
 
 std::string_view colour_of(Code code)
 {
-    if (const LookAlike *g = graphic(code))
+    const Picture picture = code_look(code);
+    if (const LookAlike *g = graphic(picture))
         return g->colour;
-    if (look_alike(code) == kNoPicture)
+    if (picture.set == PictureSet::Placeholder)
         return "2"; // faint
     return {};
 }

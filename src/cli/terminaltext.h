@@ -7,9 +7,10 @@
 
 namespace glintmark::cli {
 
-// What a terminal shows for a code: the character itself for a letter,
-// digit or sign, a Unicode look-alike (UTF-8) for a graphic glyph, a blank
-// for 32 and a white square for a code that has no picture.
+// What a terminal shows for a code, after the picture it is drawn with: the
+// character the picture shows for a letter, digit or sign, a Unicode
+// look-alike (UTF-8) for a graphic glyph, a blank for 32 and a white square
+// for a code that has no picture.
 std::string_view look_alike(Code code);
 
 // The ANSI colour that goes with a code's look-alike ("33" for the gold

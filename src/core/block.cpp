@@ -1,5 +1,6 @@
 #include "core/block.h"
 
+#include "core/consolecode.h"
 #include "core/letters.h"
 
 #include <algorithm>
@@ -84,6 +85,43 @@ std::string block_text(const Block &block)
             text += letter_char(block.at(row, column).code).value_or('.');
     }
     return text;
+}
+
+std::string block_code_problem(const Block &block)
+{
+    for (int row = 0; row < block.height; ++row) {
+        for (int column = 0; column < block.width; ++column) {
+            const std::string refusal = console_code_refusal(block.at(row, column).code);
+            if (!refusal.empty())
+                return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1)
+                       + " of the block: " + refusal;
+        }
+    }
+    return {};
+}
+
+std::string text_code_problem(std::string_view text)
+{
+    const std::u32string chars = decode_utf8(text);
+    int line = 1;
+    int column = 0;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const char32_t ch = chars[i];
+        if (ch == U'\r' || ch == U'\n') {
+            if (ch == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n')
+                ++i;
+            ++line;
+            column = 0;
+            continue;
+        }
+        ++column;
+        if (ch > 255)
+            continue;
+        const std::string refusal = console_code_refusal(static_cast<Code>(ch));
+        if (!refusal.empty())
+            return "line " + std::to_string(line) + ", column " + std::to_string(column) + " of the text: " + refusal;
+    }
+    return {};
 }
 
 Block block_from_text(std::string_view text)

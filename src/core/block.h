@@ -66,6 +66,18 @@ FieldCells paste_block(const FieldCells &cells, const Block &block, Cursor at);
 // have is its character, any other code a dot. Rows keep their full width.
 std::string block_text(const Block &block);
 
+// Where a block holds a code that can never stand in a say text ("row 1,
+// column 3 of the block: code 10 would end the console line"); empty when
+// it holds none. Such a block is never pasted.
+std::string block_code_problem(const Block &block);
+
+// Where plain text holds a character whose code can never stand in a say
+// text ("line 1, column 7 of the text: code 34 would end the quoted text"),
+// counting lines as block_from_text does and columns in characters; empty
+// when it holds none. Line breaks only part the rows. Such text is never
+// pasted: a quote would otherwise come out as a blank without a word.
+std::string text_code_problem(std::string_view text);
+
 // Plain text from another program as a block: a row a line ("\n", "\r\n" or
 // "\r"; an ending line break adds no row), a cell a character. Printable
 // characters with a Letters glyph become that glyph as typing places it;

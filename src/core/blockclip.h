@@ -21,7 +21,10 @@ std::string block_to_clip(const Block &block);
 // line, a size outside 1..40 x 1..4, too few cells or a value that is no
 // number). A cell whose look cannot be shown (an unknown picture set, an
 // index outside its set, a size outside 1 to 30000 twips) shows its code as
-// a glyph brush would place it.
+// a glyph brush would place it. Every code 0 to 255 is read as it is: a
+// code the console would misread is refused by the paste, which names its
+// cell (block_code_problem), so the clipboard's plain text is not pasted in
+// its place.
 std::optional<Block> block_from_clip(std::string_view text);
 
 } // namespace glintmark

@@ -23,18 +23,10 @@ Cell cell_for_code(Code code)
 {
     Cell cell;
     cell.code = code;
-    const CodePicture drawn = picture_for_code(static_cast<std::int64_t>(code));
-    switch (drawn.kind) {
-    case CodePicture::Kind::Blank:
-        break;
-    case CodePicture::Kind::Glyph:
-        show_picture(cell.look, drawn.picture);
+    const Picture picture = code_look(code);
+    if (!picture.isEmpty()) {
+        show_picture(cell.look, picture);
         cell.look.border = false;
-        break;
-    case CodePicture::Kind::None:
-        show_picture(cell.look, Picture::placeholder());
-        cell.look.border = false;
-        break;
     }
     return cell;
 }

@@ -1,5 +1,6 @@
 #include "core/cursor.h"
 
+#include "core/consolecode.h"
 #include "core/letters.h"
 
 #include <algorithm>
@@ -68,6 +69,12 @@ TypeResult type_char(const FieldCells &cells, Cursor cursor, char32_t ch)
     const Cursor next = move_cursor(at, CursorKey::Right);
     if (ch == U' ')
         return place(cells, at, Cell{}, next);
+    // A key whose code the console would misread says so rather than that
+    // it has no glyph.
+    if (ch <= 255) {
+        if (const std::string refusal = console_code_refusal(static_cast<Code>(ch)); !refusal.empty())
+            return unchanged(cells, at, refusal);
+    }
     const auto code = letter_code(ch);
     if (!code)
         return unchanged(cells, at, "no glyph for " + describe_char(ch));

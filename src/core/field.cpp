@@ -1,5 +1,7 @@
 #include "core/field.h"
 
+#include "core/consolecode.h"
+
 namespace glintmark {
 
 StampFit stamp_fit(const StampBlock &block, int k)
@@ -30,6 +32,8 @@ std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush,
     if (!is_field_cell(k))
         return {};
     if (const auto *glyph = std::get_if<GlyphBrush>(&brush)) {
+        if (console_code_problem(glyph->code))
+            return {};
         Cell cell = cells[k];
         show_picture(cell.look, glyph->small);
         cell.look.border = false;
@@ -47,6 +51,8 @@ std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush,
     for (int i = 0; i < block.height; ++i) {
         for (int j = 0; j < block.width; ++j) {
             const int src = kBlockColumns * i + j;
+            if (console_code_problem(block.codes[src]))
+                return {};
             if (blanks == StampBlanks::Skip && block.codes[src] == kBlankCode)
                 continue;
             writes.push_back({k + kFieldColumns * i + j, Cell{block.codes[src], block.looks[src]}});

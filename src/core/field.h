@@ -33,6 +33,7 @@ enum class StampBlanks { Write, Skip };
 // - a block stamp: every cell of the width x height block takes the block's
 //   code and look, blanks included unless `blanks` skips them; a block that
 //   does not fit writes nothing.
+// A brush that would place a code the console would misread writes nothing.
 std::vector<CellWrite> brush_writes(const FieldCells &cells, const Brush &brush, int k,
                                     StampBlanks blanks = StampBlanks::Write);
 

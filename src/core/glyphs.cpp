@@ -174,6 +174,23 @@ CodePicture picture_for_code(std::string_view code_text)
     return code ? picture_for_code(*code) : CodePicture::none();
 }
 
+Picture code_look(std::int64_t code)
+{
+    constexpr int kApostrophe = 8; // the letters palette's apostrophe position
+    if (code == kSignCodes[kApostrophe])
+        return Picture::letter(kApostrophe);
+    const CodePicture drawn = picture_for_code(code);
+    switch (drawn.kind) {
+    case CodePicture::Kind::Glyph:
+        return drawn.picture;
+    case CodePicture::Kind::Blank:
+        return Picture::empty();
+    case CodePicture::Kind::None:
+        break;
+    }
+    return Picture::placeholder();
+}
+
 std::string_view glyph_name(Picture p)
 {
     if (p.isEmpty() || p.index < 0 || p.index >= picture_count(p.set))

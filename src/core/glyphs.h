@@ -36,6 +36,13 @@ CodePicture picture_for_code(std::int64_t code);
 // picture.
 CodePicture picture_for_code(std::string_view code_text);
 
+// How a code is drawn wherever it is drawn from its number (the field, the
+// palettes' cells, the list preview, the editor, the pictures, the terminal):
+// its glyph picture; the empty picture for the blank (32); the placeholder
+// for a code no glyph picture shows, so no cell hides a code the scripts get.
+// The palette's apostrophe gives 96, so 96 is drawn with the apostrophe.
+Picture code_look(std::int64_t code);
+
 // The character a glyph picture stands for, for tooltips and tests: "A",
 // "gold 3", "slot left". Empty for the empty picture.
 std::string_view glyph_name(Picture picture);

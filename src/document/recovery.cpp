@@ -1,5 +1,7 @@
 #include "document/recovery.h"
 
+#include "core/consolecode.h"
+
 #include <charconv>
 #include <vector>
 
@@ -83,7 +85,7 @@ std::string recovery_bytes(const RecoveryData &data)
     return out;
 }
 
-std::optional<RecoveryData> parse_recovery(std::string_view bytes)
+std::optional<RecoveryData> parse_recovery(std::string_view bytes, std::string *refusal)
 {
     const std::vector<std::string_view> lines = split_lines(bytes);
     if (lines.size() != 4 + kFieldRows || lines[0] != kMagic || lines.back() != "end")
@@ -118,6 +120,13 @@ std::optional<RecoveryData> parse_recovery(std::string_view bytes)
             const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
             if (error != std::errc() || end == line.data() || value > 255)
                 return std::nullopt;
+            if (const std::string why = console_code_refusal(static_cast<Code>(value)); !why.empty()) {
+                // Row 0 of the codes is the file's fourth line.
+                if (refusal)
+                    *refusal = "line " + std::to_string(4 + row) + ", column " + std::to_string(column + 1)
+                               + ": " + why;
+                return std::nullopt;
+            }
             data.codes[cell_index(row, column)] = static_cast<Code>(value);
             line.remove_prefix(static_cast<std::size_t>(end - line.data()));
         }

@@ -24,7 +24,9 @@ struct RecoveryData {
 std::string recovery_bytes(const RecoveryData &data);
 
 // Reads a recovery file; nothing when it is damaged in any way (it is then
-// set aside, never trusted).
-std::optional<RecoveryData> parse_recovery(std::string_view bytes);
+// set aside, never trusted). A code that can never stand in a say text
+// refuses the file too, and `refusal`, when given, then says where ("line 4,
+// column 3: code 10 would end the console line").
+std::optional<RecoveryData> parse_recovery(std::string_view bytes, std::string *refusal = nullptr);
 
 } // namespace glintmark

@@ -568,6 +568,8 @@ Changes Session::pasteBlock(const Block &block)
     document_.closeStep();
     if (block.isEmpty())
         return setStatus("The clipboard holds nothing to paste.");
+    if (const std::string problem = block_code_problem(block); !problem.empty())
+        return setStatus("Not pasted: " + problem + ".");
     Changes changes = replaceField(paste_block(document_.cells(), block, cursor_));
     // The pasted cells, as far as they reach into the field, are selected.
     const Cursor far{cursor_.row + block.height - 1, cursor_.column + block.width - 1};
@@ -578,6 +580,12 @@ Changes Session::pasteBlock(const Block &block)
 
 Changes Session::pasteText(std::string_view text)
 {
+    if (!composing())
+        return {};
+    if (const std::string problem = text_code_problem(text); !problem.empty()) {
+        document_.closeStep();
+        return setStatus("Not pasted: " + problem + ".");
+    }
     return pasteBlock(block_from_text(text));
 }
 

@@ -173,6 +173,8 @@ public:
     Changes deleteSelection();
     // The block with its top left at the cursor, clipped at the field's
     // edges, one step; plain text from another program as letter glyphs.
+    // A block or text holding a code the console would misread is not
+    // pasted: the status text says where it stands.
     Changes pasteBlock(const Block &block);
     Changes pasteText(std::string_view text);
     Changes centreLogo();

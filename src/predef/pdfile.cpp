@@ -32,7 +32,8 @@ PdRead read_pd_file(const std::filesystem::path &path)
 
         PdRead read = parse_pd(file.bytes);
         const bool truncated = file.bytes.size() == kPdReadLimit && file.size > kPdReadLimit;
-        if (!read.predef && truncated) {
+        // A refused code is a fault of the bytes read, whatever follows them.
+        if (!read.predef && truncated && read.line == 0) {
             read.error = "its first " + std::to_string(kPdReadLimit) + " bytes do not hold "
                          + std::to_string(kPredefValues) + " values (" + read.error + ")";
         }

@@ -1,5 +1,7 @@
 #include "predef/pdformat.h"
 
+#include "core/consolecode.h"
+
 #include <cstdint>
 #include <new>
 
@@ -114,6 +116,16 @@ PdRead parse(std::string_view bytes)
             return refuse("the code " + shown + " on line " + std::to_string(lineNumber) + " is outside 0 to "
                           + std::to_string(kMaxCode));
         }
+        if (n < kBlockCells) {
+            // A code the console would misread never enters: it would carry
+            // into the logo script.
+            const std::string refusal = console_code_refusal(static_cast<Code>(value.value));
+            if (!refusal.empty()) {
+                PdRead read = refuse(refusal);
+                read.line = lineNumber;
+                return read;
+            }
+        }
         if (n < kBlockCells)
             predef.codes[n] = static_cast<Code>(value.value);
         else if (n == kBlockCells)
@@ -144,6 +156,13 @@ std::string pd_bytes(const Predef &predef)
     bytes += kLineEnd;
     bytes += kLineEnd;
     return bytes;
+}
+
+std::string pd_refusal(const PdRead &read)
+{
+    if (read.line <= 0)
+        return read.error;
+    return "line " + std::to_string(read.line) + ": " + read.error;
 }
 
 PdRead parse_pd(std::string_view bytes)

@@ -1,5 +1,6 @@
 #include "predef/predefeditor.h"
 
+#include "core/consolecode.h"
 
 #include <algorithm>
 
@@ -76,7 +77,9 @@ void paint_editor_cell(const Brush &brush, PredefDraft &draft, int k)
     if (k < 0 || k >= kBlockCells)
         return;
     CellLook &cell = draft.grid.cells[k];
-    if (const auto *glyph = std::get_if<GlyphBrush>(&brush)) {
+    const auto *glyph = std::get_if<GlyphBrush>(&brush);
+    // A code the console would misread never reaches the drawing.
+    if (glyph && !console_code_problem(glyph->code)) {
         // Editor cells keep their size: only the picture and the border change.
         cell.picture = glyph->small;
         cell.border = false;

@@ -30,7 +30,8 @@ void clear_editor(PredefDraft &draft);
 // The 40 editor cells become blank; the drawing is not touched.
 void blank_editor_grid(PredefDraft &draft);
 // Applies a glyph brush or the eraser to editor cell k, then measures the
-// extent again. A block stamp paints nothing here.
+// extent again. A block stamp paints nothing here, nor does a glyph brush
+// whose code can never stand in a say text.
 void paint_editor_cell(const Brush &brush, PredefDraft &draft, int k);
 // The width (last non-space column, counted from 1, over all rows) and the
 // height (last row holding a non-space cell, counted from 1).

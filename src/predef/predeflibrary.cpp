@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/fileerror.h"
+#include "core/consolecode.h"
 #include "predef/pdfile.h"
 #include "predef/pdformat.h"
 #include "predef/predeflist.h"
@@ -135,12 +136,25 @@ int list_folder(const fs::path &folder, Found found)
     }
 }
 
+// Where a drawing holds a code the console would misread, as a sentence;
+// empty when it holds none.
+std::string code_problem(const BlockCodes &codes)
+{
+    for (int k = 0; k < kBlockCells; ++k) {
+        const std::string refusal = console_code_refusal(codes[k]);
+        if (!refusal.empty())
+            return "Row " + std::to_string(k / kBlockColumns + 1) + ", column " + std::to_string(k % kBlockColumns + 1)
+                   + ": " + refusal + ".";
+    }
+    return {};
+}
+
 // Counts a skipped file; only the first kSkippedNamed are kept by name.
-void skip(LoadReport &report, std::string &file_name, std::string_view reason)
+void skip(LoadReport &report, std::string &file_name, std::string_view reason, int line = 0)
 {
     ++report.skipped_count;
     if (report.skipped.size() < kSkippedNamed)
-        report.skipped.push_back({std::move(file_name), std::string(reason)});
+        report.skipped.push_back({std::move(file_name), std::string(reason), line});
 }
 
 } // namespace
@@ -216,7 +230,7 @@ LoadReport PredefLibrary::loadFolder(const fs::path &folder)
             }
             PdRead read = read_pd_file(folder_ / file_name);
             if (!read.predef) {
-                skip(report, file_name, read.error);
+                skip(report, file_name, read.error, read.line);
                 continue;
             }
             read.predef->name = *name;
@@ -307,6 +321,9 @@ FileResult PredefLibrary::save(const Predef &drawing, std::optional<int> editing
     // Refused before anything is written, so file and list never disagree.
     if (target < 0 && isFull())
         return FileResult::failure(list_full_reason());
+    // A file that loading would refuse is never written.
+    if (const std::string problem = code_problem(drawing.codes); !problem.empty())
+        return FileResult::failure(problem);
     const std::string file = saveFile(drawing.name, editing);
 
     const FileResult folder = make_folder(folder_);
@@ -341,7 +358,10 @@ std::string skipped_files_details(const LoadReport &report)
     for (const SkippedFile &file : report.skipped) {
         if (!text.empty())
             text += '\n';
-        text += file.file_name + ": " + file.reason;
+        text += file.file_name;
+        if (file.line > 0)
+            text += ", line " + std::to_string(file.line);
+        text += ": " + file.reason;
     }
     if (report.skipped_count > report.skipped.size())
         text += "\nand " + std::to_string(report.skipped_count - report.skipped.size()) + " more";

@@ -27,6 +27,7 @@ struct PredefEntry {
 struct SkippedFile {
     std::string file_name;
     std::string reason;
+    int line = 0; // the line the reason is about, when it does not say
     bool operator==(const SkippedFile &) const = default;
 };
 
@@ -105,8 +106,9 @@ private:
 // The message counting the skipped files ("3 files in predefs were
 // skipped."), or empty when nothing was skipped.
 std::string skipped_files_message(const LoadReport &report);
-// One line per named skipped file ("b.pd: width 12 is outside 0 to 10"),
-// then "and N more" for those not named.
+// One line per named skipped file ("b.pd: width 12 is outside 0 to 10",
+// "Q.pd, line 1: code 10 would end the console line"), then "and N more"
+// for those not named.
 std::string skipped_files_details(const LoadReport &report);
 // Which folder could not be read and why, or empty.
 std::string folder_error_message(const LoadReport &report);

@@ -12,21 +12,11 @@ GridView preview_of(const Predef &predef)
     GridView view;
     for (int k = 0; k < kBlockCells; ++k) {
         CellLook &cell = view.cells[k];
-        cell.border = false;
-        const CodePicture drawn = picture_for_code(predef.codes[k]);
-        switch (drawn.kind) {
-        case CodePicture::Kind::Glyph:
-            // A glyph picture makes the cell as large as the picture.
-            show_picture(cell, drawn.picture);
-            break;
-        case CodePicture::Kind::Blank:
-            show_picture(cell, Picture::empty());
-            cell.border = true;
-            break;
-        case CodePicture::Kind::None:
-            // A code without a picture shows the empty picture, without border.
-            break;
-        }
+        const Picture picture = code_look(predef.codes[k]);
+        // A picture makes the cell as large as the picture; the blank keeps
+        // its border, every other cell shows its picture without one.
+        show_picture(cell, picture);
+        cell.border = picture.isEmpty();
     }
     view.width_text = std::to_string(predef.width);
     view.height_text = std::to_string(predef.height);

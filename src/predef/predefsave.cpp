@@ -107,16 +107,13 @@ std::string fill_compare_view(PredefWorkspace &predefs)
     const std::string file = library.saveFile(name, draft.edits);
     const PdRead read = read_pd_file(library.folder() / file);
     if (read.predef) {
-        for (int k = 0; k < kBlockCells; ++k) {
-            const CodePicture drawn = picture_for_code(read.predef->codes[k]);
-            if (drawn.kind == CodePicture::Kind::Glyph)
-                predefs.compare[kOriginal + k].picture = drawn.picture;
-        }
+        for (int k = 0; k < kBlockCells; ++k)
+            predefs.compare[kOriginal + k].picture = code_look(read.predef->codes[k]);
     }
     if (entry < 0)
         return {};
     if (!read.predef)
-        return file + " cannot be read now (" + read.error + "); it may have been changed since it was loaded.";
+        return file + " cannot be read now (" + pd_refusal(read) + "); it may have been changed since it was loaded.";
     Predef loaded = library.entry(entry).predef;
     loaded.name.clear();
     if (*read.predef != loaded)

@@ -15,6 +15,9 @@ constexpr int kConsoleWidthDefault = 40;
 constexpr int kConsoleWidthMin = 20;
 constexpr int kConsoleWidthMax = 200;
 constexpr std::string_view kDefaultPlayerName = "player";
+// The longest player name the preview takes: the console keeps a name in a
+// 32-byte buffer with its closing zero, so it shows at most 31 characters.
+constexpr int kPlayerNameLimit = 31;
 
 // The logo as the game's chat shows it: the screen lines, each at most
 // `width` codes long, top to bottom.

@@ -1,6 +1,15 @@
 #include "script/script.h"
 
+#include "core/consolecode.h"
+
 namespace glintmark {
+
+std::string_view script_line_start(Command command, NameChoice name)
+{
+    return command == Command::Say
+        ? (name == NameChoice::WithName ? std::string_view("say \"") : std::string_view("say \"\r"))
+        : (name == NameChoice::WithName ? std::string_view("say_team \"") : std::string_view("say_team \"\r"));
+}
 
 const std::string &Scripts::pick(Command command, NameChoice name) const
 {
@@ -36,15 +45,13 @@ FieldBytes field_bytes(const FieldCodes &codes)
 
 void assemble(std::string &out, const FieldBytes &rows, Command command, NameChoice name)
 {
-    const std::string_view start = command == Command::Say
-        ? (name == NameChoice::WithName ? std::string_view("say \"") : std::string_view("say \"\r"))
-        : (name == NameChoice::WithName ? std::string_view("say_team \"") : std::string_view("say_team \"\r"));
+    const std::string_view start = script_line_start(command, name);
     out.clear();
     out.reserve(4 * (start.size() + kFieldColumns + 3));
     for (const RowBytes &row : rows) {
         out.append(start);
         out.append(row.view());
-        out.append("\"\r\n");
+        out.append(kScriptLineEnd);
     }
 }
 
@@ -101,6 +108,14 @@ Scripts blank_scripts()
     Scripts scripts;
     rebuild_scripts(blank_field_codes(), scripts);
     return scripts;
+}
+
+std::string script_code_refusal(int line, int column, Code code)
+{
+    const std::string refusal = console_code_refusal(code);
+    if (refusal.empty())
+        return {};
+    return "Line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + refusal + ".";
 }
 
 } // namespace glintmark

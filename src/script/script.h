@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace glintmark {
 
@@ -20,6 +21,12 @@ struct Scripts {
     const std::string &pick(Command command, NameChoice name) const;
     bool operator==(const Scripts &) const = default;
 };
+
+// What every line of a script starts with: the command word, a blank, the
+// opening quote and, without the name, a carriage return.
+std::string_view script_line_start(Command command, NameChoice name);
+// What every line ends with: the closing quote, CR and LF.
+inline constexpr std::string_view kScriptLineEnd = "\"\r\n";
 
 // One script: four lines of `say "..."` (or say_team), one per row, each
 // ended by CR LF; without the name a CR follows every opening quote. Code 0
@@ -39,5 +46,11 @@ bool patch_scripts(Scripts &scripts, int k, Code code);
 
 // The scripts of an all-blank field.
 Scripts blank_scripts();
+
+// A script's line and column (from 1) holding a code the console would
+// misread, as the readers and the writer of scripts name it: "Line 2,
+// column 5: code 10 would end the console line."; empty when the code can
+// stand there.
+std::string script_code_refusal(int line, int column, Code code);
 
 } // namespace glintmark

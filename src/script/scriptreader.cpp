@@ -83,6 +83,13 @@ ScriptRead read_script(std::string_view bytes)
 {
     if (bytes.size() > kScriptFileLimit)
         return refuse(0, "The file is larger than 64 KiB.");
+    // Two ways a text editor spoils a script, named so they can be mended.
+    if (bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return refuse(1, "the file starts with a byte order mark; a logo script starts with say or say_team.");
+    if (bytes.find('\n') == std::string_view::npos
+        && (bytes.find("\rsay") != std::string_view::npos || bytes.ends_with("\"\r")))
+        return refuse(1, "the lines end with a carriage return alone (CR only); a logo script's lines end "
+                         "with CR LF or LF.");
 
     // Cut into lines at LF, each losing one CR before its LF.
     std::vector<std::string_view> texts;
@@ -141,8 +148,19 @@ ScriptRead read_script(std::string_view bytes)
         if (row.size() > static_cast<std::size_t>(kFieldColumns))
             return refuse(static_cast<int>(i) + 1, too_long(row.size()));
         const int r = static_cast<int>(i);
-        for (std::size_t c = 0; c < row.size(); ++c)
-            read.codes[cell_index(r, static_cast<int>(c))] = static_cast<Code>(row[c]);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const Code code = static_cast<Code>(row[c]);
+            // A code the console would misread refuses the whole script: it
+            // would be written back as it came.
+            std::string refusal = script_code_refusal(r + 1, static_cast<int>(c) + 1, code);
+            if (!refusal.empty()) {
+                ScriptRead refused;
+                refused.line = r + 1;
+                refused.error = std::move(refusal);
+                return refused;
+            }
+            read.codes[cell_index(r, static_cast<int>(c))] = code;
+        }
         read.row_lengths[r] = static_cast<int>(row.size());
     }
     read.ok = true;

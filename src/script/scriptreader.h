@@ -34,11 +34,16 @@ struct ScriptRead {
 // cell's code, a row shorter than 40 is padded with blanks and missing rows
 // are blank. The script is "without name" when every line has a carriage
 // return right after its opening quote, unless every line then holds exactly
-// 40 bytes with that carriage return (a row "with name" starting with code
-// 13). The closing quote is the last quote of the line.
+// 40 bytes with that carriage return (read "with name", such a row starts
+// with code 13 and is refused below). The closing quote is the last quote of
+// the line, so a quote before it is a code 34 of the row.
 // Refused, naming the line: another command, a fifth line, a row of more
 // than 40 characters, a missing opening or closing quote, text after the
-// closing quote, an empty line between rows, an empty file.
+// closing quote, an empty line between rows, an empty file; and, naming the
+// line and the column, a code that can never stand in a say text (a quote,
+// a zero byte, a carriage return other than the one after the opening quote
+// of a script without name): "Line 2, column 5: code 34 would end the quoted
+// text.".
 ScriptRead read_script(std::string_view bytes);
 
 // Reads a logo script file: only a regular file of at most 64 KiB is read;

@@ -1,7 +1,7 @@
 #include "ui/bigtextwindow.h"
 
 #include "ui/controls.h"
-#include "ui/picturestore.h"
+#include "render/picturecache.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -52,7 +52,7 @@ void FieldPreview::paintEvent(QPaintEvent *)
     for (int k = 0; k < kFieldCells; ++k) {
         const QRect place(column_of(k) * kPreviewCell, row_of(k) * kPreviewCell, kPreviewCell, kPreviewCell);
         const CellLook &look = cells_[k].look;
-        const QPixmap pixmap = PictureStore::pixmap(look.picture);
+        const QPixmap pixmap = render::PictureCache::pixmap(look.picture);
         if (!pixmap.isNull()) {
             painter.save();
             painter.setClipRect(place);

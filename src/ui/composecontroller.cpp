@@ -1,6 +1,6 @@
 #include "ui/composecontroller.h"
 
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 #include "core/blockclip.h"
 #include "core/letters.h"
 #include "document/session.h"
@@ -8,8 +8,9 @@
 #include "ui/dialogs.h"
 #include "ui/gridinput.h"
 #include "ui/gridoverlay.h"
+#include "ui/logofieldform.h"
 #include "ui/mainactions.h"
-#include "ui/picturestore.h"
+#include "render/picturecache.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -54,7 +55,7 @@ QImage blockImage(const Block &block)
     QPainter painter(&image);
     for (int row = 0; row < block.height; ++row) {
         for (int column = 0; column < block.width; ++column) {
-            const QPixmap pixmap = PictureStore::pixmap(block.at(row, column).look.picture);
+            const QPixmap pixmap = render::PictureCache::pixmap(block.at(row, column).look.picture);
             if (pixmap.isNull())
                 continue;
             const QRect place(column * kImageCell, row * kImageCell, kImageCell, kImageCell);

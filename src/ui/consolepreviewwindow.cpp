@@ -1,6 +1,6 @@
 #include "ui/consolepreviewwindow.h"
 
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/pngexport.h"
@@ -51,6 +51,7 @@ ConsolePreviewWindow::ConsolePreviewWindow(Dialogs &dialogs, QWidget *parent)
                                                   static_cast<int>(kDefaultPlayerName.size())),
                               this);
     nameEdit_->setObjectName(QStringLiteral("name"));
+    nameEdit_->setMaxLength(kPlayerNameLimit); // what the console shows
     widthBox_ = new QSpinBox(this);
     widthBox_->setObjectName(QStringLiteral("width"));
     widthBox_->setRange(kConsoleWidthMin, kConsoleWidthMax);

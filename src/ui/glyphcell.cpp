@@ -1,7 +1,7 @@
 #include "ui/glyphcell.h"
 
 #include "ui/controls.h"
-#include "ui/picturestore.h"
+#include "render/picturecache.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,7 +42,7 @@ void GlyphCell::paintEvent(QPaintEvent *)
     // Pixel art stays crisp: no smoothing, never stretched.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!pixmapLoaded_) {
-        pixmap_ = PictureStore::pixmap(look_.picture);
+        pixmap_ = render::PictureCache::pixmap(look_.picture);
         pixmapLoaded_ = true;
     }
     if (!pixmap_.isNull())

@@ -40,12 +40,15 @@ std::optional<QString> write_handover(const RecoveryData &data, const QString &f
     return file.fileName();
 }
 
-std::optional<RecoveryData> take_handover(const QString &path, const QString &folder)
+std::optional<RecoveryData> take_handover(const QString &path, const QString &folder, QString *refusal)
 {
     const FileStart read = read_file_start(QFile::encodeName(path).toStdString(), kLargestHandover + 1);
     if (!read.ok() || read.bytes.size() > kLargestHandover)
         return std::nullopt;
-    std::optional<RecoveryData> data = parse_recovery(read.bytes);
+    std::string why;
+    std::optional<RecoveryData> data = parse_recovery(read.bytes, &why);
+    if (refusal && !why.empty())
+        *refusal = path + QStringLiteral(", ") + QString::fromStdString(why);
     // Only a file this program handed over, in its own folder, is removed.
     const QFileInfo info(path);
     const QString ownFolder = QFileInfo(folder).canonicalFilePath();

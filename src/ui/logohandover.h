@@ -25,8 +25,10 @@ std::optional<QString> write_handover(const RecoveryData &data, const QString &f
 // Reads the file; a handed logo is opened once, so a hand-over file in
 // `folder` is removed. A file anywhere else is never removed, a file that
 // holds no such data is left alone, and anything but a regular file (a
-// pipe, a device) is refused without waiting on it.
-std::optional<RecoveryData> take_handover(const QString &path, const QString &folder = handover_folder());
+// pipe, a device) is refused without waiting on it. When a code the
+// console would misread is why a file is refused, `refusal` says where.
+std::optional<RecoveryData> take_handover(const QString &path, const QString &folder = handover_folder(),
+                                          QString *refusal = nullptr);
 
 // The path after kRestoreLogoFlag in `arguments`, if any.
 std::optional<QString> handover_path(const QStringList &arguments);

@@ -1,24 +1,51 @@
 #include "cli/cli.h"
+#include "cli/pngpainter.h"
+#include "cli/version.h"
 #include "document/session.h"
 #include "ui/dialogs.h"
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
-#include "ui/picturestore.h"
+#include "render/picturecache.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <iostream>
+
+namespace {
+
+QtMessageHandler qt_handler = nullptr;
+
+void no_display_handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (qt_handler)
+            qt_handler(type, context, message);
+        else
+            std::cerr << message.toLocal8Bit().constData() << "\n";
+        return;
+    }
+    std::cerr << glintmark::cli::kNoDisplayMessage;
+    std::_Exit(glintmark::cli::kExitFailed);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     // A command works headless: it runs before, and without, any
     // QGuiApplication, so it never needs a display.
     if (glintmark::cli::is_cli_command(argc, argv))
-        return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr);
+        return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr, glintmark::cli::paint_png);
+    // Without a display Qt would abort; say what to do instead.
+    if (!glintmark::cli::display_available(argc, argv)) {
+        std::cerr << glintmark::cli::kNoDisplayMessage;
+        return glintmark::cli::kExitFailed;
+    }
 
     // The predefined characters are read on a worker while Qt starts; the
     // frame takes them where it loads its session.
@@ -33,10 +60,15 @@ int main(int argc, char *argv[])
     // The settings (the zoom) are read before the application exists.
     QCoreApplication::setOrganizationName(QStringLiteral("Glintmark"));
     QCoreApplication::setApplicationName(QStringLiteral("Glintmark"));
+    // A display that is named but cannot be reached ends in Qt's fatal
+    // message: it is told the same way, with the same status.
+    qt_handler = qInstallMessageHandler(no_display_handler);
     const std::unique_ptr<QApplication> app = glintmark::ui::startZoomedApplication(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    qInstallMessageHandler(qt_handler);
+    QApplication::setApplicationVersion(QString::fromUtf8(glintmark::kVersionShort.data(),
+                                                          glintmark::kVersionShort.size()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
-    glintmark::ui::PictureStore::registerArtwork();
+    glintmark::render::PictureCache::registerArtwork();
     // The sizes a window manager shows beside a title and in a task
     // switcher. Every size goes to the display as raw pixels when the frame
     // is made, so the large ones stay with the desktop entry's icon theme.

@@ -286,14 +286,17 @@ void MainFrame::offerRecovery()
         --after;
         if (!left.data) {
             const QString path = left.path;
+            const QString refusal = left.refusal.isEmpty()
+                ? QString()
+                : QStringLiteral("\n") + path + QStringLiteral(", ") + left.refusal;
             const QString aside = recovery_->dismiss(std::move(left));
             dialogs_.message(aside.isEmpty()
                                  ? QStringLiteral("Unsaved work from an earlier run could not be read: "
                                                   "its recovery file is damaged and was left as\n")
-                                       + path
+                                       + path + refusal
                                  : QStringLiteral("Unsaved work from an earlier run could not be read: "
                                                   "its recovery file is damaged and was set aside as\n")
-                                       + aside);
+                                       + aside + refusal);
             continue;
         }
         const RecoveryData data = *left.data;

@@ -3,7 +3,7 @@
 
 #include "ui/mainframe.h"
 
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 #include "ui/consolepreviewwindow.h"
 #include "ui/pngexport.h"
 #include "ui/settings.h"

@@ -92,9 +92,13 @@ void MainFrame::restartWithLogo()
 
 bool MainFrame::restoreLogo(const QString &path)
 {
-    const std::optional<RecoveryData> data = take_handover(path);
-    if (!data)
+    QString refusal;
+    const std::optional<RecoveryData> data = take_handover(path, handover_folder(), &refusal);
+    if (!data) {
+        if (!refusal.isEmpty())
+            dialogs_.message(QStringLiteral("The logo handed over for the new zoom was not restored.\n") + refusal);
         return false;
+    }
     apply(session_.restoreLogo(*data));
     syncOptions();
     recoveryChanged();

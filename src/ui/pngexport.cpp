@@ -1,6 +1,6 @@
 #include "ui/pngexport.h"
 
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 #include "ui/dialogs.h"
 #include "ui/filetype.h"
 

@@ -128,10 +128,13 @@ RecoveryStore::Offer RecoveryStore::takeLeft(std::size_t most)
             ++offer.waiting;
             continue;
         }
-        Left left{path, std::nullopt, std::move(lock)};
+        Left left{path, std::nullopt, std::move(lock), {}};
         const FileStart read = read_file_start(toPath(path), kLargestRecovery + 1);
-        if (read.ok() && read.bytes.size() <= kLargestRecovery)
-            left.data = parse_recovery(read.bytes);
+        if (read.ok() && read.bytes.size() <= kLargestRecovery) {
+            std::string refusal;
+            left.data = parse_recovery(read.bytes, &refusal);
+            left.refusal = QString::fromStdString(refusal);
+        }
         offer.files.push_back(std::move(left));
     }
     return offer;

@@ -41,6 +41,7 @@ public:
         QString path;
         std::optional<RecoveryData> data; // nothing: damaged
         std::optional<FileLock> lock;     // none in a folder that cannot be written
+        QString refusal; // where a code the console would misread stands, if that is the damage
     };
     struct Offer {
         std::vector<Left> files; // newest first, at most `most`

@@ -1,9 +1,10 @@
-// Feeds arbitrary bytes to the logo script reader. Whatever it accepts must
-// build into a script that reads back to the same field and options (unless
-// a NUL byte was read, which a built script never holds).
+// Feeds arbitrary bytes to the logo script reader. Whatever it accepts holds
+// no code the console would misread, passes the writer's last look, and
+// builds into a script that reads back to the same field and options.
+#include "core/consolecode.h"
 #include "script/scriptreader.h"
+#include "script/scriptwriter.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -18,10 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (length < 0 || length > 40)
             std::abort();
     }
-    if (std::find(read.codes.begin(), read.codes.end(), 0) != read.codes.end())
-        return 0;
-    const std::string again = glintmark::build_script(read.codes, read.command, read.name) + "\r\n";
-    const glintmark::ScriptRead back = glintmark::read_script(again);
+    for (const glintmark::Code code : read.codes) {
+        if (glintmark::console_code_problem(code))
+            std::abort();
+    }
+    const std::string script = glintmark::build_script(read.codes, read.command, read.name);
+    if (!glintmark::logo_script_fault(script, read.command, read.name).empty())
+        std::abort();
+    const glintmark::ScriptRead back = glintmark::read_script(script + "\r\n");
     if (!back.ok || back.codes != read.codes || back.command != read.command || back.name != read.name)
         std::abort();
     return 0;

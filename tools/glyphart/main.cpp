@@ -178,10 +178,7 @@ QImage contact_sheet()
         QImage strip(sample_cols * 16, 16, QImage::Format_RGB32);
         strip.fill(qRgb(0, 0, 0));
         for (int c = 0; c < static_cast<int>(line.size()) && c < sample_cols; ++c) {
-            const auto cp = glintmark::picture_for_code(line[c]);
-            if (cp.kind != glintmark::CodePicture::Kind::Glyph)
-                continue;
-            const QImage cell = picture_image(cp.picture);
+            const QImage cell = picture_image(glintmark::code_look(line[c]));
             for (int y = 0; y < cell.height(); ++y)
                 for (int x = 0; x < cell.width(); ++x)
                     strip.setPixel(c * 16 + x, y, cell.pixel(x, y));

@@ -3,6 +3,7 @@
 #include "core/atomicfile.h"
 #include "core/geometry.h"
 #include "core/picture.h"
+#include "render/picturesize.h"
 #include "script/consolepreview.h"
 
 #include <QImage>
@@ -16,29 +17,24 @@ namespace glintmark::render {
 // Pictures of the logo drawn with QImage alone: no display, no
 // QGuiApplication, no fonts.
 
-constexpr int kCellPixels = 14;
-constexpr int kScaleMin = 1;
-constexpr int kScaleMax = 8;
 
-// The glyph picture as loaded from the embedded artwork; a null image for the
-// empty picture; the drawn placeholder box for the placeholder picture.
+// The glyph picture as loaded from the embedded artwork (through the one
+// picture cache); a null image for the empty picture; the drawn placeholder
+// box for the placeholder picture.
 QImage picture_image(Picture picture);
 
 // The plain picture of a code that no glyph picture shows: a grey frame on
 // black, one cell in size.
-// The embedded resource a glyph picture is drawn from (":/glyphs/..."),
-// empty for the empty picture and the placeholder, which are drawn.
-QString resource_name(Picture picture);
-
 QImage placeholder_image();
 
-// The picture a code shows in a cell: its glyph, nothing for the blank (and
-// for code 0, which the scripts leave out), else the placeholder.
+// The picture a code shows in a cell, as the field shows it: its glyph,
+// nothing for the blank, else the placeholder.
 QImage code_image(Code code);
 
 // A grid of cells, `columns` wide, one line of codes per grid row, each code
 // drawn from its cell's top left and cut at the cell's edge, on black; then
-// enlarged `scale` times (clamped to 1..8) by repeating pixels.
+// enlarged `scale` times (clamped to 1..8) by repeating pixels. A null image
+// when the picture would be larger than kMaxPicturePixels.
 QImage grid_image(const std::vector<std::vector<Code>> &lines, int columns, int scale = 1);
 
 // The logo: 40 x 4 cells, 560 x 56 pixels at scale 1.
@@ -51,7 +47,8 @@ QImage preview_image(const ConsolePreview &preview, int scale = 1);
 QByteArray png_bytes(const QImage &image);
 
 // Writes the image as a PNG through `writer` (by default a temporary file
-// renamed over the target), so a failure leaves no half file behind.
+// renamed over the target), so a failure leaves no half file behind. A null
+// image (a picture too large to draw) is refused with a message saying so.
 FileResult write_png(const QImage &image, const std::filesystem::path &path,
                      FileWriter &writer = default_file_writer());
 

@@ -1,56 +1,15 @@
-#include "cli/logoimage.h"
+#include "render/logoimage.h"
 
 #include "core/glyphs.h"
+#include "render/picturecache.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QString>
 
 #include <algorithm>
-#include <array>
-#include <mutex>
-
-#include <assets.h>
 
 namespace glintmark::render {
-
-namespace {
-
-QImage load(Picture picture)
-{
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        glintmark_init_assets();
-    });
-    QImage image(resource_name(picture));
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
-QString resource_name(Picture picture)
-{
-    if (picture.index < 0 || picture.index >= picture_count(picture.set))
-        return {};
-    const char *stem = nullptr;
-    switch (picture.set) {
-    case PictureSet::Special:
-        stem = "graphic";
-        break;
-    case PictureSet::SmallSpecial:
-        stem = "graphic_small";
-        break;
-    case PictureSet::Letters:
-        stem = "letters_normal";
-        break;
-    case PictureSet::Placeholder:
-    case PictureSet::None:
-        return {};
-    }
-    return QStringLiteral(":/glyphs/%1_%2.png")
-        .arg(QLatin1String(stem))
-        .arg(picture.index, 2, 10, QLatin1Char('0'));
-}
 
 QImage placeholder_image()
 {
@@ -71,37 +30,15 @@ QImage placeholder_image()
 
 QImage picture_image(Picture picture)
 {
-    if (picture.set == PictureSet::Placeholder)
-        return placeholder_image();
-    if (picture.isEmpty() || picture.index < 0 || picture.index >= picture_count(picture.set))
-        return {};
-    // Every picture is loaded once; the table is filled on first use.
-    static std::array<std::array<QImage, kLetterCount>, 3> cache;
-    static std::array<std::array<bool, kLetterCount>, 3> loaded{};
-    const int set = picture.set == PictureSet::Special ? 0 : picture.set == PictureSet::SmallSpecial ? 1 : 2;
-    if (!loaded[set][picture.index]) {
-        cache[set][picture.index] = load(picture);
-        loaded[set][picture.index] = true;
-    }
-    return cache[set][picture.index];
+    return PictureCache::image(picture);
 }
 
 QImage code_image(Code code)
 {
-    if (code == 0)
-        return {};
-    const CodePicture drawn = picture_for_code(static_cast<std::int64_t>(code));
-    switch (drawn.kind) {
-    case CodePicture::Kind::Blank:
-        return {};
-    case CodePicture::Kind::Glyph: {
-        const QImage image = picture_image(drawn.picture);
-        return image.isNull() ? placeholder_image() : image;
-    }
-    case CodePicture::Kind::None:
-        break;
-    }
-    return placeholder_image();
+    const Picture picture = code_look(code);
+    const QImage image = picture_image(picture);
+    // Artwork that cannot be loaded still shows that a code is there.
+    return image.isNull() && !picture.isEmpty() ? placeholder_image() : image;
 }
 
 QImage grid_image(const std::vector<std::vector<Code>> &lines, int columns, int scale)
@@ -109,6 +46,8 @@ QImage grid_image(const std::vector<std::vector<Code>> &lines, int columns, int 
     scale = std::clamp(scale, kScaleMin, kScaleMax);
     columns = std::max(columns, 1);
     const int rows = std::max(static_cast<int>(lines.size()), 1);
+    if (!grid_pixels(columns, rows, scale).fits())
+        return {};
     QImage image(columns * kCellPixels, rows * kCellPixels, QImage::Format_RGB32);
     image.fill(Qt::black);
     {
@@ -156,6 +95,9 @@ QByteArray png_bytes(const QImage &image)
 
 FileResult write_png(const QImage &image, const std::filesystem::path &path, FileWriter &writer)
 {
+    if (image.isNull())
+        return FileResult::failure("The picture is too large to draw: at most "
+                                   + std::to_string(kMaxPicturePixels / (1024 * 1024)) + " megapixels.");
     const QByteArray bytes = png_bytes(image);
     if (bytes.isEmpty())
         return FileResult::failure("The picture cannot be encoded as PNG.");

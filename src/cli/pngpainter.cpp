@@ -1,0 +1,12 @@
+#include "cli/pngpainter.h"
+
+#include "render/logoimage.h"
+
+namespace glintmark::cli {
+
+FileResult paint_png(const Drawing &drawing, const std::filesystem::path &target)
+{
+    return render::write_png(render::grid_image(drawing.lines, drawing.columns, drawing.scale), target);
+}
+
+} // namespace glintmark::cli
