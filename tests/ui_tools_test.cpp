@@ -426,6 +426,14 @@ TEST_F(ToolsUiTest, TheStripStandsBesideTheClientAreaAndViewHidesIt)
     EXPECT_GE(clientPlace.left(), strip->geometry().right());
     const int width = frame->width();
 
+    // The tools are the logo field's: the editor's grid greys them out.
+    QTest::mouseClick(control<QPushButton>("pre_def_form", "new_button"), Qt::LeftButton);
+    for (QAction *action : actions().toolActions)
+        EXPECT_FALSE(action->isEnabled());
+    QTest::mouseClick(control<QPushButton>("edit_form", "predef_cancel"), Qt::LeftButton);
+    for (QAction *action : actions().toolActions)
+        EXPECT_TRUE(action->isEnabled());
+
     const int stripWidth = strip->width();
     actions().toolStripAction->trigger();
     EXPECT_FALSE(strip->isVisible());

@@ -618,6 +618,9 @@ void MainFrame::syncActions()
                             actions_->replaceGlyphAction})
         action->setEnabled(composing);
     actions_->stampAtCursorAction->setEnabled(composing && is_stamp(session_.brush().brush));
+    // The field tools work on the logo field only, not on the editor's grid.
+    for (QAction *action : actions_->toolActions)
+        action->setEnabled(composing);
     if (compose_)
         compose_->syncActions();
 }
