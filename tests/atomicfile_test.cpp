@@ -53,14 +53,37 @@ TEST(AtomicFileWriter, AFileTheUserMayNotWriteIsRefusedAndKept)
 TEST(AtomicFileWriter, TheKernelProbeRefusesAReadOnlyFileForAnOrdinaryUser)
 {
     TempDir dir;
-    const fs::path file = dir.path() / "a.pd";
-    write_file(file, "old");
-    fs::permissions(file, fs::perms::owner_read);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
-    AtomicFileWriter writer;
-    EXPECT_FALSE(writer.write(file, "new"));
-    EXPECT_EQ(read_file(file), "old");
+    // Anyone may look into the folder, so only each file's own mode counts.
+    fs::permissions(dir.path(), fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+    struct Case {
+        const char *name;
+        fs::perms mode;
+        int write;
+        int read;
+    };
+    const Case cases[] = {
+        {"readonly.pd", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, EACCES, 0},
+        {"closed.pd", fs::perms::none, EACCES, EACCES},
+        {"open.pd", fs::perms::all, 0, 0},
+    };
+    for (const Case &c : cases) {
+        write_file(dir.path() / c.name, "old");
+        fs::permissions(dir.path() / c.name, c.mode);
+    }
+    const fs::path readonly = dir.path() / cases[0].name;
+    FileResult refused;
+    {
+        // Root may write any file: the kernel is asked for an ordinary user.
+        const AsOrdinaryUser user;
+        ASSERT_TRUE(user.isOrdinary());
+        for (const Case &c : cases) {
+            EXPECT_EQ(kernel_write_access(dir.path() / c.name), c.write) << c.name;
+            EXPECT_EQ(kernel_read_access(dir.path() / c.name), c.read) << c.name;
+        }
+        refused = AtomicFileWriter().write(readonly, "new");
+    }
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(read_file(readonly), "old");
 }
 
 TEST(AtomicFileWriter, EveryNameTheFileSystemTakesCanBeWritten)

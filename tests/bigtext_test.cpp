@@ -203,3 +203,58 @@ TEST(BigText, StatusCountsTheUsedColumns)
 }
 
 } // namespace
+
+// A matched block of glyphs (text drawn in a font) is laid out as big text
+// is: at the top row, blanks included, from the start column or centred, and
+// refused by as many columns as it is too wide.
+struct GlyphBlockCase {
+    const char *name;
+    int width;
+    bool centre;
+    int start;
+    int first;       // where the block lands, -1 when refused
+    int tooWideBy;
+};
+
+void PrintTo(const GlyphBlockCase &c, std::ostream *out) { *out << c.name; }
+
+class GlyphBlockLayout : public ::testing::TestWithParam<GlyphBlockCase> {};
+
+TEST_P(GlyphBlockLayout, LandsAtTheTopRowOrIsRefused)
+{
+    const GlyphBlockCase &c = GetParam();
+    const int height = 2;
+    std::vector<Code> codes;
+    for (int k = 0; k < c.width * height; ++k)
+        codes.push_back(k % 3 == 0 ? kBlankCode : static_cast<Code>('A' + k % 26));
+    BigTextOptions options;
+    options.centre = c.centre;
+    options.start_column = c.start;
+    const BigTextResult result = lay_out_glyph_block(codes, c.width, height, backdrop(), options);
+    EXPECT_EQ(result.used_columns, c.width);
+    EXPECT_EQ(result.too_wide_by, c.tooWideBy);
+    EXPECT_EQ(big_text_status(result), "uses " + std::to_string(c.width) + " of 40 columns");
+    if (c.first < 0) {
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "too wide by " + std::to_string(c.tooWideBy)
+                                    + (c.tooWideBy == 1 ? " column" : " columns"));
+        EXPECT_EQ(result.cells, backdrop());
+        return;
+    }
+    ASSERT_TRUE(result.ok) << result.error;
+    FieldCells expected = backdrop();
+    for (int row = 0; row < height; ++row)
+        for (int j = 0; j < c.width; ++j)
+            expected[cell_index(row, c.first + j)] = cell_for_code(codes[row * c.width + j]);
+    EXPECT_EQ(result.cells, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, GlyphBlockLayout,
+    ::testing::Values(GlyphBlockCase{"from_the_cursor", 6, false, 5, 5, 0},
+                      GlyphBlockCase{"to_the_last_column", 6, false, 34, 34, 0},
+                      GlyphBlockCase{"one_too_many", 6, false, 35, -1, 1},
+                      GlyphBlockCase{"centred", 7, true, 30, 16, 0},
+                      GlyphBlockCase{"centred_whole_row", 40, true, 0, 0, 0},
+                      GlyphBlockCase{"centred_too_wide", 43, true, 0, -1, 3}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -1,7 +1,12 @@
 #include "ui/bigtextwindow.h"
 
 #include "core/brush.h"
+#include "render/textpicture.h"
 #include "ui/controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,3 +129,62 @@ TEST_F(BigTextWindowTest, EscapeClosesWithoutPlacing)
 }
 
 } // namespace
+
+// Text in an installed font: drawn, matched to glyphs and laid out as the
+// predefined characters are, measured in columns and refused when too wide.
+TEST_F(BigTextWindowTest, TextInAFontIsMatchedToGlyphsAndPlacedFromTheCursor)
+{
+    const QString family = QStringLiteral("DejaVu Sans");
+    ASSERT_TRUE(render::is_font_installed(family));
+    EXPECT_TRUE(child<QRadioButton>("big_text_predefined")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("big_text_from_cursor")->isChecked());
+    EXPECT_FALSE(child<QFontComboBox>("big_text_font")->isEnabled());
+
+    child<QRadioButton>("big_text_font_source")->click();
+    EXPECT_TRUE(child<QRadioButton>("big_text_from_cursor")->isChecked());
+    EXPECT_FALSE(child<QSpinBox>("big_text_gap")->isEnabled());
+    child<QFontComboBox>("big_text_font")->setCurrentFont(QFont(family));
+    child<QCheckBox>("big_text_bold")->click();
+    child<QSpinBox>("big_text_rows")->setValue(3);
+    EXPECT_EQ(child<QComboBox>("big_text_colours")->currentText(), "Green");
+    text()->setFocus();
+    QTest::keyClicks(text(), "Hi");
+
+    const render::TextBlock block =
+        render::text_to_codes("Hi", {family, true, false}, 3, ColourFamily::Green);
+    ASSERT_GT(block.columns, 0);
+    ASSERT_EQ(block.rows, 3);
+    BigTextOptions options;
+    options.start_column = 5;
+    const BigTextResult expected = lay_out_glyph_block(block.codes, block.columns, block.rows, field, options);
+    ASSERT_TRUE(expected.ok) << expected.error;
+    EXPECT_EQ(usage(), QStringLiteral("uses %1 of 40 columns").arg(block.columns));
+    EXPECT_EQ(problem(), "");
+    // Green text gives green glyphs, not only blanks; the fourth row and
+    // everything left of the cursor stay as they were.
+    int glyphs = 0;
+    for (int k = 0; k < kFieldCells; ++k) {
+        if (row_of(k) == 3 || column_of(k) < 5 || column_of(k) >= 5 + block.columns)
+            EXPECT_EQ(expected.cells[k], field[k]) << k;
+        else if (!expected.cells[k].isBlank())
+            ++glyphs;
+    }
+    EXPECT_GT(glyphs, 0);
+
+    QTest::keyClick(text(), Qt::Key_Return);
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_EQ(*placed, expected.cells);
+}
+
+TEST_F(BigTextWindowTest, TextInAFontTooWideIsRefusedByItsColumns)
+{
+    child<QRadioButton>("big_text_font_source")->click();
+    child<QFontComboBox>("big_text_font")->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+    text()->setText(QStringLiteral("Far too wide a word"));
+    const int columns = usage().section(' ', 1, 1).toInt();
+    ASSERT_GT(columns + 5, 40) << usage().toStdString();
+    EXPECT_EQ(problem(), QStringLiteral("too wide by %1 columns").arg(columns + 5 - 40));
+    EXPECT_FALSE(child<QPushButton>("big_text_place")->isEnabled());
+    QTest::keyClick(text(), Qt::Key_Return);
+    EXPECT_FALSE(placed.has_value());
+}

@@ -57,7 +57,7 @@ version)
 help)
     run 0 --help; quiet
     grep -q 'glintmark COMMAND' out.txt || fail "no overview"
-    for command in render text convert show; do
+    for command in render text picture convert show; do
         run 0 "$command" --help; quiet
         grep -q "^Usage: glintmark $command" out.txt || fail "$command --help: $(head -1 out.txt)"
     done
@@ -66,7 +66,7 @@ help)
     grep -q 'column 0' out.txt && fail "text --help names column 0"
     # Unknown commands and options are usage errors naming the commands, never a window.
     for wrong in rendr --bogus "-x"; do
-        run 2 "$wrong" a.cfg; message "the commands are render, text, convert, show"
+        run 2 "$wrong" a.cfg; message "the commands are render, text, picture, convert, show"
     done
     run 2 rendr; message 'unknown command "rendr"'
     [ -s out.txt ] && fail "a usage error printed on stdout" ;;
@@ -164,6 +164,77 @@ text_failures)
     run 2 text "HI" -o a.cfg --name --no-name; message -- '--name and --no-name exclude each other'
     run 2 text "HI" -o a.cfg --scale 2; message 'unknown option --scale'
     only predefs ;;
+picture)
+    # A logo's picture comes back as the very same picture, pixel for pixel.
+    starters
+    run 0 text "HELLO 42" -o hello.cfg --centre; quiet
+    run 0 text "HI" -o hi.cfg --team --no-name; quiet
+    for logo in hello.cfg hi.cfg; do
+        run 0 render "$logo" -o before.png; quiet
+        run 0 picture before.png -o back.cfg --no-position; quiet
+        run 0 render back.cfg -o after.png; quiet
+        cmp -s before.png after.png || fail "$(basename "$logo") does not come back as the same picture"
+    done
+    # The script's variant as asked.
+    run 0 picture before.png -o team.cfg --team --no-name --fit stretch --colours green --glyphs letters; quiet
+    head -c 11 team.cfg | od -c | grep -q 's   a   y   _   t   e   a   m       "  \\r' \
+        || fail "not say_team without name: $(head -c 12 team.cfg | od -c)"
+    # Over a base: a black picture leaves the base, options and all.
+    for row in 1 2 3 4; do printf 'say "%40s"\r\n' ''; done >blank.cfg
+    printf '\r\n' >>blank.cfg
+    run 0 render blank.cfg -o black.png; quiet
+    run 0 convert "$fixtures/logo.cfg" -o base.cfg; quiet
+    run 0 picture black.png -o over.cfg --over base.cfg; quiet
+    cmp -s over.cfg base.cfg || fail "a black picture over a base changed it"
+    # SVG, drawn at its own size.
+    printf '<svg xmlns="http://www.w3.org/2000/svg" width="56" height="28"><rect width="28" height="28" fill="#00ff00"/></svg>' >emblem.svg
+    run 0 picture emblem.svg -o emblem.cfg; quiet
+    run 0 show emblem.cfg
+    [ "$(tr -d ' \n' <out.txt)" != "" ] || fail "the SVG gave a blank logo"
+    only predefs hello.cfg hi.cfg before.png back.cfg after.png team.cfg blank.cfg black.png base.cfg over.cfg \
+        emblem.svg emblem.cfg ;;
+picture_failures)
+    printf 'not a picture\n' >notes.png
+    run 1 picture notes.png -o a.cfg; message 'glintmark: notes.png is not a picture'
+    : >empty.png
+    run 1 picture empty.png -o a.cfg; message 'glintmark: empty.png is empty'
+    # A small file claiming 16385 x 1 pixels is refused before it is decoded.
+    printf 'BM\x46\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x40\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x10\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' >wide.bmp
+    head -c 16 /dev/zero >>wide.bmp
+    run 1 picture wide.bmp -o a.cfg; message 'wide.bmp: the picture is too large (16385 x 1 pixels)'
+    run 1 picture missing.png -o a.cfg; message 'missing.png does not exist'
+    run 1 picture "$fixtures/logo.cfg" -o a.cfg --over "$fixtures/damaged.cfg"; message 'damaged.cfg: Line 2'
+    only notes.png empty.png wide.bmp
+    run 2 picture notes.png; message 'no output file given'
+    run 2 picture -o a.cfg; message 'no picture given'
+    run 2 picture notes.png -o a.cfg --fit wide; message -- '--fit takes one of keep, stretch, not "wide"'
+    run 2 picture notes.png -o a.cfg --colours pink; message -- '--colours takes one of keep, green'
+    run 2 picture notes.png -o a.cfg --glyphs some; message -- '--glyphs takes one of all, letters, specials'
+    run 2 picture notes.png -o a.cfg --say --team; message 'exclude each other'
+    run 2 picture notes.png -o a.cfg --scale 2; message 'unknown option --scale'
+    only notes.png empty.png wide.bmp ;;
+text_font)
+    run 0 text "Glint" --font "DejaVu Sans" -o font.cfg; quiet
+    run 0 show font.cfg
+    [ "$(tr -d ' \n' <out.txt)" != "" ] || fail "the text in a font gave a blank logo"
+    # Two rows high, centred, say_team: the lower rows stay blank.
+    run 0 text "Hi" --font "DejaVu Sans" --bold --italic --rows 2 --colours gold --centre --team -o small.cfg
+    quiet
+    run 0 show small.cfg
+    [ "$(sed -n 3p out.txt)" = "$(printf '%40s' '')" ] || fail "--rows 2 wrote row 3: '$(sed -n 3p out.txt)'"
+    [ "$(sed -n 1p out.txt | cut -c1-5)" = "     " ] || fail "--centre: '$(sed -n 1p out.txt)'"
+    head -c 10 small.cfg | grep -q '^say_team "' || fail "--team is lost"
+    only font.cfg small.cfg ;;
+text_font_failures)
+    run 1 text "Hi" --font "No Such Family 12" -o a.cfg; message 'the font family "No Such Family 12" is not installed'
+    run 1 text "A line of words far too long" --font "DejaVu Sans" -o a.cfg; message 'DejaVu Sans: too wide by'
+    run 1 text "Hi" --font "DejaVu Sans" -o nofolder/a.cfg; message 'nofolder/a.cfg'
+    only
+    run 2 text "Hi" -o a.cfg --bold; message -- '--bold belongs to --font'
+    run 2 text "Hi" -o a.cfg --font "DejaVu Sans" --rows 5; message -- '--rows takes a whole number from 2 to 4'
+    run 2 text "Hi" -o a.cfg --font "DejaVu Sans" --gap 2; message -- '--gap belongs to the predefined characters'
+    run 2 text "Hi" -o a.cfg --font "DejaVu Sans" --colours pink; message -- '--colours takes one of'
+    only ;;
 convert)
     # Every variant and back gives the very same bytes.
     cp "$fixtures/logo.cfg" original.cfg

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -178,4 +179,37 @@ TEST(TerminalText, ColoursOnlyWhenAsked)
     const std::string coloured = terminal_rows(codes, true);
     EXPECT_EQ(coloured.rfind("\x1b[33m\U0001d7ce\x1b[0mB", 0), 0u);
     EXPECT_EQ(std::count(coloured.begin(), coloured.end(), '\n'), 4);
+}
+
+TEST(CliDispatch, PicturesAndFontsGoToTheProgramThatDraws)
+{
+    struct Case {
+        std::vector<std::string> words;
+        Route route;
+    };
+    const Case cases[] = {
+        {{"glintmark", "picture", "a.png", "-o", "a.cfg"}, Route::Drawing},
+        {{"glintmark", "text", "Hi", "--font", "DejaVu Sans", "-o", "a.cfg"}, Route::Drawing},
+        {{"glintmark", "text", "Hi", "--font=DejaVu Sans", "-o", "a.cfg"}, Route::Drawing},
+        {{"glintmark", "text", "Hi", "-o", "a.cfg"}, Route::Here},
+        // After -- a word is text, not an option.
+        {{"glintmark", "text", "-o", "a.cfg", "--", "--font"}, Route::Here},
+    };
+    for (const Case &c : cases) {
+        Argv args(c.words);
+        EXPECT_EQ(route_of(args.argc(), args.argv()), c.route) << c.words[1] << " " << c.words[3];
+    }
+}
+
+TEST(CliPicture, WithoutTheConvertersThePictureCommandsFailAndWriteNothing)
+{
+    for (const std::vector<std::string> &words :
+         {std::vector<std::string>{"glintmark", "picture", "a.png", "-o", "never.cfg"},
+          std::vector<std::string>{"glintmark", "text", "Hi", "--font", "DejaVu Sans", "-o", "never.cfg"}}) {
+        Argv args(words);
+        std::ostringstream out, err;
+        EXPECT_EQ(run_cli(args.argc(), args.argv(), out, err), kExitFailed) << words[1];
+        EXPECT_NE(err.str().find("this program"), std::string::npos) << err.str();
+        EXPECT_FALSE(std::filesystem::exists("never.cfg"));
+    }
 }

@@ -9,7 +9,8 @@
 #include "core/state.h"
 #include "predef/predefeditor.h"
 #include "predef/predeflist.h"
-#include "predef/predefworkspace.h"
+#include "document/charactereditor.h"
+#include "predef/predeflibrary.h"
 #include "render/logoimage.h"
 
 #include "support.h"
@@ -68,13 +69,14 @@ TEST(CodeLook, EveryDrawingPathShowsTheSamePicture)
         EXPECT_EQ(cell_for_code(c.code).look.picture, c.picture);                 // field, opened files
         EXPECT_EQ(stamp_block(make_predef({{0, c.code}}, 1, 1).codes, 1, 1).looks[0].picture, c.picture);
 
-        PredefWorkspace predefs;
-        add_entry(predefs.library, "one", make_predef({{3, c.code}}, 4, 1));
-        predefs.library.select(0);
-        EXPECT_EQ(predefs.library.preview().cells[3].picture, c.picture);         // list preview
+        PredefLibrary library;
+        add_entry(library, "one", make_predef({{3, c.code}}, 4, 1));
+        library.select(0);
+        EXPECT_EQ(library.preview().cells[3].picture, c.picture);                 // list preview
         State state;
-        ASSERT_EQ(start_edit_predef(state, predefs), EditorStart::Started);
-        EXPECT_EQ(predefs.draft.grid.cells[3].picture, c.picture);                // editor
+        CharacterEditor editor;
+        ASSERT_EQ(editor.startEdit(state, library), EditorStart::Started);
+        EXPECT_EQ(editor.view().cells[3].picture, c.picture);                     // editor
 
         FieldCodes codes = blank_field_codes();
         codes[2] = c.code;

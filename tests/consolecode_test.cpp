@@ -4,6 +4,7 @@
 
 #include "core/blockclip.h"
 #include "core/consolecode.h"
+#include "document/charactereditor.h"
 #include "core/field.h"
 #include "document/recovery.h"
 #include "document/session.h"
@@ -235,10 +236,10 @@ TEST(ConsoleCodes, NoBrushPlacesSuchACodeAndTheEditorSavesNone)
 {
     for (const CodeCase &c : kCodes) {
         SCOPED_TRACE(trace(c));
-        PredefDraft draft;
-        clear_editor(draft);
-        paint_editor_cell(GlyphBrush{c.code, Picture::letter(0)}, draft, 12);
-        EXPECT_EQ(draft.predef.codes[12], refused(c) ? kBlankCode : c.code);
+        CharacterEditor editor;
+        editor.press(12, GlyphBrush{c.code, Picture::letter(0)});
+        editor.release();
+        EXPECT_EQ(editor.drawing().codes[12], refused(c) ? kBlankCode : c.code);
         // On the field neither a glyph brush nor a stamp holding the code writes a cell.
         const Brush glyph = GlyphBrush{c.code, Picture::letter(0)};
         BlockCodes stampCodes = blank_block_codes();

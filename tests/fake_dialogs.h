@@ -18,6 +18,7 @@ struct FakeDialogs : Dialogs {
     std::deque<std::optional<QString>> savePaths;
     std::deque<PngExportChoice> exportAnswers;
     std::deque<std::optional<QString>> openPaths;
+    std::deque<std::optional<QString>> picturePaths;
     std::deque<SaveChanges> saveChangesAnswers;
     SaveChanges saveChangesDefault = SaveChanges::Cancel;
     std::deque<Restore> restoreAnswers;
@@ -27,8 +28,6 @@ struct FakeDialogs : Dialogs {
     QStringList messages;
     QStringList details; // beside each message, empty for none
     QStringList restoreQuestions;
-    QStringList restartQuestions;
-    bool restartAnswer = false;
     std::deque<bool> saveOverAnswers; // an empty queue cancels
     QStringList saveOverQuestions;
     int saveChangesAsked = 0;
@@ -68,6 +67,11 @@ struct FakeDialogs : Dialogs {
         folders << folder;
         return next(openPaths).value_or(std::nullopt);
     }
+    std::optional<QString> askOpenPicture(const QString &folder) override
+    {
+        folders << folder;
+        return next(picturePaths).value_or(std::nullopt);
+    }
     SaveChanges askSaveChanges() override
     {
         ++saveChangesAsked;
@@ -77,11 +81,6 @@ struct FakeDialogs : Dialogs {
     {
         restoreQuestions << text;
         return next(restoreAnswers).value_or(Restore::Restore);
-    }
-    bool askRestart(const QString &text) override
-    {
-        restartQuestions << text;
-        return restartAnswer;
     }
     bool askSaveOver(const QString &text) override
     {

@@ -32,8 +32,8 @@ TEST(FieldTest, StartUpState)
     EXPECT_EQ(session.document().scripts(), blank_scripts());
     EXPECT_EQ(session.brush().brush, Brush{GlyphBrush{}});
     EXPECT_EQ(session.brush().view.large, (CellLook{Picture::empty(), true, 405, 315}));
-    EXPECT_EQ(session.predefs().library.preview().width_text, "0");
-    EXPECT_EQ(session.predefs().library.selectedIndex(), -1);
+    EXPECT_EQ(session.library().preview().width_text, "0");
+    EXPECT_EQ(session.library().selectedIndex(), -1);
     EXPECT_FALSE(session.document().isModified());
 }
 

@@ -2,7 +2,7 @@
 // position.
 
 #include "core/history.h"
-#include "document/document.h"
+#include "document/logo.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ struct Case {
     bool canRedo;
 };
 
-std::string shown(const Document &doc)
+std::string shown(const Logo &doc)
 {
     std::string out;
     for (int k = 0; k < 6; ++k) {
@@ -40,7 +40,7 @@ std::string shown(const Document &doc)
     return out;
 }
 
-void run(Document &doc, const std::string &ops)
+void run(Logo &doc, const std::string &ops)
 {
     for (char op : ops) {
         if (op >= 'a' && op <= 'z') {
@@ -49,7 +49,7 @@ void run(Document &doc, const std::string &ops)
         } else if (op >= 'A' && op <= 'Z') {
             const char lower = static_cast<char>(op - 'A' + 'a');
             const CellWrite w{op - 'A', letter(lower)};
-            doc.write({&w, 1}, Document::Step::Merge);
+            doc.write({&w, 1}, Logo::Step::Merge);
         } else if (op == '.') {
             doc.closeStep();
         } else if (op == '<') {
@@ -98,7 +98,7 @@ TEST(History, PushMergeUndoRedoTable)
         {"aa<", "______", false, false, true},
     };
     for (const Case &c : cases) {
-        Document doc;
+        Logo doc;
         run(doc, c.ops);
         EXPECT_EQ(shown(doc), c.cells) << c.ops;
         EXPECT_EQ(doc.isModified(), c.modified) << c.ops;
@@ -112,7 +112,7 @@ TEST(History, PushMergeUndoRedoTable)
 
 TEST(History, KeepsAtLeastAThousandStepsAndDropsTheOldest)
 {
-    Document doc;
+    Logo doc;
     for (int i = 0; i < 1500; ++i) {
         const CellWrite w{i % kFieldCells, letter(static_cast<char>('a' + i % 26))};
         doc.write({&w, 1});
@@ -136,7 +136,7 @@ TEST(History, KeepsAtLeastAThousandStepsAndDropsTheOldest)
 
 TEST(History, ReplaceIsOneStepAndResetUndoes)
 {
-    Document doc;
+    Logo doc;
     run(doc, "abc");
     doc.reset();
     EXPECT_EQ(shown(doc), "______");

@@ -1,8 +1,10 @@
 #include "core/field.h"
+#include "document/charactereditor.h"
 #include "predef/predefeditor.h"
 #include "predef/predeflist.h"
 #include "predef/predeflibrary.h"
 
+#include "editor_fixture.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -14,20 +16,7 @@ using namespace glintmark::testing;
 
 namespace {
 
-struct PredefEditorTest : ::testing::Test {
-    State state;
-    PredefWorkspace p;
-    Brush brush;
-
-    static Predef unnamed(Predef predef)
-    {
-        predef.name.clear();
-        return predef;
-    }
-    // The editor's drawing, without its name.
-    Predef work() const { return unnamed(p.draft.predef); }
-    // What entry i holds, without its name.
-    Predef stored(int i) const { return unnamed(p.library.entry(i).predef); }
+struct PredefEditorTest : EditorFixture {
     std::vector<PredefEntry> entries() const
     {
         std::vector<PredefEntry> all;
@@ -40,8 +29,8 @@ struct PredefEditorTest : ::testing::Test {
     {
         EXPECT_EQ(work().width, width) << context;
         EXPECT_EQ(work().height, height) << context;
-        EXPECT_EQ(p.draft.grid.width_text, std::to_string(width)) << context;
-        EXPECT_EQ(p.draft.grid.height_text, std::to_string(height)) << context;
+        EXPECT_EQ(p.editor.view().width_text, std::to_string(width)) << context;
+        EXPECT_EQ(p.editor.view().height_text, std::to_string(height)) << context;
     }
 
     void fillList(int count)
@@ -59,15 +48,15 @@ TEST_F(PredefEditorTest, NewStartsABlankCharacterThatIsNoEntryYet)
 {
     add_entry(p.library, "a", make_predef({{0, 65}}, 1, 1));
     add_entry(p.library, "b", make_predef({{0, 66}}, 1, 1));
-    p.draft.predef = make_predef({{5, 99}}, 9, 9); // leftovers of an earlier drawing
+    p.editor.load(make_predef({{5, 99}}, 9, 9)); // leftovers of an earlier drawing
 
-    EXPECT_EQ(start_new_predef(state, p), EditorStart::Started);
+    EXPECT_EQ(p.editor.startNew(state, p.library), EditorStart::Started);
     EXPECT_EQ(state.layout, Layout::Edit);
     EXPECT_EQ(work(), blank_predef());
     EXPECT_EQ(p.library.names(), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(p.draft.predef.name, "");
-    EXPECT_EQ(p.draft.edits, std::nullopt);
-    EXPECT_EQ(p.draft.grid, (GridView{{}, "0", "0"}));
+    EXPECT_EQ(p.editor.name(), "");
+    EXPECT_EQ(p.editor.edits(), std::nullopt);
+    EXPECT_EQ(p.editor.view(), (GridView{{}, "0", "0"}));
     EXPECT_EQ(stored(0), make_predef({{0, 65}}, 1, 1));
 }
 
@@ -91,10 +80,10 @@ TEST_F(PredefEditorTest, PaintedCellsGiveTheExtent)
     brush = letter_brush(29); // "A"
     for (const Case &c : cases) {
         // Each case starts anew: nothing of the case before may carry over.
-        start_new_predef(state, p);
+        p.editor.startNew(state, p.library);
         std::string context = "cells";
         for (const int k : c.cells) {
-            paint_editor_cell(brush, p.draft, k);
+            paint(k);
             context += " " + std::to_string(k);
         }
         expectExtent(c.width, c.height, context);
@@ -111,44 +100,44 @@ TEST_F(PredefEditorTest, MeasureCountsEveryCodeButThirtyTwo)
 
 TEST_F(PredefEditorTest, PaintingAGlyphSetsPictureBorderAndCodeButNotTheSize)
 {
-    start_new_predef(state, p);
+    p.editor.startNew(state, p.library);
     brush = letter_brush(7); // ",", 5 pixels wide
-    paint_editor_cell(brush, p.draft, 12);
-    EXPECT_EQ(p.draft.grid.cells[12], (CellLook{Picture::letter(7), false, 210, 210}));
+    paint(12);
+    EXPECT_EQ(p.editor.view().cells[12], (CellLook{Picture::letter(7), false, 210, 210}));
     EXPECT_EQ(work().codes[12], 44);
 
     brush = special_brush(0);
-    paint_editor_cell(brush, p.draft, 12);
-    EXPECT_EQ(p.draft.grid.cells[12], (CellLook{Picture::smallSpecial(0), false, 210, 210}));
+    paint(12);
+    EXPECT_EQ(p.editor.view().cells[12], (CellLook{Picture::smallSpecial(0), false, 210, 210}));
     EXPECT_EQ(work().codes[12], 145);
     expectExtent(3, 2);
 }
 
 TEST_F(PredefEditorTest, StartUpBrushPaintsAnEmptyPictureThatCountsAsSpace)
 {
-    start_new_predef(state, p);
-    paint_editor_cell(brush, p.draft, 5);
-    EXPECT_EQ(p.draft.grid.cells[5], (CellLook{Picture::empty(), false, 210, 210}));
+    p.editor.startNew(state, p.library);
+    paint(5);
+    EXPECT_EQ(p.editor.view().cells[5], (CellLook{Picture::empty(), false, 210, 210}));
     EXPECT_EQ(work().codes[5], 32);
     expectExtent(0, 0);
 }
 
 TEST_F(PredefEditorTest, ErasingTheLowestGlyphLowersTheHeight)
 {
-    start_new_predef(state, p);
+    p.editor.startNew(state, p.library);
     brush = letter_brush(29);
     for (const int k : {3, 25, 27})
-        paint_editor_cell(brush, p.draft, k);
+        paint(k);
     expectExtent(8, 3);
 
     brush = EraserBrush{};
-    paint_editor_cell(brush, p.draft, 25);
+    paint(25);
     expectExtent(8, 3);
-    EXPECT_EQ(p.draft.grid.cells[25], kBlank);
+    EXPECT_EQ(p.editor.view().cells[25], kBlank);
     EXPECT_EQ(work().codes[25], 32);
-    paint_editor_cell(brush, p.draft, 27);
+    paint(27);
     expectExtent(4, 1); // down to the next row above that holds a glyph
-    paint_editor_cell(brush, p.draft, 3);
+    paint(3);
     expectExtent(0, 0);
 }
 
@@ -157,15 +146,15 @@ TEST_F(PredefEditorTest, AStampBrushPaintsNothingButMeasuresAgain)
     // A stored extent that disagrees with the cells, as a hand-made file may.
     add_entry(p.library, "odd", make_predef({{0, 65}}, 5, 4));
     p.library.select(0);
-    ASSERT_EQ(start_edit_predef(state, p), EditorStart::Started);
+    ASSERT_EQ(p.editor.startEdit(state, p.library), EditorStart::Started);
     expectExtent(5, 4);
 
     {
         // A block stamp paints nothing in the editor.
         brush = StampBrush{stamp_block(BlockCodes{65}, 1, 1)};
-        const auto cellsBefore = p.draft.grid.cells;
-        paint_editor_cell(brush, p.draft, 3);
-        EXPECT_EQ(p.draft.grid.cells, cellsBefore);
+        const auto cellsBefore = p.editor.view().cells;
+        paint(3);
+        EXPECT_EQ(p.editor.view().cells, cellsBefore);
         EXPECT_EQ(work().codes[3], 32);
         expectExtent(1, 1, "stamp");
     }
@@ -176,13 +165,13 @@ TEST_F(PredefEditorTest, EditWithoutSelectionChangesNothing)
 {
     add_entry(p.library, "a", make_predef({{0, 65}}, 1, 1));
     const auto store = entries();
-    const GridView editor = p.draft.grid;
+    const GridView editor = p.editor.view();
 
-    EXPECT_EQ(start_edit_predef(state, p), EditorStart::NoSelection);
+    EXPECT_EQ(p.editor.startEdit(state, p.library), EditorStart::NoSelection);
     EXPECT_EQ(state.layout, Layout::Compose);
-    EXPECT_EQ(p.draft.edits, std::nullopt);
-    EXPECT_EQ(p.draft.predef.name, "testing");
-    EXPECT_EQ(p.draft.grid, editor);
+    EXPECT_EQ(p.editor.edits(), std::nullopt);
+    EXPECT_EQ(p.editor.name(), "testing");
+    EXPECT_EQ(p.editor.view(), editor);
     EXPECT_EQ(entries(), store);
 }
 
@@ -193,22 +182,22 @@ TEST_F(PredefEditorTest, EditCopiesTheEntryIntoTheDraft)
     add_entry(p.library, "big_A", big);
     p.library.select(1);
 
-    ASSERT_EQ(start_edit_predef(state, p), EditorStart::Started);
+    ASSERT_EQ(p.editor.startEdit(state, p.library), EditorStart::Started);
     EXPECT_EQ(state.layout, Layout::Edit);
-    EXPECT_EQ(p.draft.edits, 1);
-    EXPECT_EQ(p.draft.predef.name, "big_A");
+    EXPECT_EQ(p.editor.edits(), 1);
+    EXPECT_EQ(p.editor.name(), "big_A");
     EXPECT_EQ(work(), big);
-    EXPECT_EQ(p.draft.grid.width_text, "4");
-    EXPECT_EQ(p.draft.grid.height_text, "3");
+    EXPECT_EQ(p.editor.view().width_text, "4");
+    EXPECT_EQ(p.editor.view().height_text, "3");
     // Pictures only: every cell keeps its border and 210 x 210.
-    EXPECT_EQ(p.draft.grid.cells[0], (CellLook{Picture::letter(29), true, 210, 210}));
-    EXPECT_EQ(p.draft.grid.cells[11], (CellLook{Picture::letter(7), true, 210, 210}));
-    EXPECT_EQ(p.draft.grid.cells[12], (CellLook{Picture::letter(8), true, 210, 210})); // 96: apostrophe
-    EXPECT_EQ(p.draft.grid.cells[23], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
+    EXPECT_EQ(p.editor.view().cells[0], (CellLook{Picture::letter(29), true, 210, 210}));
+    EXPECT_EQ(p.editor.view().cells[11], (CellLook{Picture::letter(7), true, 210, 210}));
+    EXPECT_EQ(p.editor.view().cells[12], (CellLook{Picture::letter(8), true, 210, 210})); // 96: apostrophe
+    EXPECT_EQ(p.editor.view().cells[23], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
 
     // Drawing changes the draft, never the edited entry.
     brush = letter_brush(30);
-    paint_editor_cell(brush, p.draft, 39);
+    paint(39);
     EXPECT_EQ(stored(1), big);
     EXPECT_EQ(work().codes[39], 66);
 }
@@ -217,14 +206,14 @@ TEST_F(PredefEditorTest, NewAfterEditStartsEmpty)
 {
     add_entry(p.library, "a", make_predef({{0, 65}, {1, 65}}, 2, 1));
     p.library.select(0);
-    start_edit_predef(state, p);
+    p.editor.startEdit(state, p.library);
     brush = letter_brush(29);
-    paint_editor_cell(brush, p.draft, 20);
+    paint(20);
 
-    ASSERT_EQ(start_new_predef(state, p), EditorStart::Started);
-    EXPECT_EQ(p.draft.predef.name, "");
-    EXPECT_EQ(p.draft.edits, std::nullopt);
-    EXPECT_EQ(p.draft.grid, (GridView{{}, "0", "0"}));
+    ASSERT_EQ(p.editor.startNew(state, p.library), EditorStart::Started);
+    EXPECT_EQ(p.editor.name(), "");
+    EXPECT_EQ(p.editor.edits(), std::nullopt);
+    EXPECT_EQ(p.editor.view(), (GridView{{}, "0", "0"}));
     EXPECT_EQ(work(), blank_predef());
     EXPECT_EQ(stored(0), make_predef({{0, 65}, {1, 65}}, 2, 1));
 }
@@ -234,13 +223,13 @@ TEST_F(PredefEditorTest, ClearDuringAnEditResetsOnlyTheDrawing)
     const Predef entry = make_predef({{0, 65}, {15, 145}}, 6, 2);
     add_entry(p.library, "a", entry);
     p.library.select(0);
-    start_edit_predef(state, p);
+    p.editor.startEdit(state, p.library);
 
-    clear_editor(p.draft);
-    EXPECT_EQ(p.draft.predef.name, "a");
-    EXPECT_EQ(p.draft.edits, 0);
+    p.editor.clear();
+    EXPECT_EQ(p.editor.name(), "a");
+    EXPECT_EQ(p.editor.edits(), 0);
     EXPECT_EQ(state.layout, Layout::Edit);
-    EXPECT_EQ(p.draft.grid, (GridView{{}, "0", "0"}));
+    EXPECT_EQ(p.editor.view(), (GridView{{}, "0", "0"}));
     EXPECT_EQ(work(), blank_predef());
     EXPECT_EQ(stored(0), entry);
 }
@@ -250,25 +239,25 @@ TEST_F(PredefEditorTest, ReturnKeepsTheDrawingAndEditOfAnotherEntryReplacesIt)
     add_entry(p.library, "a", make_predef({{0, 65}}, 1, 1));
     add_entry(p.library, "b", make_predef({{10, 66}}, 1, 2));
     p.library.select(0);
-    start_edit_predef(state, p);
+    p.editor.startEdit(state, p.library);
     brush = special_brush(5);
-    paint_editor_cell(brush, p.draft, 9);
-    const GridView drawing = p.draft.grid;
+    paint(9);
+    const GridView drawing = p.editor.view();
     const Predef drawn = work();
 
     leave_editor(state);
     EXPECT_EQ(state.layout, Layout::Compose);
-    EXPECT_EQ(p.draft.grid, drawing);
+    EXPECT_EQ(p.editor.view(), drawing);
     EXPECT_EQ(work(), drawn);
-    EXPECT_EQ(p.draft.predef.name, "a");
-    EXPECT_EQ(p.draft.edits, 0);
+    EXPECT_EQ(p.editor.name(), "a");
+    EXPECT_EQ(p.editor.edits(), 0);
     p.library.select(1);
-    start_edit_predef(state, p);
-    EXPECT_EQ(p.draft.predef.name, "b");
-    EXPECT_EQ(p.draft.edits, 1);
+    p.editor.startEdit(state, p.library);
+    EXPECT_EQ(p.editor.name(), "b");
+    EXPECT_EQ(p.editor.edits(), 1);
     EXPECT_EQ(work(), make_predef({{10, 66}}, 1, 2));
-    EXPECT_EQ(p.draft.grid.cells[9], kBlank);
-    EXPECT_EQ(p.draft.grid.cells[10].picture, Picture::letter(30));
+    EXPECT_EQ(p.editor.view().cells[9], kBlank);
+    EXPECT_EQ(p.editor.view().cells[10].picture, Picture::letter(30));
 }
 
 TEST_F(PredefEditorTest, FullListLeavesNoSlotForTheEditor)
@@ -277,11 +266,11 @@ TEST_F(PredefEditorTest, FullListLeavesNoSlotForTheEditor)
     p.library.select(4);
     const auto store = entries();
 
-    EXPECT_EQ(start_new_predef(state, p), EditorStart::ListFull);
-    EXPECT_EQ(start_edit_predef(state, p), EditorStart::ListFull);
+    EXPECT_EQ(p.editor.startNew(state, p.library), EditorStart::ListFull);
+    EXPECT_EQ(p.editor.startEdit(state, p.library), EditorStart::ListFull);
     EXPECT_EQ(state.layout, Layout::Compose);
-    EXPECT_EQ(p.draft.predef.name, "testing");
-    EXPECT_EQ(p.draft.grid, GridView{});
+    EXPECT_EQ(p.editor.name(), "testing");
+    EXPECT_EQ(p.editor.view(), GridView{});
     EXPECT_EQ(entries(), store);
     EXPECT_NE(list_full_message().find("101"), std::string::npos);
 }
@@ -289,11 +278,29 @@ TEST_F(PredefEditorTest, FullListLeavesNoSlotForTheEditor)
 TEST_F(PredefEditorTest, OneHundredEntriesStillLeaveRoomForTheEditor)
 {
     fillList(kPredefEntries - 1);
-    EXPECT_EQ(start_new_predef(state, p), EditorStart::Started);
+    EXPECT_EQ(p.editor.startNew(state, p.library), EditorStart::Started);
     EXPECT_EQ(work(), blank_predef());
     p.library.select(99);
-    EXPECT_EQ(start_edit_predef(state, p), EditorStart::Started);
-    EXPECT_EQ(p.draft.edits, 99);
-    EXPECT_EQ(p.draft.predef.name, "c99");
+    EXPECT_EQ(p.editor.startEdit(state, p.library), EditorStart::Started);
+    EXPECT_EQ(p.editor.edits(), 99);
+    EXPECT_EQ(p.editor.name(), "c99");
     EXPECT_EQ(work(), make_predef({{0, 65}}, 1, 1));
+}
+
+TEST_F(PredefEditorTest, AStrokeSaysTheEditorChangedNotTheField)
+{
+    ASSERT_EQ(p.editor.startNew(state, p.library), EditorStart::Started);
+    brush = letter_brush(29);
+    const Changes pressed = p.editor.press(3, brush);
+    EXPECT_TRUE(pressed.editor);
+    EXPECT_TRUE(pressed.modified);
+    EXPECT_FALSE(pressed.cells.any()); // editor cell 3 is not field cell 3
+    EXPECT_FALSE(pressed.scripts);
+    expectExtent(4, 1, "pressed");
+
+    p.editor.release();
+    const Changes undone = p.editor.undo();
+    EXPECT_TRUE(undone.editor);
+    EXPECT_FALSE(undone.cells.any());
+    expectExtent(0, 0, "undone");
 }

@@ -77,11 +77,11 @@ TEST_F(PredefLoadTest, AFolderWithoutReadPermissionIsNamed)
 {
     put("a.pd", marked(65));
     fs::permissions(folder(), fs::perms::owner_write | fs::perms::owner_exec);
-    const LoadReport closed = library.load(dir.path());
+    // Root reads any folder: the probe answers as its owner would.
+    PredefLibrary asOwner(owner_read_access);
+    const LoadReport closed = asOwner.load(dir.path());
     fs::permissions(folder(), fs::perms::owner_all);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads any folder";
-    EXPECT_EQ(library.size(), 0);
+    EXPECT_EQ(asOwner.size(), 0);
     EXPECT_EQ(folder_error_message(closed),
               "The folder " + folder().string() + " could not be read: permission denied.");
 }

@@ -1,11 +1,12 @@
 #include "core/field.h"
+#include "document/charactereditor.h"
 #include "predef/pdformat.h"
 #include "predef/predefeditor.h"
 #include "predef/predeflist.h"
 #include "predef/predefsave.h"
-#include "predef/predefworkspace.h"
 #include "predef/predeflibrary.h"
 
+#include "editor_fixture.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -19,25 +20,13 @@ namespace {
 
 using Kind = SaveStep::Kind;
 
-struct PredefSaveTest : ::testing::Test {
+struct PredefSaveTest : EditorFixture {
     TempDir dir;
-    State state; // the layout
-    PredefWorkspace p;
-    Brush brush;
 
     fs::path folder() const { return dir.path() / "predefs"; }
     void put(const std::string &fileName, const Predef &predef) { write_file(folder() / fileName, pd_bytes(predef)); }
     void load() { p.library.load(dir.path()); }
 
-    static Predef unnamed(Predef predef)
-    {
-        predef.name.clear();
-        return predef;
-    }
-    // The editor's drawing, without its name.
-    Predef work() const { return unnamed(p.draft.predef); }
-    // What entry i holds, without its name.
-    Predef stored(int i) const { return unnamed(p.library.entry(i).predef); }
     std::vector<Predef> storedAll() const
     {
         std::vector<Predef> all;
@@ -52,19 +41,19 @@ struct PredefSaveTest : ::testing::Test {
     {
         brush = letter_brush(letter);
         for (const int k : cells)
-            paint_editor_cell(brush, p.draft, k);
+            paint(k);
     }
 
     void startNew(const std::string &name)
     {
-        ASSERT_EQ(start_new_predef(state, p), EditorStart::Started);
-        p.draft.predef.name = name;
+        ASSERT_EQ(p.editor.startNew(state, p.library), EditorStart::Started);
+        p.editor.setName(name);
     }
 
     void startEdit(int entry)
     {
         p.library.select(entry);
-        ASSERT_EQ(start_edit_predef(state, p), EditorStart::Started);
+        ASSERT_EQ(p.editor.startEdit(state, p.library), EditorStart::Started);
     }
 
     // What a refused or failed save must leave alone.
@@ -72,7 +61,9 @@ struct PredefSaveTest : ::testing::Test {
         std::vector<PredefEntry> entries;
         int selected;
         GridView preview;
-        PredefDraft draft;
+        Predef drawing;
+        GridView grid;
+        std::optional<int> edits;
         bool operator==(const Snapshot &) const = default;
     };
     Snapshot snapshot() const
@@ -80,7 +71,8 @@ struct PredefSaveTest : ::testing::Test {
         std::vector<PredefEntry> entries;
         for (int i = 0; i < p.library.size(); ++i)
             entries.push_back(p.library.entry(i));
-        return {entries, p.library.selectedIndex(), p.library.preview(), p.draft};
+        return {entries, p.library.selectedIndex(), p.library.preview(), p.editor.drawing(), p.editor.view(),
+                p.editor.edits()};
     }
 };
 
@@ -96,11 +88,11 @@ TEST_F(PredefSaveTest, EmptyNameIsRefused)
     startNew("");
     draw(29, {0});
     CountingWriter writer;
-    const SaveStep step = save_predef(p, writer);
+    const SaveStep step = p.editor.save(p.library, writer);
     EXPECT_EQ(step.kind, Kind::Refused);
     EXPECT_EQ(step.message, "No File Name Entered!");
     EXPECT_EQ(writer.calls, 0);
-    EXPECT_FALSE(p.confirming);
+    EXPECT_FALSE(p.editor.isConfirming());
     EXPECT_FALSE(fs::exists(folder()));
 }
 
@@ -113,11 +105,11 @@ TEST_F(PredefSaveTest, NamesThatLeaveTheFolderAreRefused)
         startNew(name);
         CountingWriter writer;
         const Snapshot before = snapshot();
-        const SaveStep step = save_predef(p, writer);
+        const SaveStep step = p.editor.save(p.library, writer);
         EXPECT_EQ(step.kind, Kind::Refused) << name;
         EXPECT_NE(step.message.find("cannot hold / or \\"), std::string::npos) << name;
         EXPECT_EQ(writer.calls, 0) << name;
-        EXPECT_FALSE(p.confirming) << name;
+        EXPECT_FALSE(p.editor.isConfirming()) << name;
         EXPECT_EQ(snapshot(), before) << name;
     }
     EXPECT_FALSE(fs::exists(dir.path() / "up.pd"));
@@ -131,13 +123,13 @@ TEST_F(PredefSaveTest, NewCharacterIsWrittenAtOnceAndAppended)
     draw(30, {1});
     ASSERT_EQ(work(), kAB);
 
-    const SaveStep step = save_predef(p);
+    const SaveStep step = p.editor.save(p.library);
     EXPECT_EQ(step.kind, Kind::Saved);
     EXPECT_EQ(step.message, "big_A has been saved successfully.");
     EXPECT_EQ(read_file(folder() / "big_A.pd"), pd_bytes(kAB));
     EXPECT_EQ(names(), (std::vector<std::string>{"big_A"}));
     EXPECT_EQ(stored(0), kAB);
-    EXPECT_EQ(p.draft.edits, std::nullopt);
+    EXPECT_EQ(p.editor.edits(), std::nullopt);
     EXPECT_EQ(p.library.selectedIndex(), -1);
 
     // The editor has moved on: further drawing leaves the entry as saved.
@@ -159,7 +151,7 @@ TEST_F(PredefSaveTest, WithFiveEntriesANewCharacterBecomesEntryFive)
     startNew("f");
     draw(29, {13});
     const Predef drawn = work();
-    EXPECT_EQ(save_predef(p).kind, Kind::Saved);
+    EXPECT_EQ(p.editor.save(p.library).kind, Kind::Saved);
 
     EXPECT_EQ(names().size(), 6u);
     EXPECT_EQ(names()[5], "f");
@@ -177,26 +169,26 @@ TEST_F(PredefSaveTest, SecondSaveOfANewCharacterAsksAndUpdatesItsEntry)
     load();
     startNew("A");
     draw(29, {0, 1});
-    ASSERT_EQ(save_predef(p).kind, Kind::Saved);
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Saved);
     draw(30, {1});
     draw(31, {10});
 
     // The first save made the file, so the second one asks.
-    const SaveStep asking = save_predef(p);
+    const SaveStep asking = p.editor.save(p.library);
     EXPECT_EQ(asking.kind, Kind::Asking);
     EXPECT_EQ(asking.message, "");
-    EXPECT_TRUE(p.confirming);
+    EXPECT_TRUE(p.editor.isConfirming());
     EXPECT_EQ(p.library.selectedIndex(), 0);
-    EXPECT_EQ(p.compare[0].picture, Picture::letter(29)); // "Original": as stored
-    EXPECT_EQ(p.compare[1].picture, Picture::letter(29));
-    EXPECT_EQ(p.compare[10].picture, Picture::empty());
-    EXPECT_EQ(p.compare[41].picture, Picture::letter(30)); // "New": the drawing
-    EXPECT_EQ(p.compare[50].picture, Picture::letter(31));
+    EXPECT_EQ(p.editor.compare()[0].picture, Picture::letter(29)); // "Original": as stored
+    EXPECT_EQ(p.editor.compare()[1].picture, Picture::letter(29));
+    EXPECT_EQ(p.editor.compare()[10].picture, Picture::empty());
+    EXPECT_EQ(p.editor.compare()[41].picture, Picture::letter(30)); // "New": the drawing
+    EXPECT_EQ(p.editor.compare()[50].picture, Picture::letter(31));
 
-    const SaveStep saved = confirm_overwrite(p);
+    const SaveStep saved = p.editor.confirmOverwrite(p.library);
     EXPECT_EQ(saved.kind, Kind::Saved);
     EXPECT_EQ(saved.message, "A has been saved successfully.");
-    EXPECT_FALSE(p.confirming);
+    EXPECT_FALSE(p.editor.isConfirming());
     const Predef expected = make_predef({{0, 65}, {1, 66}, {10, 67}}, 2, 2);
     EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
     EXPECT_EQ(stored(0), expected);
@@ -216,16 +208,16 @@ TEST_F(PredefSaveTest, EditedEntryUnderItsOwnNameAsksThenUpdatesInPlace)
     draw(31, {20});
     const Predef drawn = work();
 
-    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
-    EXPECT_EQ(p.compare[0], (CellLook{Picture::letter(29), true, 210, 210}));
-    EXPECT_EQ(p.compare[20], blank_cell());
-    EXPECT_EQ(p.compare[60], (CellLook{Picture::letter(31), true, 210, 210}));
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Asking);
+    EXPECT_EQ(p.editor.compare()[0], (CellLook{Picture::letter(29), true, 210, 210}));
+    EXPECT_EQ(p.editor.compare()[20], blank_cell());
+    EXPECT_EQ(p.editor.compare()[60], (CellLook{Picture::letter(31), true, 210, 210}));
 
-    ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved);
+    ASSERT_EQ(p.editor.confirmOverwrite(p.library).kind, Kind::Saved);
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(stored(1), drawn);
     EXPECT_EQ(stored(0), kC);
-    EXPECT_EQ(p.draft.edits, 1);
+    EXPECT_EQ(p.editor.edits(), 1);
     EXPECT_EQ(p.library.preview().cells[20].picture, Picture::letter(31));
     EXPECT_EQ(p.library.preview().height_text, "3");
     EXPECT_EQ(read_file(folder() / "b.pd"), pd_bytes(drawn));
@@ -237,10 +229,10 @@ TEST_F(PredefSaveTest, EditedEntryUnderANewNameGetsAnEntryOfItsOwn)
     load();
     startEdit(0);
     draw(31, {2});
-    p.draft.predef.name = "a2";
+    p.editor.setName("a2");
     const Predef drawn = work();
 
-    ASSERT_EQ(save_predef(p).kind, Kind::Saved);
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Saved);
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "a2"}));
     EXPECT_EQ(stored(0), kAB);
     EXPECT_EQ(stored(1), drawn);
@@ -262,22 +254,22 @@ TEST_F(PredefSaveTest, SavingUnderANameTheListHoldsUpdatesThatEntry)
     for (const Case c : {Case{"edit a, save as b", true}, Case{"new, save as b", false}}) {
         TempDir scratch;
         state = State{};
-        p = PredefWorkspace{};
+        p = Workspace{};
         write_file(scratch.path() / "predefs" / "a.pd", pd_bytes(kAB));
         write_file(scratch.path() / "predefs" / "b.pd", pd_bytes(kC));
         p.library.load(scratch.path());
         if (c.editing)
             startEdit(0);
         else
-            ASSERT_EQ(start_new_predef(state, p), EditorStart::Started);
-        p.draft.predef.name = "b";
+            ASSERT_EQ(p.editor.startNew(state, p.library), EditorStart::Started);
+        p.editor.setName("b");
         draw(33, {39});
         const Predef drawn = work();
 
-        ASSERT_EQ(save_predef(p).kind, Kind::Asking) << c.what;
+        ASSERT_EQ(p.editor.save(p.library).kind, Kind::Asking) << c.what;
         EXPECT_EQ(p.library.selectedIndex(), 1) << c.what;
-        EXPECT_EQ(p.compare[0].picture, Picture::letter(31)) << c.what; // b as stored
-        ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved) << c.what;
+        EXPECT_EQ(p.editor.compare()[0].picture, Picture::letter(31)) << c.what; // b as stored
+        ASSERT_EQ(p.editor.confirmOverwrite(p.library).kind, Kind::Saved) << c.what;
         EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"})) << c.what;
         EXPECT_EQ(stored(0), kAB) << c.what;
         EXPECT_EQ(stored(1), drawn) << c.what;
@@ -295,10 +287,10 @@ TEST_F(PredefSaveTest, WithTwoEntriesOfOneNameTheLaterIsShownAndUpdated)
     startNew("twin");
     draw(33, {5});
 
-    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Asking);
     EXPECT_EQ(p.library.selectedIndex(), 2);
-    EXPECT_EQ(p.compare[0].picture, Picture::letter(31));
-    ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved);
+    EXPECT_EQ(p.editor.compare()[0].picture, Picture::letter(31));
+    ASSERT_EQ(p.editor.confirmOverwrite(p.library).kind, Kind::Saved);
     EXPECT_EQ(stored(0), kAB);
     EXPECT_EQ(stored(2), make_predef({{5, 69}}, 6, 1)); // "E"
     EXPECT_EQ(names().size(), 3u);
@@ -315,18 +307,18 @@ TEST_F(PredefSaveTest, NoLeavesFileStoreAndEntriesAndSelectsTheNamedEntry)
     const std::string fileBefore = read_file(folder() / "b.pd");
     const auto store = storedAll();
 
-    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
-    const SaveStep step = abort_overwrite(p);
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Asking);
+    const SaveStep step = p.editor.abortOverwrite();
     EXPECT_EQ(step.kind, Kind::Aborted);
     EXPECT_EQ(step.message, "File Save Aborted");
-    EXPECT_FALSE(p.confirming);
+    EXPECT_FALSE(p.editor.isConfirming());
     EXPECT_EQ(read_file(folder() / "b.pd"), fileBefore);
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(storedAll(), store);
     EXPECT_EQ(p.library.selectedIndex(), 1);
     EXPECT_EQ(p.library.preview().cells[0].picture, Picture::letter(31));
     EXPECT_EQ(state.layout, Layout::Edit);
-    EXPECT_EQ(p.draft.predef.name, "b");
+    EXPECT_EQ(p.editor.name(), "b");
 }
 
 TEST_F(PredefSaveTest, NameDifferingOnlyInCaseIsAnotherFile)
@@ -335,7 +327,7 @@ TEST_F(PredefSaveTest, NameDifferingOnlyInCaseIsAnotherFile)
     load();
     startNew("A");
     draw(29, {0});
-    EXPECT_EQ(save_predef(p).kind, Kind::Saved);
+    EXPECT_EQ(p.editor.save(p.library).kind, Kind::Saved);
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "A"}));
     EXPECT_EQ(read_file(folder() / "a.pd"), pd_bytes(kC));
 }
@@ -345,7 +337,7 @@ TEST_F(PredefSaveTest, NameEndingInPdGetsTheExtensionAgain)
     load();
     startNew("x.pd");
     draw(29, {0});
-    EXPECT_EQ(save_predef(p).kind, Kind::Saved);
+    EXPECT_EQ(p.editor.save(p.library).kind, Kind::Saved);
     EXPECT_TRUE(fs::exists(folder() / "x.pd.pd"));
     EXPECT_FALSE(fs::exists(folder() / "x.pd"));
     EXPECT_EQ(names(), (std::vector<std::string>{"x.pd"}));
@@ -361,32 +353,41 @@ TEST_F(PredefSaveTest, FileWithoutEntryShowsItsOwnPicturesAsOriginal)
     startNew("stray");
     draw(30, {4});
 
-    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Asking);
     EXPECT_EQ(p.library.selectedIndex(), 0); // the selection stays where it was
-    EXPECT_EQ(p.compare[0], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
-    EXPECT_EQ(p.compare[1], (CellLook{Picture::placeholder(), true, 210, 210})); // no glyph picture
-    EXPECT_EQ(p.compare[3], (CellLook{Picture::letter(8), true, 210, 210}));     // 96: apostrophe
-    EXPECT_EQ(p.compare[2], (CellLook{Picture::letter(7), true, 210, 210})); // a comma keeps 210 wide
-    EXPECT_EQ(p.compare[44].picture, Picture::letter(30));
+    EXPECT_EQ(p.editor.compare()[0], (CellLook{Picture::smallSpecial(0), true, 210, 210}));
+    EXPECT_EQ(p.editor.compare()[1], (CellLook{Picture::placeholder(), true, 210, 210})); // no glyph picture
+    EXPECT_EQ(p.editor.compare()[3], (CellLook{Picture::letter(8), true, 210, 210}));     // 96: apostrophe
+    EXPECT_EQ(p.editor.compare()[2], (CellLook{Picture::letter(7), true, 210, 210})); // a comma keeps 210 wide
+    EXPECT_EQ(p.editor.compare()[44].picture, Picture::letter(30));
 
-    ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved);
+    ASSERT_EQ(p.editor.confirmOverwrite(p.library).kind, Kind::Saved);
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "stray"}));
 }
 
 TEST_F(PredefSaveTest, DamagedFileOrFolderInTheWayLeavesOriginalBlank)
 {
+    Predef full;
+    full.codes.fill(65);
+    full.width = kBlockColumns;
+    full.height = kBlockRows;
+    put("full.pd", full);
     load();
     write_file(folder() / "bad.pd", "65\r\nnot a number\r\n");
     fs::create_directories(folder() / "dir.pd");
     for (const char *name : {"bad", "dir"}) {
+        // An earlier question leaves a picture in every cell of "Original".
+        startNew("full");
+        ASSERT_EQ(p.editor.save(p.library).kind, Kind::Asking);
+        ASSERT_EQ(p.editor.compare()[39].picture, Picture::letter(29));
+        p.editor.abortOverwrite();
         startNew(name);
         draw(29, {0});
-        p.compare.fill(CellLook{Picture::letter(1), false, 1, 1}); // left from an earlier question
-        ASSERT_EQ(save_predef(p).kind, Kind::Asking) << name;
+        ASSERT_EQ(p.editor.save(p.library).kind, Kind::Asking) << name;
         for (int k = 0; k < 40; ++k)
-            EXPECT_EQ(p.compare[k], blank_cell()) << name << " " << k;
-        EXPECT_EQ(p.compare[40].picture, Picture::letter(29)) << name;
-        abort_overwrite(p);
+            EXPECT_EQ(p.editor.compare()[k], blank_cell()) << name << " " << k;
+        EXPECT_EQ(p.editor.compare()[40].picture, Picture::letter(29)) << name;
+        p.editor.abortOverwrite();
     }
 }
 
@@ -410,21 +411,21 @@ TEST_F(PredefSaveTest, FailedWriteChangesNothingAndSaysSo)
         if (c.editing)
             startEdit(0);
         else
-            ASSERT_EQ(start_new_predef(state, p), EditorStart::Started);
-        p.draft.predef.name = c.name;
+            ASSERT_EQ(p.editor.startNew(state, p.library), EditorStart::Started);
+        p.editor.setName(c.name);
         draw(31, {7});
         const Snapshot before = snapshot();
         FailingWriter writer;
 
-        SaveStep step = save_predef(p, writer);
+        SaveStep step = p.editor.save(p.library, writer);
         if (step.kind == Kind::Asking)
-            step = confirm_overwrite(p, writer);
+            step = p.editor.confirmOverwrite(p.library, writer);
         EXPECT_EQ(writer.calls, 1) << c.what;
         EXPECT_EQ(step.kind, Kind::Failed) << c.what;
         const std::string path = (folder() / (c.name + ".pd")).string();
         EXPECT_EQ(step.message, path + " could not be saved.\nThe disk is full.") << c.what;
         EXPECT_EQ(step.message.find("successfully"), std::string::npos) << c.what;
-        EXPECT_FALSE(p.confirming) << c.what;
+        EXPECT_FALSE(p.editor.isConfirming()) << c.what;
         Snapshot after = snapshot();
         after.selected = before.selected; // the question may select the entry it shows
         after.preview = before.preview;
@@ -441,7 +442,7 @@ TEST_F(PredefSaveTest, FileInTheWayOfTheFolderIsAFailedWrite)
     draw(29, {0});
     const Snapshot before = snapshot();
 
-    const SaveStep step = save_predef(p);
+    const SaveStep step = p.editor.save(p.library);
     EXPECT_EQ(step.kind, Kind::Failed);
     EXPECT_EQ(step.message, p.library.folder().string() + "x.pd could not be saved.\n"
                             "A file named predefs is in the way of the folder.");
@@ -455,26 +456,26 @@ TEST_F(PredefSaveTest, FullListTakesNoNewNameButUpdatesItsEntries)
         add_entry(p.library, "c" + std::to_string(i), kC);
     startNew("last");
     draw(29, {0});
-    ASSERT_EQ(save_predef(p).kind, Kind::Saved);
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Saved);
     EXPECT_EQ(names().size(), 101u);
     EXPECT_EQ(names()[100], "last");
 
     draw(30, {1});
-    p.draft.predef.name = "one_more";
+    p.editor.setName("one_more");
     const Snapshot before = snapshot();
     CountingWriter writer;
-    const SaveStep full = save_predef(p, writer);
+    const SaveStep full = p.editor.save(p.library, writer);
     EXPECT_EQ(full.kind, Kind::Failed);
     EXPECT_NE(full.message.find("The list of predefined characters is full"), std::string::npos);
     EXPECT_EQ(writer.calls, 0);
     EXPECT_FALSE(fs::exists(folder() / "one_more.pd"));
     EXPECT_EQ(snapshot(), before);
 
-    p.draft.predef.name = "last";
-    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
-    ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved);
+    p.editor.setName("last");
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Asking);
+    ASSERT_EQ(p.editor.confirmOverwrite(p.library).kind, Kind::Saved);
     EXPECT_EQ(stored(100), kAB);
-    EXPECT_EQ(start_new_predef(state, p), EditorStart::ListFull);
+    EXPECT_EQ(p.editor.startNew(state, p.library), EditorStart::ListFull);
 }
 
 TEST_F(PredefSaveTest, YesWithoutAQuestionWritesNothing)
@@ -482,7 +483,7 @@ TEST_F(PredefSaveTest, YesWithoutAQuestionWritesNothing)
     load();
     startNew("x");
     CountingWriter writer;
-    EXPECT_EQ(confirm_overwrite(p, writer).kind, Kind::Refused);
+    EXPECT_EQ(p.editor.confirmOverwrite(p.library, writer).kind, Kind::Refused);
     EXPECT_EQ(writer.calls, 0);
     EXPECT_TRUE(names().empty());
 }
@@ -514,7 +515,7 @@ TEST_F(PredefSaveTest, WrittenFileLoadsBackIntoTheSameSlot)
     draw(29, {0, 19});
     draw(33, {39});
     const Predef drawn = work();
-    ASSERT_EQ(save_predef(p).kind, Kind::Saved);
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Saved);
 
     PredefLibrary fresh;
     fresh.load(dir.path());
@@ -533,9 +534,9 @@ TEST_F(PredefSaveTest, AnEntrySavesBackToTheFileItCameFrom)
     draw(31, {2});
     const Predef drawn = work();
 
-    ASSERT_EQ(save_predef(p).kind, Kind::Asking);
-    EXPECT_EQ(p.compare[0].picture, Picture::letter(31)); // "Original" is A.PD's "C"
-    ASSERT_EQ(confirm_overwrite(p).kind, Kind::Saved);
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Asking);
+    EXPECT_EQ(p.editor.compare()[0].picture, Picture::letter(31)); // "Original" is A.PD's "C"
+    ASSERT_EQ(p.editor.confirmOverwrite(p.library).kind, Kind::Saved);
     EXPECT_EQ(read_file(folder() / "A.PD"), pd_bytes(drawn));
     EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"A.PD", "B.pd"}));
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "B"}));
@@ -554,26 +555,26 @@ TEST_F(PredefSaveTest, OriginalShowsTheFileAsItIsNowAndSaysWhenItChanged)
     // Another instance saves "a" meanwhile.
     put("a.pd", kAB);
 
-    const SaveStep asking = save_predef(p);
+    const SaveStep asking = p.editor.save(p.library);
     ASSERT_EQ(asking.kind, Kind::Asking);
     EXPECT_EQ(asking.message, "a.pd has changed on disk since it was loaded; \"Original\" shows it as it is now.");
-    EXPECT_EQ(p.compare[0].picture, Picture::letter(29)); // "A" of kAB, not the loaded "C"
-    EXPECT_EQ(p.compare[1].picture, Picture::letter(30));
-    abort_overwrite(p);
+    EXPECT_EQ(p.editor.compare()[0].picture, Picture::letter(29)); // "A" of kAB, not the loaded "C"
+    EXPECT_EQ(p.editor.compare()[1].picture, Picture::letter(30));
+    p.editor.abortOverwrite();
 
     // Unchanged on disk: no note.
     put("a.pd", kC);
-    const SaveStep same = save_predef(p);
+    const SaveStep same = p.editor.save(p.library);
     ASSERT_EQ(same.kind, Kind::Asking);
     EXPECT_EQ(same.message, "");
-    abort_overwrite(p);
+    p.editor.abortOverwrite();
 
     // Damaged meanwhile: "Original" stays blank, and the question says so.
     write_file(folder() / "a.pd", "65\r\n");
-    const SaveStep damaged = save_predef(p);
+    const SaveStep damaged = p.editor.save(p.library);
     ASSERT_EQ(damaged.kind, Kind::Asking);
     EXPECT_EQ(damaged.message.rfind("a.pd cannot be read now (", 0), 0u) << damaged.message;
-    EXPECT_EQ(p.compare[0], blank_cell());
+    EXPECT_EQ(p.editor.compare()[0], blank_cell());
 }
 
 TEST_F(PredefSaveTest, NamesWithLeadingOrTrailingBlanksAreRefused)
@@ -596,7 +597,7 @@ TEST_F(PredefSaveTest, NamesWithLeadingOrTrailingBlanksAreRefused)
         draw(29, {0});
         CountingWriter writer;
         const Snapshot before = snapshot();
-        const SaveStep step = save_predef(p, writer);
+        const SaveStep step = p.editor.save(p.library, writer);
         EXPECT_EQ(step.kind, Kind::Refused) << '"' << c.name << '"';
         EXPECT_EQ(step.message, c.message) << '"' << c.name << '"';
         EXPECT_EQ(writer.calls, 0);
@@ -606,7 +607,7 @@ TEST_F(PredefSaveTest, NamesWithLeadingOrTrailingBlanksAreRefused)
     // Blanks inside a name are fine.
     startNew("big A");
     draw(29, {0});
-    EXPECT_EQ(save_predef(p).kind, Kind::Saved);
+    EXPECT_EQ(p.editor.save(p.library).kind, Kind::Saved);
 }
 
 TEST_F(PredefSaveTest, AReadOnlyCharacterFileIsRefusedAndKept)
@@ -619,8 +620,8 @@ TEST_F(PredefSaveTest, AReadOnlyCharacterFileIsRefusedAndKept)
     const Snapshot before = snapshot();
 
     AtomicFileWriter writer(owner_write_access); // answers as an ordinary user
-    ASSERT_EQ(save_predef(p, writer).kind, Kind::Asking);
-    const SaveStep step = confirm_overwrite(p, writer);
+    ASSERT_EQ(p.editor.save(p.library, writer).kind, Kind::Asking);
+    const SaveStep step = p.editor.confirmOverwrite(p.library, writer);
     EXPECT_EQ(step.kind, Kind::Failed);
     EXPECT_EQ(step.message, (folder() / "a.pd").string()
                                 + " could not be saved.\nPermission denied: the folder or file is not writable.");
@@ -636,8 +637,8 @@ TEST_F(PredefSaveTest, ALinkToAMissingFileIsNeverReplaced)
     fs::create_symlink(dir.path() / "gone.pd", folder() / "l.pd");
     startNew("l");
     draw(29, {0});
-    ASSERT_EQ(save_predef(p).kind, Kind::Asking); // the write would meet the link
-    const SaveStep step = confirm_overwrite(p);
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Asking); // the write would meet the link
+    const SaveStep step = p.editor.confirmOverwrite(p.library);
     EXPECT_EQ(step.kind, Kind::Failed);
     EXPECT_NE(step.message.find("It is a link to a file that does not exist"), std::string::npos) << step.message;
     EXPECT_TRUE(fs::is_symlink(folder() / "l.pd"));
@@ -651,7 +652,7 @@ TEST_F(PredefSaveTest, ALongNameIsSavedAndLoadedBack)
     startNew(name);
     draw(29, {0});
     const Predef drawn = work();
-    ASSERT_EQ(save_predef(p).kind, Kind::Saved);
+    ASSERT_EQ(p.editor.save(p.library).kind, Kind::Saved);
     load();
     EXPECT_EQ(names(), std::vector<std::string>{name});
     EXPECT_EQ(stored(0), drawn);

@@ -3,3 +3,10 @@ add_executable(render_test render_test.cpp code_look_test.cpp mirrorart_test.cpp
 target_link_libraries(render_test PRIVATE glintmark_render glintmark_cli GTest::gtest GTest::gtest_main)
 gtest_discover_tests(render_test DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:")
+
+# Reading picture files and turning pictures into glyph codes, with no
+# QGuiApplication.
+add_executable(picturereader_test picturereader_test.cpp)
+target_link_libraries(picturereader_test PRIVATE glintmark_render GTest::gtest GTest::gtest_main)
+gtest_discover_tests(picturereader_test DISCOVERY_MODE PRE_TEST
+  PROPERTIES ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:")

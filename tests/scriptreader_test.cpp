@@ -2,6 +2,8 @@
 #include "script/scriptreader.h"
 #include "script/scriptwriter.h"
 
+#include "support.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -238,12 +240,12 @@ TEST(ScriptReaderFile, RefusesWhatIsNoReadableLogoScript)
         {"/dev/null", "device"},
         {folder.path / "missing.cfg", "does not exist"},
         {damaged, "Line 2: the opening quote is missing"},
+        {locked, "permission denied"},
     };
-    if (::geteuid() != 0) // root reads every file
-        cases.push_back({locked, "permission denied"});
     for (const Refused &c : cases) {
         SCOPED_TRACE(c.path.string());
-        const ScriptRead read = read_script_file(c.path);
+        // Root reads every file: the probe answers as its owner would.
+        const ScriptRead read = read_script_file(c.path, glintmark::testing::owner_read_access);
         EXPECT_FALSE(read.ok);
         EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
     }

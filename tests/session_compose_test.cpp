@@ -280,23 +280,24 @@ TEST_F(ComposeSession, NewCharacterFromSelectionFillsTheEditorAsNewDoes)
     session.newFromSelection(start);
     ASSERT_EQ(start, EditorStart::Started);
     EXPECT_EQ(session.state().layout, Layout::Edit);
-    const PredefDraft &draft = session.predefs().draft;
-    EXPECT_EQ(draft.predef.name, "");
+    const Predef drawing = session.editor().drawing();
+    const GridView grid = session.editor().view();
+    EXPECT_EQ(drawing.name, "");
     // Selection columns 4..6, rows 0..2: "A" lands in row 1, column 1.
-    const BlockCodes &slot = draft.predef.codes;
+    const BlockCodes &slot = drawing.codes;
     EXPECT_EQ(slot[10 + 1], 'A');
     EXPECT_EQ(slot[10 + 2], 'B');
     EXPECT_EQ(slot[20 + 1], 'C');
     EXPECT_EQ(slot[0], kBlankCode);
-    EXPECT_EQ(draft.predef.width, 3);
-    EXPECT_EQ(draft.predef.height, 3);
-    EXPECT_EQ(draft.grid.width_text, "3");
-    EXPECT_EQ(draft.grid.height_text, "3");
+    EXPECT_EQ(drawing.width, 3);
+    EXPECT_EQ(drawing.height, 3);
+    EXPECT_EQ(grid.width_text, "3");
+    EXPECT_EQ(grid.height_text, "3");
     CellLook a = blank_cell();
     a.picture = cell_for_code('A').look.picture;
     a.border = false;
-    EXPECT_EQ(draft.grid.cells[11], a);
-    EXPECT_EQ(draft.grid.cells[0], blank_cell());
+    EXPECT_EQ(grid.cells[11], a);
+    EXPECT_EQ(grid.cells[0], blank_cell());
 
     // Wider than a character: refused, the layout stays.
     Session wide;
@@ -317,10 +318,10 @@ TEST(ComposeSessionBigText, TheStarterSetLaysOutAWordAsOneStep)
 {
     Session session(fs::path(GLINTMARK_SOURCE_DIR));
     const std::vector<Predef> library = session.predefLibrary();
-    ASSERT_EQ(static_cast<int>(library.size()), session.predefs().library.size());
+    ASSERT_EQ(static_cast<int>(library.size()), session.library().size());
     ASSERT_FALSE(library.empty());
     for (std::size_t i = 0; i < library.size(); ++i)
-        EXPECT_EQ(library[i], session.predefs().library.entry(static_cast<int>(i)).predef);
+        EXPECT_EQ(library[i], session.library().entry(static_cast<int>(i)).predef);
 
     BigTextOptions options;
     options.centre = true;

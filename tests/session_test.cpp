@@ -81,12 +81,12 @@ public:
     {
         const State &state = session_.state();
         Changes changes;
-        if (session_.predefs().confirming) {
+        if (session_.editor().isConfirming()) {
             pick(2) == 0 ? (void)session_.confirmOverwrite(changes, writer_)
                          : (void)session_.abortOverwrite(changes);
             return;
         }
-        const int n = session_.predefs().library.size();
+        const int n = session_.library().size();
         const bool compose = state.layout == Layout::Compose;
         switch (pick(21)) {
         case 0: session_.pickSpecial(pick(kSpecialCount)); break;
@@ -194,9 +194,9 @@ public:
             ASSERT_EQ(session_.canUndo(), couldUndo);
             return;
         }
-        Document doc = session_.document();
-        doc.undo();
-        ASSERT_EQ(doc.cells(), before);
+        Logo logo = session_.logo();
+        logo.undo();
+        ASSERT_EQ(logo.cells(), before);
     }
 
     // The keyboard cursor somewhere, and now and then a block selected from
@@ -271,7 +271,7 @@ public:
         if (before != session_.document().codes()) {
             // One step: undo gives back the field before, as unsaved work.
             ASSERT_TRUE(session_.document().canUndo());
-            Document doc = session_.document();
+            Logo doc = session_.document();
             doc.undo();
             ASSERT_EQ(doc.codes(), before);
             ASSERT_TRUE(doc.isModified());
@@ -350,7 +350,7 @@ public:
     // the last one (the field before the steps that are undone now).
     void checkHistory()
     {
-        Document doc = session_.document();
+        Logo doc = session_.document();
         while (doc.canRedo())
             doc.redo();
         const FieldCells last = doc.cells();
@@ -374,7 +374,7 @@ public:
         // No code the console would misread ever reaches the field or the drawing.
         for (const Code code : session_.document().codes())
             ASSERT_FALSE(console_code_problem(code)) << int(code);
-        for (const Code code : session_.predefs().draft.predef.codes)
+        for (const Code code : session_.editor().drawing().codes)
             ASSERT_FALSE(console_code_problem(code)) << int(code);
         for (const std::string *s : {&scripts.saysave, &scripts.sayteamsave,
                                      &scripts.say_noname_save, &scripts.sayteam_noname_save}) {
@@ -383,7 +383,7 @@ public:
         }
 
         // Every entry is the character in its own file.
-        const PredefLibrary &library = session_.predefs().library;
+        const PredefLibrary &library = session_.library();
         const int n = library.size();
         ASSERT_LE(n, kPredefEntries);
         for (int i = 0; i < n; ++i) {
@@ -397,12 +397,13 @@ public:
         if (state_.layout == Layout::Edit) {
             // The starting characters are sound, so the drawing's extent
             // always equals the measured one, and the labels show it.
-            const PredefDraft &draft = session_.predefs().draft;
-            const Extent e = measure_extent(draft.predef.codes);
-            ASSERT_EQ(draft.predef.width, e.width);
-            ASSERT_EQ(draft.predef.height, e.height);
-            ASSERT_EQ(draft.grid.width_text, std::to_string(e.width));
-            ASSERT_EQ(draft.grid.height_text, std::to_string(e.height));
+            const Predef drawing = session_.editor().drawing();
+            const GridView grid = session_.editor().view();
+            const Extent e = measure_extent(drawing.codes);
+            ASSERT_EQ(drawing.width, e.width);
+            ASSERT_EQ(drawing.height, e.height);
+            ASSERT_EQ(grid.width_text, std::to_string(e.width));
+            ASSERT_EQ(grid.height_text, std::to_string(e.height));
         }
         const int selected = library.selectedIndex();
         if (selected >= 0) {

@@ -4,7 +4,7 @@
 #include "core/drawing.h"
 #include "core/shapes.h"
 #include "core/tool.h"
-#include "document/document.h"
+#include "document/logo.h"
 
 #include "compose_support.h"
 #include "support.h"
@@ -262,7 +262,7 @@ TEST(FieldDrawing, ReplaceGlyphInTheAreaOrTheWholeLogo)
 
 TEST(FieldDrawing, EachToolIsOneUndoStep)
 {
-    Document document;
+    Logo document;
     document.write(shape_writes(document.cells(), letter_brush(29), Shape::Rectangle, 0, at(kFieldGrid, 3, 9)));
     const FieldCells framed = document.cells();
     document.write(fill_writes(document.cells(), letter_brush(30), at(kFieldGrid, 1, 1)));

@@ -1,11 +1,12 @@
 #pragma once
 
 // Helpers shared by the tests: a scratch working directory, file helpers,
-// file writers that fail on purpose, a write-access probe that answers as an
+// file writers that fail on purpose, access probes that answer as an
 // ordinary user, and small slot builders.
 
 #include "core/atomicfile.h"
 #include "core/brush.h"
+#include "core/filereader.h"
 #include "core/state.h"
 #include "predef/pdformat.h"
 #include "predef/predeflibrary.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -140,6 +142,49 @@ inline int owner_write_access(const fs::path &path)
         return errno;
     return (info.st_mode & S_IWUSR) != 0 ? 0 : EACCES;
 }
+
+// The same for reading a file or listing a folder.
+inline int owner_read_access(const fs::path &path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno;
+    return (info.st_mode & S_IRUSR) != 0 ? 0 : EACCES;
+}
+
+// For one scope the process acts as an ordinary user (nobody) when it runs
+// as root, so the kernel answers for it as for anyone else; a process that
+// is no root already is left as it is.
+class AsOrdinaryUser {
+public:
+    static constexpr uid_t kNobody = 65534;
+    AsOrdinaryUser()
+    {
+        if (::geteuid() != 0)
+            return;
+        switched_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        if (!switched_)
+            restore();
+    }
+    ~AsOrdinaryUser()
+    {
+        if (switched_)
+            restore();
+    }
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+
+    // Whether the kernel now sees an ordinary user.
+    bool isOrdinary() const { return ::geteuid() != 0; }
+
+private:
+    static void restore()
+    {
+        if (::seteuid(0) != 0 || ::setegid(0) != 0)
+            std::abort(); // the rest of the run would not be what it claims
+    }
+    bool switched_ = false;
+};
 
 // The names in a folder, sorted.
 inline std::vector<std::string> names_in(const fs::path &folder)

@@ -56,7 +56,7 @@ TEST_F(CodesUiTest, ACharacterFileWithSuchACodeIsSkippedAndNamed)
     frame->reportSkippedFiles();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.details[0], QStringLiteral("Q.pd, line 1: code 10 would end the console line"));
-    EXPECT_EQ(frame->session().predefs().library.size(), 1);
+    EXPECT_EQ(frame->session().library().size(), 1);
 }
 
 TEST_F(CodesUiTest, AScriptWithAQuoteInARowIsNotOpened)

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -307,4 +308,25 @@ TEST_F(ComposeUiTest, NewCharacterFromSelectionOpensTheEditorWithTheBlock)
     EXPECT_EQ(frame->edit_form->predef_height->text(), "1");
     // The field's keys rest while the editor is open.
     EXPECT_FALSE(frame->actions().pasteAction->isEnabled());
+}
+
+TEST_F(ComposeUiTest, BigTextInAFontPlacesOneStepThatOneUndoTakesBack)
+{
+    const FieldCells before = session().document().cells();
+    const int stepsBefore = undoSteps();
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    BigTextWindow *window = frame->bigTextWindow();
+    ASSERT_NE(window, nullptr);
+    window->findChild<QRadioButton *>(QStringLiteral("big_text_font_source"))->click();
+    window->findChild<QFontComboBox *>(QStringLiteral("big_text_font"))
+        ->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+    auto *text = window->findChild<QLineEdit *>(QStringLiteral("big_text"));
+    QTest::keyClicks(text, "Ok");
+    QTest::keyClick(text, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame->bigTextWindow(), nullptr);
+    EXPECT_NE(session().document().cells(), before);
+    EXPECT_EQ(undoSteps(), stepsBefore + 1);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(session().document().cells(), before);
 }

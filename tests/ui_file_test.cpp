@@ -512,7 +512,7 @@ TEST_F(FileUiTest, WorkLeftByACrashIsOfferedOnceAndRestoredAsUnsaved)
     const QString left = leaveRecovery(
         bytesOf(recovery_bytes({kept, Command::SayTeam, NameChoice::WithoutName, logo.toStdString()})));
     start();
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
     EXPECT_TRUE(dialogs.restoreQuestions[0].contains(logo)) << dialogs.restoreQuestions[0].toStdString();
     EXPECT_EQ(codes(), kept);
@@ -524,11 +524,11 @@ TEST_F(FileUiTest, WorkLeftByACrashIsOfferedOnceAndRestoredAsUnsaved)
     EXPECT_FALSE(QFileInfo::exists(left));
 
     // Never asked twice: not in this run, not in the next.
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     EXPECT_EQ(dialogs.restoreQuestions.size(), 1);
     // The restored work is kept in this run's own recovery file meanwhile.
     QTest::qWait(1500);
-    const QString own = frame->recovery().ownPath();
+    const QString own = frame->files().recovery().ownPath();
     const std::optional<RecoveryData> ownData = parse_recovery(readFile(own).toStdString());
     ASSERT_TRUE(ownData);
     EXPECT_EQ(ownData->codes, kept);
@@ -545,7 +545,7 @@ TEST_F(FileUiTest, WorkLeftByACrashIsOfferedOnceAndRestoredAsUnsaved)
     EXPECT_FALSE(frame->isWindowModified());
     stop();
     start();
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
     EXPECT_EQ(frame->session().document().cells(), blank_field());
 }
@@ -556,16 +556,16 @@ TEST_F(FileUiTest, DiscardedWorkIsRemovedAndNeverOfferedAgain)
                                                                NameChoice::WithName, ""})));
     start();
     dialogs.restoreAnswers = {Dialogs::Restore::Discard};
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
     EXPECT_EQ(frame->session().document().cells(), blank_field());
     EXPECT_FALSE(frame->isWindowModified());
     EXPECT_FALSE(QFileInfo::exists(left));
     EXPECT_TRUE(stateFiles().isEmpty()) << stateFiles().join(' ').toStdString();
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     stop();
     start();
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
 }
 
@@ -577,7 +577,7 @@ TEST_F(FileUiTest, RestoredWorkEqualToABlankFieldIsStillUnsaved)
     leaveRecovery(bytesOf(recovery_bytes({blank_field_codes(), Command::Say, NameChoice::WithName,
                                           logo.toStdString()})));
     start();
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
     EXPECT_TRUE(frame->isWindowModified());
     EXPECT_EQ(frame->windowTitle(), "Emptied.cfg[*] - Glintmark v1.2");
@@ -603,7 +603,7 @@ TEST_F(FileUiTest, ADamagedRecoveryFileIsSetAsideAndReportedOnce)
         QDir(stateFolder()).removeRecursively();
         const QString left = leaveRecovery(bytes, QStringLiteral("31337"));
         start();
-        frame->offerRecovery();
+        frame->files().offerRecovery();
         EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("damaged")));
@@ -620,11 +620,11 @@ TEST_F(FileUiTest, ADamagedRecoveryFileIsSetAsideAndReportedOnce)
         EXPECT_TRUE(dialogs.messages[0].contains(files[0])) << dialogs.messages[0].toStdString();
         EXPECT_EQ(readFile(stateFolder() + '/' + files[0]), bytes);
 
-        frame->offerRecovery();
+        frame->files().offerRecovery();
         EXPECT_EQ(dialogs.messages.size(), 1);
         stop();
         start();
-        frame->offerRecovery();
+        frame->files().offerRecovery();
         EXPECT_TRUE(dialogs.messages.isEmpty());
         EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
         stop();
@@ -638,7 +638,7 @@ TEST_F(FileUiTest, TheFileOfARunStillGoingIsNotOffered)
     QLockFile lock(left + QStringLiteral(".lock"));
     ASSERT_TRUE(lock.tryLock(0));
     start();
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(left));
 }
@@ -646,7 +646,7 @@ TEST_F(FileUiTest, TheFileOfARunStillGoingIsNotOffered)
 TEST_F(FileUiTest, UnsavedWorkReachesTheRecoveryFileAndSaveOrACleanCloseRemovesIt)
 {
     start();
-    const QString own = frame->recovery().ownPath();
+    const QString own = frame->files().recovery().ownPath();
     EXPECT_TRUE(own.startsWith(stateFolder() + QStringLiteral("/logo-")));
     paint(33);
     QTest::qWait(1500);
@@ -698,13 +698,13 @@ TEST_F(FileUiTest, WorkLeftByAFrameThatWentWithoutClosingIsOfferedToTheNext)
     start();
     paint(77);
     QTest::qWait(1500);
-    const QString own = frame->recovery().ownPath();
+    const QString own = frame->files().recovery().ownPath();
     ASSERT_TRUE(QFileInfo::exists(own));
     const FieldCodes work = codes();
     stop();
     ASSERT_TRUE(QFile::rename(own, stateFolder() + QStringLiteral("/logo-99.recovery")));
     start();
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
     EXPECT_EQ(codes(), work);
     EXPECT_TRUE(frame->isWindowModified());
@@ -725,10 +725,10 @@ TEST_F(FileUiTest, AnEarlierRunWithThisProcessNumberIsOfferedAndItsFileKept)
         lock.write(pid.toLatin1() + "\nGlintmark\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     }
     start();
-    const QString own = frame->recovery().ownPath();
+    const QString own = frame->files().recovery().ownPath();
     EXPECT_NE(QFileInfo(own).fileName(), QFileInfo(left).fileName());
     EXPECT_FALSE(own.contains(QStringLiteral("logo-") + pid + QStringLiteral(".")));
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
     EXPECT_EQ(codes(), kept);
     // The work is in this run's file at once, and only then the left one goes.
@@ -746,9 +746,9 @@ TEST_F(FileUiTest, ARecoveryFolderThatCannotBeWrittenIsSaidOnceAndItsFileStillOf
     start();
     // The folder answers as a read-only one does for a user who is not root.
     int denied = EACCES;
-    frame->setRecoveryStore(std::make_unique<RecoveryStore>(
+    frame->files().setRecoveryStore(std::make_unique<RecoveryStore>(
         stateFolder(), [&denied](const std::filesystem::path &) { return denied; }));
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
     EXPECT_EQ(codes(), kept);
     const QString said = frame->statusLine()->text();
@@ -758,7 +758,7 @@ TEST_F(FileUiTest, ARecoveryFolderThatCannotBeWrittenIsSaidOnceAndItsFileStillOf
     EXPECT_EQ(frame->vorad_logo->toolTip(), said);
     // Nothing of this run's could be written, so the left file stays.
     EXPECT_TRUE(QFileInfo::exists(left));
-    EXPECT_FALSE(QFileInfo::exists(frame->recovery().ownPath()));
+    EXPECT_FALSE(QFileInfo::exists(frame->files().recovery().ownPath()));
 
     // Said once: later failed writes leave the status line to other news.
     paint(120);
@@ -775,7 +775,7 @@ TEST_F(FileUiTest, ARecoveryFolderThatCannotBeWrittenIsSaidOnceAndItsFileStillOf
     keepRecoveryNow();
     EXPECT_TRUE(frame->vorad_logo->toolTip().isEmpty());
     EXPECT_TRUE(frame->statusLine()->toolTip().isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(frame->recovery().ownPath()));
+    EXPECT_TRUE(QFileInfo::exists(frame->files().recovery().ownPath()));
     EXPECT_FALSE(QFileInfo::exists(left));
 }
 
@@ -833,7 +833,7 @@ TEST_F(FileUiTest, AtMostTheNewestFewAreOfferedNamingHowManyMoreWait)
     }
     start();
     dialogs.restoreAnswers = {Dialogs::Restore::Discard, Dialogs::Restore::Discard, Dialogs::Restore::Discard};
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), static_cast<qsizetype>(kMostOffered));
     for (int q = 0; q < 3; ++q) {
         const QString &question = dialogs.restoreQuestions[q];
@@ -847,7 +847,7 @@ TEST_F(FileUiTest, AtMostTheNewestFewAreOfferedNamingHowManyMoreWait)
     // The next start: a Restore ends the offers, the last one waits on.
     stop();
     start();
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
     EXPECT_TRUE(dialogs.restoreQuestions[0].contains(QStringLiteral("/logos/logo1.cfg")));
     EXPECT_TRUE(dialogs.restoreQuestions[0].contains(QStringLiteral("1 more unsaved logo from an earlier run waits")));
@@ -880,7 +880,7 @@ void FileUiTest::saveToANamedFile(bool handedOver)
         ASSERT_TRUE(frame->restoreLogo(*handed));
     } else {
         leaveRecovery(bytesOf(recovery_bytes(work)));
-        frame->offerRecovery();
+        frame->files().offerRecovery();
     }
     ASSERT_TRUE(frame->isWindowModified());
     QApplication::setActiveWindow(frame.get());
@@ -939,7 +939,7 @@ TEST_F(FileUiTest, AVeryLongPathInAQuestionIsElidedInTheMiddle)
     leaveRecovery(bytesOf(recovery_bytes({field({"Long", "", "", ""}), Command::Say, NameChoice::WithName,
                                           file.toStdString()})));
     start();
-    frame->offerRecovery();
+    frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
     const QString &question = dialogs.restoreQuestions[0];
     EXPECT_LT(question.size(), 100 + kQuestionPathLength);

@@ -3,7 +3,9 @@
 
 #include "ui/captionframe.h"
 #include "ui/confirmwindow.h"
+#include "ui/consolepreviewwindow.h"
 #include "frame_test.h"
+#include "layout_check.h"
 #include "ui/dialogs.h"
 #include "ui/focusmark.h"
 #include "ui/glyphcell.h"
@@ -11,7 +13,6 @@
 #include "ui/mainframe.h"
 #include "render/logoimage.h"
 #include "render/picturecache.h"
-#include "ui/palettekeys.h"
 #include "ui/predefform.h"
 #include "predef/predefeditor.h"
 
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +55,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 #include <ostream>
 
@@ -153,119 +156,6 @@ QString asShown(const std::string &script)
     return text;
 }
 
-// Every label, button and frame caption under `root` fits the place it was
-// given, in the font the windows use.
-void expectCaptionsFit(const QWidget *root)
-{
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        const QRect needed = label->fontMetrics().boundingRect(
-            label->contentsRect(), Qt::TextWordWrap | int(label->alignment()), label->text());
-        EXPECT_TRUE(label->contentsRect().contains(needed))
-            << label->objectName().toStdString() << " needs " << needed.width() << "x"
-            << needed.height();
-    }
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        // A radio button or check box needs room for its indicator too.
-        const int extra = qobject_cast<QPushButton *>(button) ? 4 : 16;
-        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + extra)
-            << button->objectName().toStdString();
-        EXPECT_GE(button->height(), button->fontMetrics().ascent())
-            << button->objectName().toStdString();
-    }
-    for (CaptionFrame *f : root->findChildren<CaptionFrame *>())
-        EXPECT_LT(f->fontMetrics().horizontalAdvance(f->caption()) + 12, f->width())
-            << f->objectName().toStdString();
-}
-
-// The controls a layout places: named by the windows, shown, and not one
-// of Qt's own parts (a list's viewport, a box's scroll bars) or a mark
-// drawn over the others (the field's overlay, the focus outline).
-bool isPlacedControl(const QWidget *w)
-{
-    const QString name = w->objectName();
-    return !name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && !w->isHidden()
-           && !qobject_cast<const GridOverlay *>(w) && !qobject_cast<const FocusMark *>(w)
-           && !qobject_cast<const PaletteKeys *>(w);
-}
-
-// Where a control shows something in its parent: a label only where its
-// caption is drawn (a label's box may reach under the control beside it,
-// as designed, as long as the words do not), any other control all of it.
-QRect inkIn(const QWidget *w)
-{
-    const auto *label = qobject_cast<const QLabel *>(w);
-    if (!label || label->text().isEmpty())
-        return w->geometry();
-    const QRect box = label->contentsRect();
-    const QRect text = label->fontMetrics().boundingRect(
-        box, Qt::TextWordWrap | int(label->alignment()), label->text());
-    return text.intersected(box).translated(w->pos());
-}
-
-// Siblings that overlap as designed, by at most `most`: names, or the
-// members of a cell array as "array_*".
-struct KnownOverlap {
-    const char *first;
-    const char *second;
-    QSize most;
-};
-constexpr int kAnyLength = 100000;
-
-bool nameMatches(const QString &name, const char *pattern)
-{
-    const QString p = QString::fromLatin1(pattern);
-    return p.endsWith(QLatin1Char('*')) ? name.startsWith(p.chopped(1)) : name == p;
-}
-
-// Every placed control shown under `root` lies wholly inside its parent
-// (but those named in `mayLeave`), and no two siblings show over each other
-// but a known pair, by no more than known.
-void expectLaidOutCleanly(const QWidget *root, std::initializer_list<KnownOverlap> known = {},
-                          std::initializer_list<const char *> mayLeave = {})
-{
-    std::vector<const QWidget *> parents{root};
-    for (const QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->isVisibleTo(root))
-            parents.push_back(w);
-    }
-    for (const QWidget *parent : parents) {
-        std::vector<const QWidget *> placed;
-        for (const QWidget *w : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (isPlacedControl(w))
-                placed.push_back(w);
-        }
-        const std::string in = parent->objectName().toStdString();
-        for (const QWidget *w : placed) {
-            const QString name = w->objectName();
-            if (std::any_of(mayLeave.begin(), mayLeave.end(), [&](const char *p) { return nameMatches(name, p); }))
-                continue;
-            EXPECT_TRUE(parent->rect().contains(w->geometry())) << name.toStdString() << " leaves " << in;
-        }
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            for (std::size_t j = i + 1; j < placed.size(); ++j) {
-                const QRect shared = inkIn(placed[i]).intersected(inkIn(placed[j]));
-                if (shared.isEmpty())
-                    continue;
-                const QString a = placed[i]->objectName(), b = placed[j]->objectName();
-                const std::string pair = a.toStdString() + " and " + b.toStdString() + " in " + in;
-                const auto designed = std::find_if(known.begin(), known.end(), [&](const KnownOverlap &k) {
-                    return (nameMatches(a, k.first) && nameMatches(b, k.second))
-                           || (nameMatches(a, k.second) && nameMatches(b, k.first));
-                });
-                if (designed == known.end()) {
-                    ADD_FAILURE() << pair << " overlap by " << shared.width() << "x" << shared.height();
-                    continue;
-                }
-                EXPECT_LE(shared.width(), designed->most.width()) << pair;
-                EXPECT_LE(shared.height(), designed->most.height()) << pair;
-            }
-        }
-    }
-}
-
-// The cells of the letters palette are widened at start-up to 270 twips on
-// their 240-twip pitch: each reaches 2 pixels under the next, as designed.
-constexpr KnownOverlap kWidenedLetters{"letters_normal_*", "letters_normal_*", {2, kAnyLength}};
 
 const CellLook kBlank{};
 
@@ -303,7 +193,7 @@ TEST_F(UiTest, StartsBlankWithTheComposingLayout)
     EXPECT_FALSE(control<QRadioButton>("info_form", "Option2")->isChecked());
     EXPECT_FALSE(control<QCheckBox>("info_form", "ignorename")->isChecked());
     EXPECT_EQ(control<QListWidget>("pre_def_form", "predef_list")->count(), 0);
-    EXPECT_EQ(frame->predefs().library.selectedIndex(), -1);
+    EXPECT_EQ(frame->library().selectedIndex(), -1);
 
     // The output window holds the scripts of an all-blank field.
     const QString blankLine = QStringLiteral("say \"") + QString(40, QLatin1Char(' ')) + "\"";
@@ -383,7 +273,7 @@ TEST_F(UiTest, WindowsAndControlsStandWhereDesigned)
         {"pre_def_form", "predef_width", twRect(720, 1200, 255, 255)},
         {"pre_def_form", "Label8", twRect(1560, 1200, 495, 255)},
         {"pre_def_form", "predef_height", twRect(2160, 1200, 255, 255)},
-        {"pre_def_form", "predef_list", twRect(120, 1440, 2295, 1230)},
+        {"pre_def_form", "predef_list", twRect(120, 1440, 2295, 1200)},
         {"pre_def_form", "edit_button", twRect(120, 2640, 495, 255)},
         {"pre_def_form", "new_button", twRect(960, 2640, 615, 255)},
         {"pre_def_form", "Command4", twRect(1920, 2640, 495, 255)},
@@ -579,6 +469,38 @@ TEST_F(UiTest, PaletteAndFieldClicksChangeTheModelAndTheCells)
     EXPECT_EQ(lines[3].at(44), QLatin1Char('2'));
 }
 
+TEST_F(UiTest, TheConsolePreviewFollowsTheLogoAndKeepsThePlayersName)
+{
+    start();
+    frame->actions().previewAction->trigger();
+    ConsolePreviewWindow *preview = frame->views().consolePreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    // A window of its own, given the logo as the session holds it.
+    FakeDialogs spare;
+    ConsolePreviewWindow expected(spare);
+    const QImage blank = expected.picture();
+    const auto expectShowsTheLogo = [&] {
+        const Session::LogoOptions &options = frame->session().options();
+        expected.setLogo(frame->session().document().codes(), options.command, options.name);
+        EXPECT_EQ(preview->picture(), expected.picture());
+    };
+    click(cell("letters_form", "letters_normal", 29));
+    click(cell("logo_field_form", "select", 3));
+    expectShowsTheLogo();
+    EXPECT_NE(preview->picture(), blank);
+    click(control("info_form", "ignorename"));
+    expectShowsTheLogo();
+
+    // The name given in the window is the next run's.
+    preview->setPlayerName(QStringLiteral("ace"));
+    stop();
+    start();
+    frame->actions().previewAction->trigger();
+    ASSERT_NE(frame->views().consolePreview(), nullptr);
+    EXPECT_EQ(frame->views().consolePreview()->playerName(), QStringLiteral("ace"));
+}
+
 TEST_F(UiTest, ResetBlanksTheFieldAndQuitClosesTheFrame)
 {
     start();
@@ -736,14 +658,7 @@ TEST_F(UiTest, BothLayoutsKeepEveryControlInsideItsWindowAndApart)
     QWidget *client = frame->clientArea();
     // The output window stands below the visible part of the frame, as
     // designed.
-    expectLaidOutCleanly(client,
-                         {kWidenedLetters,
-                          // A fault known and left for its own change: the
-                          // list's last 2 pixels lie under the buttons below.
-                          {"predef_list", "edit_button", {kAnyLength, 2}},
-                          {"predef_list", "new_button", {kAnyLength, 2}},
-                          {"predef_list", "Command4", {kAnyLength, 2}}},
-                         {"glintmark"});
+    expectLaidOutCleanly(client, {kWidenedLetters}, {"glintmark"});
     expectCaptionsFit(client);
 
     click(control("pre_def_form", "new_button"));
@@ -827,7 +742,7 @@ TEST_F(PredefUiTest, ListSelectionShowsThePreview)
     };
     for (const Way &way : ways) {
         way.select();
-        EXPECT_EQ(frame->predefs().library.selectedIndex(), way.row) << way.how;
+        EXPECT_EQ(frame->library().selectedIndex(), way.row) << way.how;
         const bool ab = way.row == 0;
         EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), ab ? "2" : "3") << way.how;
         EXPECT_EQ(control<QLabel>("pre_def_form", "predef_height")->text(), ab ? "1" : "2");
@@ -849,7 +764,7 @@ TEST_F(PredefUiTest, FocusOnTheListSelectsNothing)
     // Keyboard focus makes the first row current; only a selection previews.
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(list(), &focusIn);
-    EXPECT_EQ(frame->predefs().library.selectedIndex(), -1);
+    EXPECT_EQ(frame->library().selectedIndex(), -1);
     EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "0");
     EXPECT_EQ(cell("pre_def_form", "predef", 0)->look(), kBlank);
 }
@@ -870,7 +785,7 @@ TEST_F(PredefUiTest, AClickOnTheSelectedEntryDrawsItAgain)
     clickListEntry(1);
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(again.count(), 1);
-    EXPECT_EQ(frame->predefs().library.selectedIndex(), 1);
+    EXPECT_EQ(frame->library().selectedIndex(), 1);
     EXPECT_EQ(control<QLabel>("pre_def_form", "predef_width")->text(), "3");
 }
 
@@ -943,7 +858,7 @@ TEST_F(PredefUiTest, NewDrawSaveAddsAnEntry)
     EXPECT_EQ(control<QLabel>("edit_form", "predef_height")->text(), "2");
 
     QTest::keyClicks(control("edit_form", "File_Name"), QStringLiteral("Zed"));
-    EXPECT_EQ(frame->predefs().draft.predef.name, "Zed");
+    EXPECT_EQ(frame->editor().name(), "Zed");
     click(control("edit_form", "predef_save"));
     EXPECT_EQ(dialogs.messages.value(1), "Zed has been saved successfully.");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -974,7 +889,7 @@ TEST_F(PredefUiTest, FailedCharacterWritesChangeNothingAndSaySo)
     EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral(" could not be saved.")));
     EXPECT_FALSE(dialogs.messages.first().contains(QStringLiteral("successfully")));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(frame->predefs().library.size(), 2);
+    EXPECT_EQ(frame->library().size(), 2);
 
     // A folder in the way of the file: the question comes, "Yes" fails, and
     // the frame still comes back.
@@ -994,7 +909,7 @@ TEST_F(PredefUiTest, FailedCharacterWritesChangeNothingAndSaySo)
     EXPECT_TRUE(frame->isEnabled());
     EXPECT_FALSE(frame->isMinimized());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(frame->predefs().library.names(), (std::vector<std::string>{"AB", "bar"}));
+    EXPECT_EQ(frame->library().names(), (std::vector<std::string>{"AB", "bar"}));
     EXPECT_EQ(frame->state().layout, Layout::Edit);
 }
 
@@ -1329,7 +1244,7 @@ TEST_F(PredefUiTest, APressOnARowThatIsOnlyCurrentPreviewsOnce)
     clickListEntry(0); // selects: drawn once, by the selection change only
     EXPECT_EQ(selection.count(), 1);
     EXPECT_EQ(again.count(), 0);
-    EXPECT_EQ(frame->predefs().library.selectedIndex(), 0);
+    EXPECT_EQ(frame->library().selectedIndex(), 0);
 }
 
 TEST_F(UiTest, AnEmptyListShowsHowToMakeACharacter)
@@ -1407,6 +1322,27 @@ TEST_F(PredefUiTest, RestoringTheFrameWhileItAsksBringsTheQuestionUp)
     QTest::keyClick(asking.data(), Qt::Key_Escape);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.first(), "File Save Aborted");
+}
+
+TEST_F(UiTest, EveryKeyBelongsToOneActionAndEveryActionHasItsOwnName)
+{
+    start();
+    // Two actions on one key are ambiguous: Qt runs neither.
+    std::map<QString, QString> owner;
+    std::set<QString> names;
+    for (const QAction *action : frame->findChildren<QAction *>()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        for (const QKeySequence &key : action->shortcuts()) {
+            const QString text = key.toString(QKeySequence::PortableText);
+            const auto [at, fresh] = owner.emplace(text, action->text());
+            EXPECT_TRUE(fresh) << text.toStdString() << ": " << at->second.toStdString() << " and "
+                               << action->text().toStdString();
+        }
+        if (action->parent() == &frame->actions())
+            EXPECT_TRUE(names.insert(action->objectName()).second) << action->objectName().toStdString();
+    }
+    EXPECT_FALSE(owner.empty());
 }
 
 TEST_F(UiTest, KeyboardShortcutsListsEveryKeyOfTheMenus)

@@ -187,7 +187,7 @@ TEST_F(ToolsUiTest, AStampBrushDrawsNoShapeAndSaysWhy)
     useEntry(1);
     // "Use" goes back to the Brush tool, so the next click stamps as designed.
     EXPECT_EQ(frame->tools().tool(), Tool::Brush);
-    const std::string name = session().predefs().library.entry(1).predef.name;
+    const std::string name = session().library().entry(1).predef.name;
     EXPECT_EQ(status().toStdString(), "Stamp \"" + name + "\": click a cell for its top left corner; Escape stops");
 
     shortcut(toolKey(Tool::FilledRectangle));

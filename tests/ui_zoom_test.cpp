@@ -1,14 +1,17 @@
-// Zoom, the frame's place on the screen, the centred layout when maximised,
-// the focus marks and the Tab order. The program runs as Glintmark runs at
-// zoom 2: QT_SCALE_FACTOR 2, on three offscreen screens of our own: a wide
-// one, a small one and a high-DPI one whose 1.5 rounds to 2.
+// The live zoom, the frame's place on the screen, the focus marks and the
+// Tab order, on offscreen screens of our own: a wide one, a 1080p one, a
+// 1280 x 1024 one whose desktop scale is 2, and a high-DPI one whose 1.5
+// rounds to 2.
 
 #include "ui/captionframe.h"
+#include "ui/controls.h"
+#include "layout_check.h"
 #include "fake_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/editform.h"
 #include "ui/focusmark.h"
 #include "ui/glyphcell.h"
+#include "ui/gridinput.h"
 #include "ui/graphicsform.h"
 #include "ui/infoform.h"
 #include "ui/logofieldform.h"
@@ -17,6 +20,7 @@
 #include "render/picturecache.h"
 #include "ui/predefform.h"
 #include "ui/taborder.h"
+#include "ui/voradlogo.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -32,9 +36,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -48,16 +55,16 @@ using namespace glintmark::ui;
 
 namespace {
 
-constexpr int kZoom = 2;
-
 // Screens in device pixels: [x, y, width, height, logical dpi].
 struct ScreenShape {
     const char *name;
     int x, y, width, height, dpi;
 };
 constexpr ScreenShape kWide{"wide", 0, 0, 2560, 1600, 96};
-constexpr ScreenShape kSmall{"small", 2560, 0, 1280, 1024, 96};
-constexpr ScreenShape kHighDpi{"hidpi", 3840, 0, 5120, 3200, 144};
+// 1080p less a panel of 40 pixels: the offscreen screens have none.
+constexpr ScreenShape kFullHd{"fullhd", 2560, 0, 1920, 1040, 96};
+constexpr ScreenShape kSmallScaled{"small", 4480, 0, 1280, 1024, 192};
+constexpr ScreenShape kHighDpi{"hidpi", 5760, 0, 5120, 3200, 144};
 
 QScreen *screenNamed(const char *name)
 {
@@ -73,7 +80,6 @@ protected:
     QTemporaryDir dir;
     FakeDialogs dialogs;
     std::unique_ptr<MainFrame> frame;
-    QList<QStringList> started;
 
     void SetUp() override
     {
@@ -93,10 +99,6 @@ protected:
     void open(QScreen *screen = screenNamed(kWide.name))
     {
         frame = std::make_unique<MainFrame>(dialogs, std::filesystem::path(dir.path().toStdString()));
-        frame->startProcess = [this](const QStringList &arguments) {
-            started << arguments;
-            return true;
-        };
         frame->setScreen(screen);
         frame->move(screen->availableGeometry().topLeft() + QPoint(20, 20));
         frame->show();
@@ -119,50 +121,111 @@ protected:
     }
 
     QRect inFrame(const QWidget *w) const { return {w->mapTo(frame.get(), QPoint(0, 0)), w->size()}; }
+    QPoint inClient(const QWidget *w) const { return w->mapTo(frame->clientArea(), QPoint(0, 0)); }
+
+    // The composer at 1x: the composing layout's designed outer size less
+    // the window manager's decoration.
+    QSize canvas() const
+    {
+        return QSize(px(10665), px(7770)) - (frame->frameGeometry().size() - frame->size());
+    }
+    // What the frame holds besides the composer: the tool strip left of it
+    // (while shown), the menu bar above and the status line below.
+    int strip() const { return frame->toolStrip()->isVisible() ? frame->toolStrip()->width() : 0; }
+    QSize chrome() const
+    {
+        return {strip(), frame->menuBar()->height() + frame->statusLine()->height()};
+    }
+    // Makes the frame just large enough for the composer at `zoom`.
+    void sizeFor(double zoom)
+    {
+        frame->resize(scaledSize(canvas(), zoom) + chrome());
+        settle();
+    }
 };
 
 // ---- The factor ------------------------------------------------------------
 
-TEST(ZoomFactor, AutomaticIsTheLargestThatFitsAndAFixedOneShrinksToIt)
+TEST(ZoomFactor, FitIsTheLargestFactorThatFitsAndAFixedOneShrinksToIt)
 {
-    const QSize frame(711, 555);
+    const QSize canvas(711, 518);
     struct Case {
-        int choice;
-        QSize screen;
-        int zoom;
+        double choice;
+        QSize room;
+        double zoom;
     };
     const Case cases[] = {
-        {kAutomaticZoom, {1280, 1024}, 1}, // the designed frame stays as it is
-        {kAutomaticZoom, {1920, 1080}, 1}, // 1110 rows would not fit
-        {kAutomaticZoom, {1422, 1110}, 2}, // exactly twice
-        {kAutomaticZoom, {1421, 1110}, 1}, // one pixel short
-        {kAutomaticZoom, {2560, 1440}, 2},
-        {kAutomaticZoom, {3840, 2160}, 3},
-        {kAutomaticZoom, {7680, 4320}, 4}, // never above 4
-        {kAutomaticZoom, {640, 480}, 1},   // not even 1x fits: 1x all the same
-        {3, {2560, 1440}, 2},
-        {1, {3840, 2160}, 1},
-        {4, {7680, 4320}, 4},
-        {2, {800, 600}, 1},
-        {9, {2560, 1440}, 2}, // an unknown choice counts as automatic
+        {kFitToWindow, {711, 518}, 1},
+        {kFitToWindow, {1067, 777}, 1.5},  // each side rounded as laid out
+        {kFitToWindow, {1066, 777}, 1.49}, // one pixel short
+        {kFitToWindow, {1920, 1010}, 1.95}, // 1010.1 rows, rounded, fit
+        {kFitToWindow, {5000, 5000}, kMaxZoom},
+        {kFitToWindow, {640, 470}, 0.9},   // below 1x where not even that fits
+        {kFitToWindow, {100, 100}, kLeastZoom},
+        {2, {2000, 2000}, 2},
+        {2, {1067, 777}, 1.5},             // a fixed factor shrinks to what fits
+        {1.5, {3000, 3000}, 1.5},
+        {1.3, {1067, 777}, 1.5},           // not one of the choices: fits
     };
-    for (const Case &c : cases) {
-        EXPECT_EQ(effectiveZoom(c.choice, frame, c.screen), c.zoom)
-            << "choice " << c.choice << " on " << c.screen.width() << "x" << c.screen.height();
-    }
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(effectiveZoom(c.choice, canvas, c.room), c.zoom)
+            << "choice " << c.choice << " in " << c.room.width() << "x" << c.room.height();
+}
+
+TEST(ZoomFactor, StepsGoByHalvesBetween1xAndTheLimit)
+{
+    struct Case {
+        double now;
+        int direction;
+        double most;
+        double next;
+    };
+    const Case cases[] = {
+        {1, +1, 4, 1.5},   {1.5, +1, 4, 2},  {1.37, +1, 4, 1.5}, {1.37, -1, 4, 1},
+        {2, -1, 4, 1.5},   {1, -1, 4, 1},    {4, +1, 4, 4},      {2, +1, 2.3, 2},
+        {0.8, +1, 4, 1},   {0.8, -1, 4, 0.8}, {1.9999999, +1, 4, 2.5},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(steppedZoom(c.now, c.direction, c.most), c.next)
+            << c.now << " by " << c.direction << " up to " << c.most;
+}
+
+TEST(ZoomFactor, TheStartIsTheLargestStepThatFitsTheScreen)
+{
+    const QSize canvas(711, 518);
+    struct Case {
+        QSize room;
+        double most;
+        double zoom;
+    };
+    const Case cases[] = {
+        {{1920, 985}, kMaxZoom, 1.5},  // 1080p less a panel, a title bar and the bars
+        {{1920, 1036}, kMaxZoom, 2},
+        {{2560, 1560}, kMaxZoom, 3},
+        {{7680, 4300}, kMaxZoom, 4},
+        {{2560, 1560}, 2, 2},          // a fixed choice is the most
+        {{640, 470}, kMaxZoom, 0.9},   // a screen too small for 1x
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(startingZoom(canvas, c.room, c.most), c.zoom) << c.room.width() << "x" << c.room.height();
 }
 
 TEST(ZoomFactor, TheChoiceIsRemembered)
 {
     QSettings().clear();
-    EXPECT_EQ(savedZoomChoice(), kAutomaticZoom);
+    EXPECT_EQ(savedZoomChoice(), kFitToWindow);
     saveZoomChoice(3);
     EXPECT_EQ(savedZoomChoice(), 3);
     EXPECT_EQ(QSettings().value(QStringLiteral("view/zoom")).toInt(), 3);
+    saveZoomChoice(2.5);
+    EXPECT_EQ(savedZoomChoice(), 2.5);
     QSettings().setValue(QStringLiteral("view/zoom"), QStringLiteral("huge"));
-    EXPECT_EQ(savedZoomChoice(), kAutomaticZoom);
-    QSettings().setValue(QStringLiteral("view/zoom"), 7);
-    EXPECT_EQ(savedZoomChoice(), kAutomaticZoom);
+    EXPECT_EQ(savedZoomChoice(), kFitToWindow);
+    for (double wrong : {7.0, 1.2, 0.5})
+    {
+        QSettings().setValue(QStringLiteral("view/zoom"), wrong);
+        EXPECT_EQ(savedZoomChoice(), kFitToWindow) << wrong;
+    }
     QSettings().clear();
 }
 
@@ -301,65 +364,147 @@ TEST(LogoHandover, AnythingElseIsRefusedAndLeftAlone)
 
 // ---- The frame at zoom 2 ---------------------------------------------------
 
-TEST_F(ZoomTest, TheFrameKeepsItsDesignedSizeInPixelsOfTheZoom)
+TEST_F(ZoomTest, TheComposerScalesWithTheWindowAndNothingOverlaps)
 {
     open();
-    EXPECT_EQ(frame->windowHandle()->devicePixelRatio(), kZoom);
-    // Measured in pixels of 1x the frame is as designed, menu bar and
-    // status line included; on the screen everything is twice that.
-    EXPECT_EQ(frame->frameGeometry().size(), designedFrameSize());
-    const QPixmap shot = frame->grab();
-    EXPECT_EQ(shot.size(), frame->size() * kZoom);
-
-    // A few controls at their designed places, in pixels of 1x.
-    EXPECT_EQ(inFrame(frame->info_form->Command1).topLeft() - inFrame(frame->clientArea()).topLeft(),
-              QPoint(8 + 496, 392 + 64));
-    EXPECT_EQ(frame->pre_def_form->pos(), QPoint(496, 40));
-    EXPECT_EQ(frame->logo_field_form->select.at(41)->mapTo(frame->logo_field_form, QPoint(0, 0)),
-              QPoint(8 + 16, 16 + 16));
+    QWidget *client = frame->clientArea();
+    for (double zoom : {1.0, 1.37, 1.5, 2.0, 2.71, 0.8}) {
+        sizeFor(zoom);
+        ASSERT_DOUBLE_EQ(frame->zoom(), zoom);
+        EXPECT_EQ(client->size(), scaledSize(canvas(), zoom)) << zoom;
+        // A few controls in different windows, all at their designed twips
+        // times the one factor.
+        EXPECT_EQ(frame->pre_def_form->pos(), QPoint(px(7440, zoom), px(600, zoom))) << zoom;
+        EXPECT_EQ(inClient(frame->info_form->Command1),
+                  QPoint(px(120, zoom) + px(7440, zoom), px(5880, zoom) + px(960, zoom)))
+            << zoom;
+        EXPECT_EQ(frame->info_form->Command1->size(),
+                  scaledRect(QRect(7440, 960, 855, 255), zoom).size()) << zoom;
+        EXPECT_EQ(frame->logo_field_form->select.at(41)->geometry(),
+                  scaledRect(QRect(120 + 240, 240 + 240, 210, 210), zoom)) << zoom;
+        EXPECT_EQ(frame->vorad_logo->pos(), QPoint(px(1200, zoom), px(120, zoom))) << zoom;
+        // Fonts scale too; the menu bar and the status line keep theirs.
+        EXPECT_DOUBLE_EQ(frame->logo_field_form->Frame3->font().pointSizeF(),
+                         compactFont(zoom).pointSizeF());
+        EXPECT_DOUBLE_EQ(frame->statusLine()->font().pointSizeF(), compactFont().pointSizeF());
+        // So do the marks the style draws at a size of its own.
+        QWidget *option = frame->info_form->Option1;
+        EXPECT_EQ(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option),
+                  qRound(QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) * zoom));
+        expectLaidOutCleanly(client, {kWidenedLetters}, {"glintmark"}, zoom);
+        if (zoom >= 1)
+            expectCaptionsFit(client);
+    }
+    // In the editor's layout as well.
+    frame->pre_def_form->new_button->click();
+    settle();
+    for (double zoom : {1.5, 2.5}) {
+        frame->chooseZoom(zoom);
+        settle();
+        ASSERT_DOUBLE_EQ(frame->zoom(), zoom);
+        expectLaidOutCleanly(client, {kWidenedLetters, {"edit_form", "info_form", {1, kAnyLength}}},
+                             {"glintmark", "vorad_logo", "info_form"}, zoom);
+        expectCaptionsFit(frame->edit_form);
+    }
 }
 
-TEST_F(ZoomTest, PicturesAreScaledByWholePixelsWithoutSmoothing)
+TEST_F(ZoomTest, TheFieldsCellsAreWholePixelsThatTileWithoutGaps)
 {
     open();
-    const QImage shot = frame->grab().toImage();
-    int checked = 0;
-    for (int k : {0, 5, 12}) {
-        GlyphCell *cell = frame->special_char_form->special.at(k);
-        const QImage picture = render::PictureCache::pixmap(cell->look().picture).toImage().convertToFormat(
-            QImage::Format_RGB32);
-        ASSERT_FALSE(picture.isNull()) << k;
-        const QPoint at = cell->mapTo(frame.get(), QPoint(0, 0)) * kZoom;
-        // Each pixel of the picture is a whole kZoom x kZoom square on the
-        // screen, in the picture's own colour (the cell's border excepted).
-        for (int y = 1; y < picture.height() - 1; ++y) {
-            for (int x = 1; x < picture.width() - 1; ++x) {
-                for (int dy = 0; dy < kZoom; ++dy) {
-                    for (int dx = 0; dx < kZoom; ++dx) {
-                        const QRgb seen = shot.pixel(at.x() + x * kZoom + dx, at.y() + y * kZoom + dy);
-                        ASSERT_EQ(seen, picture.pixel(x, y))
-                            << "cell " << k << " pixel " << x << "," << y;
-                    }
-                }
-                ++checked;
+    QWidget *field = frame->logo_field_form->Frame3;
+    auto *input = field->findChild<GridInput *>();
+    ASSERT_TRUE(input);
+    for (double zoom : {1.0, 1.3, 1.5, 2.37}) {
+        sizeFor(zoom);
+        ASSERT_DOUBLE_EQ(frame->zoom(), zoom);
+        // Along the first row and down the first column every pixel from
+        // the first cell's edge to the last one's belongs to exactly one
+        // cell, and the cells follow each other.
+        const QRect first = frame->logo_field_form->select.at(0)->geometry();
+        const QRect last = frame->logo_field_form->select.at(159)->geometry();
+        int column = 0;
+        for (int x = first.left(); x <= last.right(); ++x) {
+            const int k = input->cellAt(QPoint(x, first.center().y()));
+            ASSERT_TRUE(k == column || k == column + 1) << zoom << " x " << x;
+            column = k;
+        }
+        EXPECT_EQ(column, 39) << zoom;
+        int row = 0;
+        for (int y = first.top(); y <= last.bottom(); ++y) {
+            const int k = input->cellAt(QPoint(first.center().x(), y));
+            ASSERT_TRUE(k == row * 40 || k == (row + 1) * 40) << zoom << " y " << y;
+            row = k / 40;
+        }
+        EXPECT_EQ(row, 3) << zoom;
+        // Each drawn cell lies in the pixels that take its clicks, and its
+        // next neighbour starts one pitch further on the scaled grid.
+        for (int k = 0; k < 160; ++k) {
+            const QRect cell = frame->logo_field_form->select.at(k)->geometry();
+            EXPECT_EQ(input->cellAt(cell.topLeft()), k) << zoom << " cell " << k;
+            EXPECT_EQ(input->cellAt(cell.bottomRight()), k) << zoom << " cell " << k;
+            if (k % 40 != 39) {
+                EXPECT_EQ(frame->logo_field_form->select.at(k + 1)->x(),
+                          px(120 + 240 * (k % 40 + 1), zoom)) << zoom << " cell " << k;
             }
         }
     }
-    EXPECT_GT(checked, 100);
+}
+
+TEST_F(ZoomTest, PicturesAreScaledByNearestNeighbour)
+{
+    open();
+    for (double zoom : {2.0, 1.5}) {
+        frame->chooseZoom(zoom);
+        settle();
+        ASSERT_DOUBLE_EQ(frame->zoom(), zoom);
+        for (int k : {0, 5, 12}) {
+            GlyphCell *cell = frame->special_char_form->special.at(k);
+            const QImage picture = render::PictureCache::pixmap(cell->look().picture).toImage().convertToFormat(
+                QImage::Format_RGB32);
+            ASSERT_FALSE(picture.isNull()) << k;
+            const QImage shot = cell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // The picture fills its scaled size, and every pixel on the
+            // screen is the picture's pixel under it: no blend of two.
+            ASSERT_GE(shot.width(), qRound(picture.width() * zoom) - 1) << k;
+            for (int y = 0; y < qRound(picture.height() * zoom) - 1; ++y) {
+                for (int x = 0; x < qRound(picture.width() * zoom) - 1; ++x) {
+                    const QPoint source(std::min(int(x / zoom), picture.width() - 1),
+                                        std::min(int(y / zoom), picture.height() - 1));
+                    const QRgb seen = shot.pixel(x, y);
+                    // At a fractional factor an edge may fall a pixel either way.
+                    bool found = false;
+                    for (int dy = -1; dy <= 1 && !found; ++dy)
+                        for (int dx = -1; dx <= 1 && !found; ++dx) {
+                            const QPoint p = source + QPoint(dx, dy);
+                            found = picture.rect().contains(p) && picture.pixel(p) == seen;
+                        }
+                    ASSERT_TRUE(found) << "zoom " << zoom << " cell " << k << " at " << x << "," << y;
+                }
+            }
+            if (zoom == 2.0) {
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        ASSERT_EQ(shot.pixel(2 * x + 1, 2 * y + 1), picture.pixel(x, y)) << k;
+            }
+        }
+    }
 }
 
 TEST_F(ZoomTest, CaptionsAreDrawnAtTheScaledSize)
 {
     open();
-    // The caption's letters are drawn in the device's pixels: rows of the
-    // caption differ within each 2 x 2 square somewhere, which a picture
-    // drawn at 1x and enlarged never does.
-    QWidget *caption = frame->logo_field_form->Frame3;
+    frame->chooseZoom(2);
+    settle();
+    // The caption's letters are drawn in the font at twice the size: rows of
+    // the caption differ within each 2 x 2 square somewhere, which a picture
+    // drawn at 1x and enlarged never does, and the caption is as high as the
+    // scaled font's line.
+    auto *caption = static_cast<CaptionFrame *>(frame->logo_field_form->Frame3);
+    EXPECT_EQ(caption->fontMetrics().height(), QFontMetrics(compactFont(2)).height());
     const QImage shot = caption->grab().toImage();
-    ASSERT_EQ(shot.size(), caption->size() * kZoom);
     int finer = 0;
-    for (int y = 0; y + 1 < shot.height() && y < 14 * kZoom; y += kZoom) {
-        for (int x = 0; x + 1 < shot.width(); x += kZoom) {
+    for (int y = 0; y + 1 < shot.height() && y < caption->fontMetrics().height(); y += 2) {
+        for (int x = 0; x + 1 < shot.width(); x += 2) {
             const QRgb p = shot.pixel(x, y);
             if (shot.pixel(x + 1, y) != p || shot.pixel(x, y + 1) != p || shot.pixel(x + 1, y + 1) != p)
                 ++finer;
@@ -368,10 +513,10 @@ TEST_F(ZoomTest, CaptionsAreDrawnAtTheScaledSize)
     EXPECT_GT(finer, 0);
 }
 
-TEST_F(ZoomTest, MaximisedOrFullScreenTheLayoutIsCentredOnBlack)
+TEST_F(ZoomTest, MaximisedOrFullScreenTheComposerFillsTheRoomCentredOnBlack)
 {
     open();
-    const QSize designedClient = frame->clientArea()->size();
+    const QSize designed = canvas();
     for (bool fullScreen : {false, true}) {
         if (fullScreen)
             frame->actions().fullScreenAction->trigger();
@@ -385,18 +530,23 @@ TEST_F(ZoomTest, MaximisedOrFullScreenTheLayoutIsCentredOnBlack)
         const QRect client = inFrame(frame->clientArea());
         const int menu = frame->menuBar()->height();
         const int status = frame->statusLine()->height();
-        EXPECT_EQ(client.size(), designedClient);
-        EXPECT_LE(std::abs(client.center().x() - frame->width() / 2), 1);
-        EXPECT_LE(std::abs(client.center().y() - (menu + (frame->height() - menu - status) / 2)), 1);
+        const QSize room(frame->width() - strip(), frame->height() - menu - status);
+        // As large as fits: one more hundredth would not.
+        EXPECT_EQ(client.size(), scaledSize(designed, frame->zoom()));
+        EXPECT_TRUE(client.width() <= room.width() && client.height() <= room.height());
+        const QSize more = scaledSize(designed, frame->zoom() + 0.01);
+        EXPECT_TRUE(more.width() > room.width() || more.height() > room.height());
+        EXPECT_GT(frame->zoom(), 1.5);
+        EXPECT_LE(std::abs(client.center().x() - (strip() + room.width() / 2)), 1);
+        EXPECT_LE(std::abs(client.center().y() - (menu + room.height() / 2)), 1);
         EXPECT_EQ(inFrame(frame->statusLine()).bottom(), frame->height() - 1);
         EXPECT_EQ(frame->actions().fullScreenAction->isChecked(), fullScreen);
 
-        // Black on either side of the layout.
+        // Black beside the layout, between it and the tool strip.
         const QImage shot = frame->grab().toImage();
-        for (QPoint p : {QPoint(client.left() / 2, client.center().y()),
-                         QPoint((client.right() + frame->width()) / 2, client.center().y()),
-                         QPoint(client.center().x(), (menu + client.top()) / 2)})
-            EXPECT_EQ(QColor(shot.pixel(p * kZoom)), QColor(Qt::black)) << p.x() << "," << p.y();
+        const QPoint beside = client.left() - strip() > 1 ? QPoint((strip() + client.left()) / 2, client.center().y())
+                                                : QPoint(client.center().x(), (menu + client.top()) / 2);
+        EXPECT_EQ(QColor(shot.pixel(beside)), QColor(Qt::black));
         if (fullScreen)
             frame->actions().fullScreenAction->trigger();
         else
@@ -421,108 +571,142 @@ TEST_F(ZoomTest, AFrameHalfOffItsScreenIsMovedWhollyOntoIt)
 
     // The editor's layout is narrower; near the right edge, the way back
     // to the wider layout keeps the frame on the screen.
+    const int composing = frame->frameGeometry().width();
     frame->pre_def_form->new_button->click();
     settle();
-    frame->move(available.right() - 600, available.top() + 10);
+    frame->move(available.right() - frame->frameGeometry().width() - 10, available.top() + 10);
     settle();
     ASSERT_TRUE(available.contains(frame->frameGeometry()));
     frame->findChild<QPushButton *>(QStringLiteral("predef_cancel"))->click();
     settle();
-    ASSERT_EQ(frame->frameGeometry().width(), designedFrameSize().width());
+    ASSERT_EQ(frame->frameGeometry().width(), composing);
     EXPECT_TRUE(available.contains(frame->frameGeometry()));
     EXPECT_EQ(frame->frameGeometry().right(), available.right());
 }
 
-TEST_F(ZoomTest, OnAScreenTooSmallForTheZoomTheTopLeftStaysOnItAndOnly1xIsOffered)
+TEST_F(ZoomTest, TheFrameStartsAtTheLargestStepItsScreenHasRoomFor)
 {
-    // 1280 x 1024: at 2x the frame is larger than the screen.
-    QScreen *small = screenNamed(kSmall.name);
-    ASSERT_TRUE(small);
-    open(small);
-    ASSERT_EQ(frame->screen(), small);
-    const QRect available = small->availableGeometry();
-    frame->move(available.topLeft() + QPoint(100, 100));
-    settle();
-    frame->keepOnScreen();
-    settle();
-    EXPECT_EQ(frame->frameGeometry().topLeft(), available.topLeft());
-
-    emit frame->actions().zoomMenu->aboutToShow();
-    EXPECT_TRUE(frame->actions().zoomAction(kAutomaticZoom)->isEnabled());
-    EXPECT_TRUE(frame->actions().zoomAction(1)->isEnabled());
-    for (int zoom : {2, 3, 4})
-        EXPECT_FALSE(frame->actions().zoomAction(zoom)->isEnabled()) << zoom;
-    EXPECT_EQ(frame->actions().zoomAction(kAutomaticZoom)->text(), QStringLiteral("&Automatic (1x)"));
-    // Automatic comes to 1x here: Glintmark offers to restart at 1x.
-    frame->actions().zoomAction(kAutomaticZoom)->trigger();
-    ASSERT_EQ(dialogs.restartQuestions.size(), 1);
-    EXPECT_TRUE(dialogs.restartQuestions[0].contains(QStringLiteral("(1x)")));
+    // By device pixels: 2560 x 1600, 1920 x 1040, 1280 x 1024 at a desktop
+    // scale of 2, 5120 x 3200 at a desktop scale of 2.
+    for (const ScreenShape &shape : {kWide, kFullHd, kSmallScaled, kHighDpi}) {
+        QScreen *screen = screenNamed(shape.name);
+        ASSERT_TRUE(screen);
+        open(screen);
+        ASSERT_EQ(frame->screen(), screen);
+        const QRect available = screen->availableGeometry();
+        EXPECT_TRUE(available.contains(frame->frameGeometry()))
+            << shape.name << " " << frame->frameGeometry().width() << "x" << frame->frameGeometry().height();
+        const double zoom = frame->zoom();
+        const QSize room = available.size() - (frame->frameGeometry().size() - frame->size()) - chrome();
+        const QSize next = scaledSize(canvas(), zoom < 1 ? zoom + 0.01 : zoom + kZoomStep);
+        EXPECT_TRUE(zoom == kMaxZoom || next.width() > room.width() || next.height() > room.height())
+            << shape.name << " starts at " << zoom;
+        if (screen == screenNamed(kFullHd.name)) {
+            EXPECT_DOUBLE_EQ(zoom, 1.5);
+        }
+        if (screen == screenNamed(kSmallScaled.name)) {
+            // Not even 1x fits 640 x 512: less, never off the screen, and
+            // every control still on show.
+            EXPECT_LT(zoom, 1);
+            EXPECT_GE(frame->minimumWidth(), scaledSize(canvas(), kLeastZoom).width());
+            expectLaidOutCleanly(frame->clientArea(), {kWidenedLetters}, {"glintmark"}, zoom);
+        }
+        frame.reset();
+        QSettings().clear();
+    }
 }
 
 TEST_F(ZoomTest, HighDpiRoundsToAWholeFactorAndTheZoomMultipliesOnTop)
 {
     QScreen *hidpi = screenNamed(kHighDpi.name);
     ASSERT_TRUE(hidpi);
-    // 144 dpi is 1.5 times the base, rounded to 2; times the zoom.
-    EXPECT_EQ(hidpi->devicePixelRatio(), 2 * kZoom);
+    // 144 dpi is 1.5 times the base, rounded to 2.
+    EXPECT_EQ(hidpi->devicePixelRatio(), 2);
     open(hidpi);
     ASSERT_EQ(frame->screen(), hidpi);
-    EXPECT_EQ(frame->devicePixelRatio(), 2 * kZoom);
-    const QImage shot = frame->grab().toImage();
-    EXPECT_EQ(shot.size(), frame->size() * 2 * kZoom);
+    frame->chooseZoom(2);
+    settle();
+    ASSERT_DOUBLE_EQ(frame->zoom(), 2);
     GlyphCell *cell = frame->special_char_form->special.at(0);
+    const QImage shot = cell->grab().toImage();
+    ASSERT_EQ(shot.size(), cell->size() * 2);
     const QImage picture = render::PictureCache::pixmap(cell->look().picture).toImage().convertToFormat(
         QImage::Format_RGB32);
-    const int scale = 2 * kZoom;
-    const QPoint at = cell->mapTo(frame.get(), QPoint(0, 0)) * scale;
-    for (int y = 1; y < picture.height() - 1; ++y) {
-        for (int x = 1; x < picture.width() - 1; ++x) {
-            ASSERT_EQ(shot.pixel(at.x() + x * scale, at.y() + y * scale), picture.pixel(x, y));
-            ASSERT_EQ(shot.pixel(at.x() + x * scale + scale - 1, at.y() + y * scale + scale - 1),
-                      picture.pixel(x, y));
+    const int scale = 2 * 2;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ASSERT_EQ(shot.pixel(x * scale, y * scale), picture.pixel(x, y));
+            ASSERT_EQ(shot.pixel(x * scale + scale - 1, y * scale + scale - 1), picture.pixel(x, y));
         }
     }
 }
 
 // ---- Choosing a zoom ---------------------------------------------------------
 
-TEST_F(ZoomTest, AnotherFactorAsksToRestartAndKeepsTheChoice)
+TEST_F(ZoomTest, AFixedFactorShowsAtOnceAndFitFollowsTheWindow)
 {
     open();
-    EXPECT_TRUE(frame->actions().zoomAction(kAutomaticZoom)->isChecked());
-    // The running factor: nothing to ask.
+    EXPECT_TRUE(frame->actions().zoomAction(kFitToWindow)->isChecked());
     frame->actions().zoomAction(2)->trigger();
-    EXPECT_TRUE(dialogs.restartQuestions.isEmpty());
+    settle();
+    EXPECT_DOUBLE_EQ(frame->zoom(), 2);
+    EXPECT_EQ(frame->clientArea()->size(), scaledSize(canvas(), 2));
     EXPECT_EQ(savedZoomChoice(), 2);
-
-    dialogs.restartAnswer = false;
-    frame->actions().zoomAction(1)->trigger();
-    ASSERT_EQ(dialogs.restartQuestions.size(), 1);
-    EXPECT_TRUE(dialogs.restartQuestions[0].contains(QStringLiteral("1x")));
-    EXPECT_EQ(savedZoomChoice(), 1);
-    EXPECT_TRUE(frame->actions().zoomAction(1)->isChecked());
-    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(frame->actions().zoomAction(2)->isChecked());
     EXPECT_TRUE(frame->isVisible());
+
+    // A fixed factor stays as the window grows; centred in it.
+    sizeFor(2.6);
+    EXPECT_DOUBLE_EQ(frame->zoom(), 2);
+    // Fit to Window takes the room at once, and follows it.
+    frame->actions().zoomAction(kFitToWindow)->trigger();
+    settle();
+    EXPECT_DOUBLE_EQ(frame->zoom(), 2.6);
+    EXPECT_EQ(savedZoomChoice(), kFitToWindow);
+    emit frame->actions().zoomMenu->aboutToShow();
+    EXPECT_EQ(frame->actions().zoomAction(kFitToWindow)->text(), QStringLiteral("&Fit to Window (2.6x)"));
+    sizeFor(1.25);
+    EXPECT_DOUBLE_EQ(frame->zoom(), 1.25);
+
+    // A factor the screen has no room for is offered disabled.
+    const double limit = fittingZoom(canvas(), frame->screen()->availableGeometry().size()
+                                                   - (frame->frameGeometry().size() - frame->size())
+                                                   - chrome());
+    emit frame->actions().zoomMenu->aboutToShow();
+    for (double choice : fixedZoomChoices())
+        EXPECT_EQ(frame->actions().zoomAction(choice)->isEnabled(), choice <= limit) << choice;
 }
 
-TEST_F(ZoomTest, CtrlPlusAndCtrlMinusStepTheZoom)
+TEST_F(ZoomTest, CtrlPlusAndCtrlMinusStepTheZoomByHalves)
 {
-    open();
+    open(screenNamed(kFullHd.name));
     QApplication::setActiveWindow(frame.get());
-    dialogs.restartAnswer = false;
+    ASSERT_DOUBLE_EQ(frame->zoom(), 1.5);
     QTest::keySequence(frame.get(), QKeySequence::ZoomOut);
+    settle();
+    EXPECT_DOUBLE_EQ(frame->zoom(), 1);
     EXPECT_EQ(savedZoomChoice(), 1);
-    EXPECT_EQ(dialogs.restartQuestions.size(), 1);
     QTest::keySequence(frame.get(), QKeySequence::ZoomOut); // 1x is the least
-    EXPECT_EQ(savedZoomChoice(), 1);
+    settle();
+    EXPECT_DOUBLE_EQ(frame->zoom(), 1);
     QTest::keySequence(frame.get(), QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    EXPECT_EQ(savedZoomChoice(), 2);
-    QTest::keySequence(frame.get(), QKeySequence::ZoomIn); // 3x would not fit
-    EXPECT_EQ(savedZoomChoice(), 2);
-    EXPECT_EQ(dialogs.restartQuestions.size(), 1);
+    settle();
+    EXPECT_DOUBLE_EQ(frame->zoom(), 1.5);
+    EXPECT_EQ(savedZoomChoice(), 1.5);
+    EXPECT_TRUE(frame->actions().zoomAction(1.5)->isChecked());
+    QTest::keySequence(frame.get(), QKeySequence::ZoomIn); // 2x has no room on 1080p
+    settle();
+    EXPECT_DOUBLE_EQ(frame->zoom(), 1.5);
+    EXPECT_TRUE(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
+    // From a fitted factor, the next half up or down.
+    frame->chooseZoom(kFitToWindow);
+    sizeFor(1.3);
+    QTest::keySequence(frame.get(), QKeySequence::ZoomIn);
+    settle();
+    EXPECT_DOUBLE_EQ(frame->zoom(), 1.5);
 }
 
-TEST_F(ZoomTest, ARestartHandsTheLogoAndItsOptionsToTheNewGlintmark)
+TEST_F(ZoomTest, ALogoHandedOverIsLaidOnTheFieldWithItsOptions)
 {
     open();
     // A special glyph on cell 41.
@@ -533,19 +717,16 @@ TEST_F(ZoomTest, ARestartHandsTheLogoAndItsOptionsToTheNewGlintmark)
     frame->info_form->ignorename->setChecked(true);
     const FieldCodes codes = frame->session().document().codes();
     ASSERT_NE(codes, blank_field_codes());
-
-    dialogs.restartAnswer = true;
-    frame->actions().zoomAction(1)->trigger();
-    ASSERT_EQ(started.size(), 1);
-    const std::optional<QString> path = handover_path(started[0]);
+    const std::optional<QString> path = write_handover(frame->session().recoveryData());
     ASSERT_TRUE(path);
-    EXPECT_FALSE(frame->isVisible());
-    // The logo goes across unsaved: no question to save it first.
-    EXPECT_EQ(dialogs.saveChangesAsked, 0);
+    const std::optional<QString> named =
+        handover_path({QStringLiteral("glintmark"), QString::fromLatin1(kRestoreLogoFlag), *path});
+    ASSERT_EQ(named, path);
 
-    // The new Glintmark lays it on its field, unsaved, with its options.
+    // The Glintmark started with it lays it on its field, unsaved, with its
+    // options.
     MainFrame next(dialogs, std::filesystem::path(dir.path().toStdString()));
-    ASSERT_TRUE(next.restoreLogo(*path));
+    ASSERT_TRUE(next.restoreLogo(*named));
     EXPECT_EQ(next.session().document().codes(), codes);
     EXPECT_EQ(next.logo_field_form->select.at(41)->look(), cell_for_code(codes[41]).look);
     EXPECT_EQ(next.session().options().command, Command::SayTeam);
@@ -558,6 +739,33 @@ TEST_F(ZoomTest, ARestartHandsTheLogoAndItsOptionsToTheNewGlintmark)
     // One step: Undo blanks the field again.
     next.actions().undoAction->trigger();
     EXPECT_EQ(next.session().document().codes(), blank_field_codes());
+}
+
+// ---- Dialogs -------------------------------------------------------------------
+
+TEST_F(ZoomTest, DialogsAndMessageBoxesOpenCentredOverTheFrame)
+{
+    open();
+    frame->move(frame->screen()->availableGeometry().topLeft() + QPoint(300, 200));
+    settle();
+    QtDialogs real(frame.get());
+    const auto centreOfNextDialog = [](QPoint &centre) {
+        QTimer::singleShot(0, [&centre] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            centre = box->frameGeometry().center();
+            box->close();
+        });
+    };
+    QPoint centre;
+    centreOfNextDialog(centre);
+    real.message(QStringLiteral("A message"));
+    EXPECT_LE((centre - frame->frameGeometry().center()).manhattanLength(), 4);
+    centre = {};
+    centreOfNextDialog(centre);
+    real.askSaveChanges();
+    EXPECT_LE((centre - frame->frameGeometry().center()).manhattanLength(), 4);
 }
 
 // ---- Focus ---------------------------------------------------------------------
@@ -591,14 +799,14 @@ TEST_F(ZoomTest, EveryControlThatTakesTheFocusShowsABrightOutline)
             const QPoint middle = around.center();
             for (QPoint p : {QPoint(middle.x(), around.top()), QPoint(middle.x(), around.bottom()),
                              QPoint(around.left(), middle.y()), QPoint(around.right(), middle.y())})
-                EXPECT_EQ(QColor(shot.pixel(p * kZoom)), FocusMark::colour())
+                EXPECT_EQ(QColor(shot.pixel(p)), FocusMark::colour())
                     << control->objectName().toStdString() << " at " << p.x() << "," << p.y();
             ++marked;
             // Without the focus, no outline.
             control->clearFocus();
             settle();
             EXPECT_FALSE(mark->isVisible());
-            EXPECT_NE(QColor(frame->grab().toImage().pixel(QPoint(middle.x(), around.top()) * kZoom)),
+            EXPECT_NE(QColor(frame->grab().toImage().pixel(QPoint(middle.x(), around.top()))),
                       FocusMark::colour());
         }
         EXPECT_GE(marked, editor ? 3 : 10);
@@ -672,7 +880,7 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::WriteOnly))
             return 2;
         QByteArray screens;
-        for (const ScreenShape &s : {kWide, kSmall, kHighDpi}) {
+        for (const ScreenShape &s : {kWide, kFullHd, kSmallScaled, kHighDpi}) {
             if (!screens.isEmpty())
                 screens += ",";
             screens += QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5,
@@ -689,14 +897,12 @@ int main(int argc, char **argv)
                    + screens + "]}");
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(kZoom));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QCoreApplication::setOrganizationName(QStringLiteral("GlintmarkTest"));
     QCoreApplication::setApplicationName(QStringLiteral("GlintmarkZoomTest"));
     QApplication app(argc, argv);
-    setActiveZoom(kZoom);
-    render::PictureCache::registerArtwork();
+    glintmark::render::PictureCache::registerArtwork();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes docs/console-preview.png with the real program's command line: big
 # letters from the starter characters, a signature over them, and the
-# picture of the game's chat with a player's name in front.
+# picture of the game's chat with a player's name in front; and
+# docs/picture-after.png, the emblem of docs/emblem.svg turned into glyphs.
 # Usage: tools/readme-pictures.sh [build folder]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,3 +17,7 @@ cd "$root"
 "$glintmark" render "$work/logo.cfg" -o "$root/docs/console-preview.png" --preview --name Ace --scale 2
 "$glintmark" show "$work/logo.cfg"
 echo "docs/console-preview.png remade"
+"$glintmark" picture "$root/docs/emblem.svg" -o "$work/emblem.cfg"
+"$glintmark" render "$work/emblem.cfg" -o "$root/docs/picture-after.png" --scale 2
+"$glintmark" show "$work/emblem.cfg"
+echo "docs/picture-after.png remade"

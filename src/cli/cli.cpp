@@ -2,6 +2,7 @@
 
 #include "cli/terminaltext.h"
 #include "cli/version.h"
+#include "core/cell.h"
 #include "predef/bigtext.h"
 #include "predef/predeflibrary.h"
 #include "render/picturesize.h"
@@ -76,6 +77,44 @@ constexpr std::string_view kTextHelp =
     "\n"
     "A TEXT that starts with - follows --, as in: glintmark text -o A.cfg -- -1\n";
 
+constexpr std::string_view kFontHelp =
+    "\n"
+    "In a font instead (the predefined characters are not used then):\n"
+    "\n"
+    "  --font FAMILY      draw the text in this installed font family; one that is\n"
+    "                     not installed is refused, never replaced by another\n"
+    "  --bold, --italic   the font's bold or italic style\n"
+    "  --rows N           the height of the text in rows, 2 to 4 (default 4)\n"
+    "  --colours C        green (default), grey, gold or brown: the glyph colours the\n"
+    "                     text is drawn in, or keep (white)\n";
+
+constexpr std::string_view kPictureHelp =
+    "Usage: glintmark picture IMAGE -o LOGO.cfg [--fit keep|stretch]\n"
+    "                         [--colours keep|green|grey|gold|brown]\n"
+    "                         [--glyphs all|letters|specials] [--no-position]\n"
+    "                         [--over BASE.cfg] [--say | --team] [--name | --no-name]\n"
+    "\n"
+    "Turns a picture (PNG, JPEG, GIF, BMP, SVG, WebP where Qt reads it) into the\n"
+    "40 x 4 glyphs closest to it and writes the logo script. A 560 x 56 picture\n"
+    "converts pixel for pixel, so a picture made by glintmark render comes back\n"
+    "as the same picture with --no-position.\n"
+    "\n"
+    "  -o, --output FILE  the logo script to write (replaced safely)\n"
+    "  --fit F            keep: keep the proportions, centred on black (default);\n"
+    "                     stretch: fill the 40 x 4 cells\n"
+    "  --colours C        keep the colours (default), or map the picture's\n"
+    "                     brightness onto green, grey, gold or brown glyphs\n"
+    "  --glyphs G         the glyphs allowed: all (default), letters or specials\n"
+    "  --no-position      do not try the picture moved by 0 to 13 pixels\n"
+    "  --over BASE.cfg    lay the picture over this logo: its blank cells keep\n"
+    "                     BASE's glyphs\n"
+    "  --say, --team      the command of the script (default: BASE's, else say)\n"
+    "  --name, --no-name  with or without the player's name (default: BASE's,\n"
+    "                     else with name)\n"
+    "\n"
+    "A picture of more than 16384 pixels on a side or 100 megapixels is refused\n"
+    "before it is decoded.\n";
+
 constexpr std::string_view kConvertHelp =
     "Usage: glintmark convert IN.cfg -o OUT.cfg [--say | --team] [--name | --no-name]\n"
     "\n"
@@ -102,7 +141,8 @@ struct CommandHelp {
 };
 constexpr CommandHelp kCommandHelps[] = {
     {"render", "write a logo script as a PNG picture", kRenderHelp},
-    {"text", "lay out words with the predefined characters into a logo script", kTextHelp},
+    {"text", "lay out words with the predefined characters or a font into a logo script", kTextHelp},
+    {"picture", "turn a picture into the glyphs of a logo script", kPictureHelp},
     {"convert", "rewrite a logo script as another variant", kConvertHelp},
     {"show", "print a logo script in the terminal", kShowHelp},
 };
@@ -155,6 +195,8 @@ struct Arguments {
     std::string_view command;
     std::vector<std::string> positional;
     std::vector<std::string> output, scale, name, width, predefs, gap, space, over;
+    std::vector<std::string> fit, colours, glyphs, font, rows;
+    bool no_position = false, bold = false, italic = false;
     bool help = false, preview = false, centre = false;
     bool say = false, team = false, with_name = false, no_name = false;
     bool empty_argument = false; // an argument "" was given
@@ -203,8 +245,20 @@ void declare(CLI::App &app, Arguments &args)
         value("--space", args.space);
         value("--over", args.over);
         flag("--centre,--center", args.centre);
+        value("--font", args.font);
+        value("--rows", args.rows);
+        value("--colours,--colors", args.colours);
+        flag("--bold", args.bold);
+        flag("--italic", args.italic);
     }
-    if (c == "text" || c == "convert") {
+    if (c == "picture") {
+        value("--fit", args.fit);
+        value("--colours,--colors", args.colours);
+        value("--glyphs", args.glyphs);
+        value("--over", args.over);
+        flag("--no-position", args.no_position);
+    }
+    if (c == "text" || c == "picture" || c == "convert") {
         flag("--say", args.say);
         flag("--team", args.team);
         flag("--name", args.with_name);
@@ -411,8 +465,100 @@ int render(const Arguments &args, std::ostream &, Painter painter)
     return kExitOk;
 }
 
-int text(const Arguments &args, std::ostream &)
+// One of a few words for an option, or the fallback when it is not given.
+template <typename T>
+T choice(const Arguments &args, const std::vector<std::string> &option, std::string_view name,
+         std::initializer_list<std::pair<std::string_view, T>> choices, T fallback)
 {
+    const auto text = args.value(option);
+    if (!text)
+        return fallback;
+    std::string words;
+    for (const auto &[word, value] : choices) {
+        if (*text == word)
+            return value;
+        words += (words.empty() ? "" : ", ") + std::string(word);
+    }
+    throw usage(args.command, std::string(name) + " takes one of " + words + ", not \"" + *text + "\"");
+}
+
+ColourFamily colour_family(const Arguments &args, ColourFamily fallback)
+{
+    return choice<ColourFamily>(args, args.colours, "--colours",
+                                {{"keep", ColourFamily::Keep},
+                                 {"green", ColourFamily::Green},
+                                 {"grey", ColourFamily::Grey},
+                                 {"gray", ColourFamily::Grey},
+                                 {"gold", ColourFamily::Gold},
+                                 {"brown", ColourFamily::Brown}},
+                                fallback);
+}
+
+// The glyphs a picture or a font made, or the one message why not.
+GlyphsMade made_or_stop(GlyphsMade made)
+{
+    if (!made.ok)
+        throw Stop{kExitFailed, "glintmark: " + made.error};
+    return made;
+}
+
+int picture(const Arguments &args, std::ostream &, const Converters &converters)
+{
+    const std::string input = one_file(args, "picture");
+    std::vector<std::string> inputs{input};
+    if (const auto over = args.value(args.over))
+        inputs.push_back(*over);
+    const std::string target = output(args, inputs);
+    PictureOrder order;
+    order.file = input;
+    order.settings.fit = choice<Fit>(args, args.fit, "--fit", {{"keep", Fit::Keep}, {"stretch", Fit::Stretch}},
+                                     Fit::Keep);
+    order.settings.colours = colour_family(args, ColourFamily::Keep);
+    order.options.glyphs = choice<GlyphChoice>(
+        args, args.glyphs, "--glyphs",
+        {{"all", GlyphChoice::All}, {"letters", GlyphChoice::Letters}, {"specials", GlyphChoice::Specials}},
+        GlyphChoice::All);
+    order.options.findPosition = !args.no_position;
+    Command command = Command::Say;
+    NameChoice name = NameChoice::WithName;
+    choose_options(args, command, name); // checked before any file is read
+
+    FieldCodes codes = blank_field_codes();
+    if (const auto over = args.value(args.over)) {
+        const ScriptRead read = read_logo(*over);
+        codes = read.codes;
+        command = read.command;
+        name = read.name;
+        choose_options(args, command, name);
+    }
+    if (!converters.picture)
+        throw failure(input, "this program reads no pictures; run glintmark picture");
+    const GlyphsMade made = made_or_stop(converters.picture(order));
+    // Over a base, the picture's blank cells let the base show.
+    for (std::size_t k = 0; k < codes.size() && k < made.codes.size(); ++k) {
+        if (made.codes[k] != kBlankCode)
+            codes[k] = made.codes[k];
+    }
+    write_script(target, codes, command, name);
+    return kExitOk;
+}
+
+int text(const Arguments &args, std::ostream &, const Converters &converters)
+{
+    const bool font = args.value(args.font).has_value();
+    if (!font) {
+        for (const auto &[given, option] : {std::pair{args.bold, "--bold"}, std::pair{args.italic, "--italic"},
+                                            std::pair{!args.rows.empty(), "--rows"},
+                                            std::pair{!args.colours.empty(), "--colours"}})
+            if (given)
+                throw usage(args.command, std::string(option) + " belongs to --font");
+    } else {
+        for (const auto &[given, option] : {std::pair{!args.predefs.empty(), "--predefs"},
+                                            std::pair{!args.gap.empty(), "--gap"},
+                                            std::pair{!args.space.empty(), "--space"}})
+            if (given)
+                throw usage(args.command, std::string(option) + " belongs to the predefined characters, not --font");
+    }
     if (args.positional.empty() && args.empty_argument)
         throw usage(args.command, "the text is empty");
     const std::string words = one_file(args, "text");
@@ -438,6 +584,28 @@ int text(const Arguments &args, std::ostream &)
         command = read.command;
         name = read.name;
         choose_options(args, command, name);
+    }
+    if (font) {
+        FontOrder order;
+        order.text = words;
+        order.family = *args.value(args.font);
+        order.bold = args.bold;
+        order.italic = args.italic;
+        order.rows = number(args, args.rows, "--rows", order.rows, 2, 4);
+        order.colours = colour_family(args, order.colours);
+        if (!converters.text)
+            throw failure(order.family, "this program draws no fonts; run glintmark text");
+        const GlyphsMade made = made_or_stop(converters.text(order));
+        const BigTextResult laid =
+            lay_out_glyph_block(made.codes, made.columns, made.rows, cells_for_codes(base), options);
+        if (!laid.ok) {
+            std::string why = laid.error;
+            if (laid.too_wide_by > 0 && order.rows > 2)
+                why += "; fewer --rows may make it fit";
+            throw failure(order.family, why);
+        }
+        write_script(target, codes_of(laid.cells), command, name);
+        return kExitOk;
     }
     const std::string folder = args.value(args.predefs).value_or("predefs");
     const std::vector<Predef> library = load_library(folder);
@@ -546,8 +714,17 @@ Route route_of(int argc, char **argv)
     if (argc < 2 || !argv[1])
         return Route::Window;
     const std::string_view first = argv[1];
-    if (first == kDrawingCommand)
+    if (first == kDrawingCommand || first == kPictureCommand)
         return Route::Drawing;
+    if (first == "text") {
+        for (int i = 2; i < argc && argv[i]; ++i) {
+            const std::string_view arg = argv[i];
+            if (arg == "--")
+                break;
+            if (arg == kFontOption || arg.starts_with(std::string(kFontOption) + "="))
+                return Route::Drawing;
+        }
+    }
     if (is_command(first) || asks_help_or_version(first))
         return Route::Here;
     if (is_window_option(first) || (argc == 2 && !first.starts_with('-') && names_a_file(first)))
@@ -573,7 +750,7 @@ bool display_available(int argc, char **argv)
     return false;
 }
 
-int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter)
+int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter, Converters converters)
 {
     if (argc < 2) {
         err << "glintmark: no command given; the commands are " << command_list() << " (see glintmark --help)\n";
@@ -604,7 +781,9 @@ int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter
         if (first == "render")
             return render(args, out, painter);
         if (first == "text")
-            return text(args, out);
+            return text(args, out, converters);
+        if (first == kPictureCommand)
+            return picture(args, out, converters);
         if (first == "convert")
             return convert(args, out);
         return show(args, out);

@@ -2,6 +2,8 @@
 
 #include "core/atomicfile.h"
 #include "core/code.h"
+#include "core/glyphmatcher.h"
+#include "core/preparepicture.h"
 
 #include <array>
 #include <filesystem>
@@ -18,9 +20,13 @@ constexpr int kExitFailed = 1; // the work could not be done
 constexpr int kExitUsage = 2;  // the command was used wrongly
 
 // The commands, in the order the help lists them.
-constexpr std::array<std::string_view, 4> kCommands = {"render", "text", "convert", "show"};
+constexpr std::array<std::string_view, 5> kCommands = {"render", "text", "picture", "convert", "show"};
 // The command that draws a picture: it needs QtGui, the others no Qt at all.
 constexpr std::string_view kDrawingCommand = "render";
+// The command that reads pictures, and the option that makes `text` draw in
+// a font: they need QtGui too.
+constexpr std::string_view kPictureCommand = "picture";
+constexpr std::string_view kFontOption = "--font";
 
 // What the window says when there is no display to open it on.
 constexpr std::string_view kNoDisplayMessage =
@@ -53,10 +59,42 @@ struct Drawing {
 // Draws and writes the PNG; given by the program that links the pictures.
 using Painter = FileResult (*)(const Drawing &drawing, const std::filesystem::path &target);
 
+// A picture file to turn into the logo's glyphs.
+struct PictureOrder {
+    std::filesystem::path file;
+    PictureSettings settings;
+    MatchOptions options;
+};
+// Text to draw in an installed font and turn into glyphs.
+struct FontOrder {
+    std::string text; // UTF-8
+    std::string family;
+    bool bold = false;
+    bool italic = false;
+    int rows = 4;
+    ColourFamily colours = ColourFamily::Green;
+};
+// Glyph codes made from a picture or a font, columns x rows, row by row; or
+// why not.
+struct GlyphsMade {
+    bool ok = false;
+    int columns = 0;
+    int rows = 0;
+    std::vector<Code> codes;
+    std::string error;
+};
+// Given by the program that links the pictures: `picture` and `text --font`
+// fail without them.
+struct Converters {
+    GlyphsMade (*picture)(const PictureOrder &order) = nullptr;
+    GlyphsMade (*text)(const FontOrder &order) = nullptr;
+};
+
 // Runs the command in argv[1] with its arguments. Results go to `out`, the
 // one message of a failure to `err`. Touches no display; `painter` draws the
 // pictures of `render` (without one, render fails).
-int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter = nullptr);
+int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter = nullptr,
+            Converters converters = {});
 
 // A name or text as a message may show it: control characters (C0, DEL and
 // C1) become \xNN, so a crafted file name cannot drive the terminal.

@@ -1,11 +1,30 @@
 // The commands with pictures: what `glintmark render` hands over to. Links
 // QtGui for QImage, never Widgets, and needs no display.
 #include "cli/cli.h"
+#include "cli/pictureconvert.h"
 #include "cli/pngpainter.h"
 
+#include <QGuiApplication>
+
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 int main(int argc, char *argv[])
 {
-    return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr, glintmark::cli::paint_png);
+    using namespace glintmark::cli;
+    // Fonts (and the text in an SVG picture) need a QGuiApplication: on the
+    // offscreen platform, so no command ever opens a display. It gets none
+    // of the arguments, which are the command's.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    std::optional<QGuiApplication> app;
+    if (argc > 1 && (std::string_view(argv[1]) == kPictureCommand || std::string_view(argv[1]) == "text")) {
+        // Qt's own notes (a missing runtime folder, say) are not the
+        // command's one message.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app.emplace(qtArgc, qtArgv);
+    }
+    return run_cli(argc, argv, std::cout, std::cerr, paint_png, picture_converters());
 }

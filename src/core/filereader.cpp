@@ -21,6 +21,11 @@ struct Descriptor {
 
 } // namespace
 
+int kernel_read_access(const std::filesystem::path &path)
+{
+    return ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 FileStart read_file_start(const std::filesystem::path &path, std::size_t limit)
 {
     FileStart file;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <sys/types.h>
@@ -32,5 +33,14 @@ struct FileStart {
 // on the open file, so a name swapped after a look cannot slip through),
 // and reads up to `limit` bytes, going on after an interrupted read.
 FileStart read_file_start(const std::filesystem::path &path, std::size_t limit);
+
+// Asks whether this process may read `path` (a file, or a folder to list):
+// 0 when it may, else the errno a plain open for reading would give
+// (EACCES, ENOENT, ...).
+using ReadAccessProbe = std::function<int(const std::filesystem::path &)>;
+
+// The probe the readers use by default: the kernel's own answer for the
+// process's effective user (faccessat with AT_EACCESS).
+int kernel_read_access(const std::filesystem::path &path);
 
 } // namespace glintmark

@@ -5,15 +5,15 @@
 #include "core/changes.h"
 #include "core/cursor.h"
 #include "core/flip.h"
-#include "core/history.h"
 #include "core/state.h"
-#include "document/document.h"
+#include "document/charactereditor.h"
+#include "document/composer.h"
+#include "document/logo.h"
 #include "document/recovery.h"
 #include "predef/predef.h"
 #include "predef/predefeditor.h"
 #include "predef/predefsave.h"
 #include "predef/predeflibrary.h"
-#include "predef/predefworkspace.h"
 
 #include <filesystem>
 #include <optional>
@@ -25,15 +25,11 @@ namespace glintmark {
 
 enum class PointerButton { Left, Right };
 
-// Where the armed block stamp would land under the pointer.
-struct StampHover {
-    std::vector<int> cells; // the field cells the block covers (clipped to the field)
-    bool fits = false;
-};
-
-// One run of the program's state: the logo document, the brush, the
-// predefined characters, the editor and the layout. A window, a test or a
-// command line starts it the same way; every operation says what changed.
+// One run of the program's state: the logo, the composer working on it, the
+// character editor, the brush, the predefined characters and the layout. A
+// window, a test or a command line starts it the same way; every operation
+// says what changed. The session only routes: each operation goes to the
+// part that owns it, with the brush or the layout where the part needs them.
 class Session {
 public:
     // Start-up: the glyph table, a blank logo, the start-up brush and no
@@ -43,15 +39,20 @@ public:
     explicit Session(const std::filesystem::path &working_dir);
 
     const GlyphCodes &glyphCodes() const { return glyph_codes_; }
-    const Document &document() const { return document_; }
+    // The logo: cells, scripts, history, options, file, saved mark.
+    const Logo &document() const { return logo_; }
+    const Logo &logo() const { return logo_; }
+    const Composer &composer() const { return composer_; }
+    // The character editor: drawing, name, the entry it edits, the
+    // overwrite question.
+    const CharacterEditor &editor() const { return editor_; }
+    // The predefined characters with the selection and the preview.
+    const PredefLibrary &library() const { return library_; }
     const BrushState &brush() const { return brush_; }
     const State &state() const { return state_; }
-    // The predefined characters: the library with its selection and
-    // preview, the editor's draft, the overwrite question.
-    const PredefWorkspace &predefs() const { return predefs_; }
     const LoadReport &loadReport() const { return load_report_; }
     // One line for the status strip: what the last operation could not do.
-    const std::string &status() const { return status_; }
+    const std::string &status() const { return composer_.status(); }
 
     // ---- The brush.
     Changes pickSpecial(int k);
@@ -69,13 +70,13 @@ public:
     Changes releaseField();
     // Escape during a stroke: the field as it was before the press.
     Changes cancelStroke();
-    bool isStroking() const { return stroke_.active && stroke_.onField; }
+    bool isStroking() const { return logo_.isStroking(); }
     StampHover stampHover(int k) const;
     // "Skip Blank Cells": a stamp leaves the field as it is under the
     // block's blank cells, and its hover marks only the cells it changes.
     // Off at start.
-    void setSkipBlankCells(bool skip) { stamp_blanks_ = skip ? StampBlanks::Skip : StampBlanks::Write; }
-    bool skipsBlankCells() const { return stamp_blanks_ == StampBlanks::Skip; }
+    void setSkipBlankCells(bool skip) { composer_.setSkipBlankCells(skip); }
+    bool skipsBlankCells() const { return composer_.skipsBlankCells(); }
 
     // ---- Whole-field steps and the history. Undo and redo work on the
     // editor's own history while the editor is open.
@@ -96,10 +97,10 @@ public:
     Changes moveEditor(int k);
     Changes releaseEditor();
     Changes cancelEditorStroke();
-    bool isEditorStroking() const { return stroke_.active && !stroke_.onField; }
+    bool isEditorStroking() const { return editor_.isStroking(); }
     Changes clearEditor();
     Changes leaveEditor();
-    void setFileName(const std::string &name) { predefs_.draft.predef.name = name; }
+    void setFileName(const std::string &name) { editor_.setName(name); }
 
     // ---- Saving a predefined character.
     SaveStep savePredef(Changes &changes, FileWriter &writer = default_file_writer());
@@ -107,17 +108,13 @@ public:
     SaveStep abortOverwrite(Changes &changes);
 
     // ---- The logo as a file: its options, its own file, opening and new.
-    struct LogoOptions {
-        Command command = Command::Say;
-        NameChoice name = NameChoice::WithName;
-        bool operator==(const LogoOptions &) const = default;
-    };
-    const LogoOptions &options() const { return options_; }
-    void setOptions(Command command, NameChoice name) { options_ = {command, name}; }
+    using LogoOptions = glintmark::LogoOptions;
+    const LogoOptions &options() const { return logo_.options(); }
+    void setOptions(Command command, NameChoice name) { logo_.setOptions({command, name}); }
     // The logo's own file: the one it was opened from or last saved as with
     // "Save As"; empty for none.
-    const std::filesystem::path &logoFile() const { return logo_file_; }
-    bool isModified() const { return document_.isModified(); }
+    const std::filesystem::path &logoFile() const { return logo_.file(); }
+    bool isModified() const { return logo_.isModified(); }
     // Shows a logo script's codes and options, as one undo step; the logo's
     // file becomes `path` and the document counts as saved.
     Changes openLogo(const FieldCodes &codes, Command command, NameChoice name,
@@ -138,9 +135,9 @@ public:
     // editor it changes nothing. Typing (characters, Backspace, Delete at
     // the cursor) writes into one open undo step that any other operation
     // ends.
-    const Cursor &cursor() const { return cursor_; }
-    const std::optional<Selection> &selection() const { return selection_; }
-    bool isSelectingByDrag() const { return select_drag_; }
+    const Cursor &cursor() const { return composer_.cursor(); }
+    const std::optional<Selection> &selection() const { return composer_.selection(); }
+    bool isSelectingByDrag() const { return composer_.isSelectingByDrag(); }
 
     // A cursor key. extend (Shift): the selection runs from where the
     // cursor was when it started to where it is now; without it the
@@ -196,7 +193,7 @@ public:
     // while the pointer is over field cell `pointer` (-1: not over the field).
     std::string positionText(int pointer) const;
 
-    // ---- Drawing tools: each a step of its own through the document --------
+    // ---- Drawing tools: each a step of its own through the logo ------------
     // Shapes and fills worked out by the tools: the writes as one undo step.
     Changes applyWrites(const std::vector<CellWrite> &writes);
     // Pick: field cell k's glyph becomes the brush as its palette pick makes
@@ -213,42 +210,17 @@ public:
     Changes stampAtCursor();
 
 private:
-    struct Stroke {
-        bool active = false;
-        bool onField = true;
-        int last = -1;
-        Brush brush;
-    };
-
-    Changes paintFieldCell(int k);
-    Changes paintEditorCell(int k);
-    Changes setEditorCells(const Edit &edit, bool forward);
-    Cell editorCell(int k) const;
+    bool composing() const { return state_.layout == Layout::Compose; }
+    bool editing() const { return state_.layout == Layout::Edit; }
 
     GlyphCodes glyph_codes_;
-    Document document_;
+    Logo logo_;
+    Composer composer_;
+    CharacterEditor editor_;
+    PredefLibrary library_;
     BrushState brush_;
     State state_;
-    PredefWorkspace predefs_;
     LoadReport load_report_;
-    History editor_history_;
-    Stroke stroke_;
-    StampBlanks stamp_blanks_ = StampBlanks::Write;
-    std::string status_;
-    LogoOptions options_;
-    std::filesystem::path logo_file_;
-
-    // ---- Keyboard cursor, blocks and big text -----------------------------
-    bool composing() const { return state_.layout == Layout::Compose; }
-    Changes writeTyped(const TypeResult &typed);
-    Changes replaceField(const FieldCells &cells);
-    Changes setStatus(std::string text);
-    Changes moveTo(Cursor cursor);
-
-    Cursor cursor_;
-    Cursor anchor_;
-    std::optional<Selection> selection_;
-    bool select_drag_ = false;
 };
 
 } // namespace glintmark

@@ -141,6 +141,39 @@ BigTextResult lay_out_big_text(std::string_view text, std::span<const Predef> li
     return result;
 }
 
+BigTextResult lay_out_glyph_block(std::span<const Code> codes, int width, int height, const FieldCells &over,
+                                  const BigTextOptions &options)
+{
+    BigTextResult result;
+    result.cells = over;
+    if (!options.centre && (options.start_column < 0 || options.start_column >= kFieldColumns)) {
+        result.error = "the start column must lie in the row (0 to 39)";
+        return result;
+    }
+    if (width <= 0 || height <= 0) {
+        result.error = "no text";
+        return result;
+    }
+    result.used_columns = width;
+    const int first = options.centre ? (kFieldColumns - width) / 2 : options.start_column;
+    result.too_wide_by = options.centre ? std::max(0, width - kFieldColumns)
+                                        : std::max(0, first + width - kFieldColumns);
+    if (result.too_wide_by > 0) {
+        result.error = "too wide by " + columns_text(result.too_wide_by);
+        return result;
+    }
+    if (height > kFieldRows || codes.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        result.error = "no usable size for the text";
+        return result;
+    }
+    for (int row = 0; row < height; ++row) {
+        for (int j = 0; j < width; ++j)
+            result.cells[cell_index(row, first + j)] = cell_for_code(codes[row * width + j]);
+    }
+    result.ok = true;
+    return result;
+}
+
 std::string big_text_status(const BigTextResult &result)
 {
     return "uses " + std::to_string(result.used_columns) + " of " + std::to_string(kFieldColumns)

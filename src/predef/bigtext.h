@@ -48,6 +48,14 @@ struct BigTextResult {
 BigTextResult lay_out_big_text(std::string_view text, std::span<const Predef> library,
                                const FieldCells &over, const BigTextOptions &options);
 
+// A block of glyph codes `width` x `height` (row by row; text drawn in a
+// font and matched to glyphs) laid out at the top row of `over` as big text
+// is: from start_column or centred, blanks included, refused when it is too
+// wide. The gap and the space do not apply. When the block is too wide its
+// codes may be left out (only its size counts then).
+BigTextResult lay_out_glyph_block(std::span<const Code> codes, int width, int height, const FieldCells &over,
+                                  const BigTextOptions &options);
+
 // "uses N of 40 columns".
 std::string big_text_status(const BigTextResult &result);
 

@@ -182,16 +182,20 @@ LoadReport PredefLibrary::loadFolder(const fs::path &folder)
         std::string names;
         std::vector<Found> found;
         // Only names and kinds are listed here, nothing is opened: files
-        // past a full list are never read.
-        const int err = list_folder(folder_, [&](std::string_view name, FileKind kind) {
-            // The writer's temporary files, of a save in progress or one
-            // that broke off, are not characters.
-            if (kind == FileKind::Folder || is_temporary_file_name(name))
-                return;
-            found.push_back({static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()),
-                             kind == FileKind::Regular});
-            names += name;
-        });
+        // past a full list are never read. A folder the probe says may not
+        // be read is not listed; a missing one is left to the listing.
+        int err = probe_(folder_);
+        if (err == 0 || err == ENOENT) {
+            err = list_folder(folder_, [&](std::string_view name, FileKind kind) {
+                // The writer's temporary files, of a save in progress or one
+                // that broke off, are not characters.
+                if (kind == FileKind::Folder || is_temporary_file_name(name))
+                    return;
+                found.push_back({static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size()),
+                                 kind == FileKind::Regular});
+                names += name;
+            });
+        }
         const auto name_of = [&names](const Found &f) { return std::string_view(names).substr(f.offset, f.length); };
         // A missing folder is no fault: the first save makes it.
         if (err != 0 && err != ENOENT) {

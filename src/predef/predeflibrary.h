@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/atomicfile.h"
+#include "core/filereader.h"
 #include "predef/gridview.h"
 #include "predef/predef.h"
 
@@ -46,6 +47,10 @@ struct LoadReport {
 // live in, the selected entry and its preview.
 class PredefLibrary {
 public:
+    PredefLibrary() = default;
+    // Tests hand in a probe that answers as a user who is not root would.
+    explicit PredefLibrary(ReadAccessProbe probe) : probe_(std::move(probe)) {}
+
     // Loads every sound character of `working_dir`/predefs, sorted by file
     // name (case-insensitive, then byte order). Names are listed and sorted
     // without reading; files are read only until 101 characters are sound,
@@ -101,6 +106,8 @@ private:
     std::vector<PredefEntry> entries_;
     int selected_ = -1;
     GridView preview_{{}, "0", "0"};
+    // Asked before the folder is listed.
+    ReadAccessProbe probe_ = kernel_read_access;
 };
 
 // The message counting the skipped files ("3 files in predefs were

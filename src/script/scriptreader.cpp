@@ -184,7 +184,7 @@ std::string kind_failure(mode_t mode)
 
 } // namespace
 
-ScriptRead read_script_file(const std::filesystem::path &path)
+ScriptRead read_script_file(const std::filesystem::path &path, const ReadAccessProbe &probe)
 {
     // Look before opening, so that a device or FIFO is never opened.
     struct stat before {};
@@ -194,6 +194,8 @@ ScriptRead read_script_file(const std::filesystem::path &path)
         return refuse(0, kind_failure(before.st_mode));
     if (static_cast<std::uint64_t>(before.st_size) > kScriptFileLimit)
         return refuse(0, "The file is larger than 64 KiB.");
+    if (const int denied = probe(path); denied != 0)
+        return refuse(0, file_error_text(denied, FileAct::ReadScript));
 
     const FileStart file = read_file_start(path, kScriptFileLimit + 1);
     if (file.error != 0)

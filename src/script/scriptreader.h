@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filereader.h"
 #include "core/geometry.h"
 #include "script/script.h"
 
@@ -48,7 +49,9 @@ ScriptRead read_script(std::string_view bytes);
 
 // Reads a logo script file: only a regular file of at most 64 KiB is read;
 // a folder, a device, a FIFO, a missing or unreadable file is refused with
-// the reason (line 0).
-ScriptRead read_script_file(const std::filesystem::path &path);
+// the reason (line 0). Tests hand in a probe that answers as a user who is
+// not root would.
+ScriptRead read_script_file(const std::filesystem::path &path,
+                            const ReadAccessProbe &probe = kernel_read_access);
 
 } // namespace glintmark

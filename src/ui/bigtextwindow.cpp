@@ -1,9 +1,14 @@
 #include "ui/bigtextwindow.h"
 
+#include "render/textpicture.h"
 #include "ui/controls.h"
 #include "render/picturecache.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,8 +101,50 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     alignment->addWidget(centred_);
     alignment->addStretch();
 
+    // The source: the predefined characters (as always) or a font.
+    predefinedSource_ = new QRadioButton(QStringLiteral("&Predefined characters"), this);
+    predefinedSource_->setObjectName(QStringLiteral("big_text_predefined"));
+
+    fontSource_ = new QRadioButton(QStringLiteral("F&ont:"), this);
+    fontSource_->setObjectName(QStringLiteral("big_text_font_source"));
+    // A group of their own, apart from the alignment's two buttons.
+    auto *sources = new QButtonGroup(this);
+    sources->addButton(predefinedSource_);
+    sources->addButton(fontSource_);
+    predefinedSource_->setChecked(true);
+    font_ = new QFontComboBox(this);
+    font_->setObjectName(QStringLiteral("big_text_font"));
+    font_->setWritingSystem(QFontDatabase::Latin);
+    bold_ = new QCheckBox(QStringLiteral("B&old"), this);
+    bold_->setObjectName(QStringLiteral("big_text_bold"));
+    italic_ = new QCheckBox(QStringLiteral("&Italic"), this);
+    italic_->setObjectName(QStringLiteral("big_text_italic"));
+    rows_ = new QSpinBox(this);
+    rows_->setObjectName(QStringLiteral("big_text_rows"));
+    rows_->setRange(render::kTextRowsMin, render::kTextRowsMax);
+    rows_->setValue(render::kTextRowsMax);
+    rows_->setSuffix(QStringLiteral(" rows"));
+    colours_ = new QComboBox(this);
+    colours_->setObjectName(QStringLiteral("big_text_colours"));
+    colours_->addItem(QStringLiteral("Green"), static_cast<int>(ColourFamily::Green));
+    colours_->addItem(QStringLiteral("Grey"), static_cast<int>(ColourFamily::Grey));
+    colours_->addItem(QStringLiteral("Gold"), static_cast<int>(ColourFamily::Gold));
+    colours_->addItem(QStringLiteral("Brown"), static_cast<int>(ColourFamily::Brown));
+    auto *fontLine = new QHBoxLayout;
+    fontLine->addWidget(fontSource_);
+    fontLine->addWidget(font_, 1);
+    fontLine->addWidget(bold_);
+    fontLine->addWidget(italic_);
+    auto *fontLook = new QHBoxLayout;
+    fontLook->addWidget(rows_);
+    fontLook->addWidget(colours_);
+    fontLook->addStretch();
+
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Text:"), text_);
+    form->addRow(QStringLiteral("Source:"), predefinedSource_);
+    form->addRow(QString(), fontLine);
+    form->addRow(QStringLiteral("Font height and colour:"), fontLook);
     form->addRow(QStringLiteral("&Gap between characters (columns):"), gap_);
     form->addRow(QStringLiteral("&Width of a space (columns):"), space_);
     form->addRow(QStringLiteral("Alignment:"), alignment);
@@ -133,7 +180,13 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     connect(gap_, &QSpinBox::valueChanged, this, &BigTextWindow::relayout);
     connect(space_, &QSpinBox::valueChanged, this, &BigTextWindow::relayout);
     connect(centred_, &QRadioButton::toggled, this, &BigTextWindow::relayout);
-    relayout();
+    connect(fontSource_, &QRadioButton::toggled, this, &BigTextWindow::fontChanged);
+    connect(font_, &QFontComboBox::currentFontChanged, this, &BigTextWindow::fontChanged);
+    connect(bold_, &QCheckBox::toggled, this, &BigTextWindow::relayout);
+    connect(italic_, &QCheckBox::toggled, this, &BigTextWindow::relayout);
+    connect(rows_, &QSpinBox::valueChanged, this, &BigTextWindow::relayout);
+    connect(colours_, &QComboBox::currentIndexChanged, this, &BigTextWindow::relayout);
+    fontChanged();
 }
 
 void BigTextWindow::relayout()
@@ -143,9 +196,16 @@ void BigTextWindow::relayout()
     options.space = space_->value();
     options.centre = centred_->isChecked();
     options.start_column = cursorColumn_;
-    const QByteArray text = text_->text().toUtf8();
-    result_ = lay_out_big_text(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                               library_, cells_, options);
+    if (fontSource_->isChecked()) {
+        const render::TextFont font{font_->currentFont().family(), bold_->isChecked(), italic_->isChecked()};
+        const render::TextBlock block = render::text_to_codes(
+            text_->text(), font, rows_->value(), static_cast<ColourFamily>(colours_->currentData().toInt()));
+        result_ = lay_out_glyph_block(block.codes, block.columns, block.rows, cells_, options);
+    } else {
+        const QByteArray text = text_->text().toUtf8();
+        result_ = lay_out_big_text(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                                   library_, cells_, options);
+    }
 
     preview_->setCells(result_.cells);
     usage_->setText(QString::fromStdString(big_text_status(result_)));
@@ -153,6 +213,18 @@ void BigTextWindow::relayout()
     const bool nothing = text_->text().isEmpty();
     problem_->setText(nothing ? QString() : QString::fromStdString(result_.error));
     placeButton_->setEnabled(result_.ok);
+}
+
+void BigTextWindow::fontChanged()
+{
+    // The gap and the space belong to the predefined characters, the rest
+    // to the font.
+    const bool font = fontSource_->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{font_, bold_, italic_, rows_, colours_})
+        w->setEnabled(font);
+    for (QWidget *w : std::initializer_list<QWidget *>{gap_, space_})
+        w->setEnabled(!font);
+    relayout();
 }
 
 void BigTextWindow::place()

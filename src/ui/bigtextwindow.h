@@ -9,6 +9,9 @@
 
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,9 +39,10 @@ private:
     FieldCells cells_;
 };
 
-// "Big Text": a word typed as predefined characters along the top row. The
-// window lays the text out with every change and previews it; Return places
-// it (when it can be placed) and closes, Escape closes without placing.
+// "Big Text": a word typed along the top row, as predefined characters or
+// drawn in an installed font and matched to glyphs. The window lays the text
+// out with every change and previews it; Return places it (when it can be
+// placed) and closes, Escape closes without placing.
 class BigTextWindow : public QDialog {
     Q_OBJECT
 public:
@@ -69,6 +73,16 @@ private:
     QLabel *usage_;
     QLabel *problem_;
     QPushButton *placeButton_;
+
+    // Text in a font instead of the predefined characters.
+    void fontChanged();
+    QRadioButton *predefinedSource_;
+    QRadioButton *fontSource_;
+    QFontComboBox *font_;
+    QCheckBox *bold_;
+    QCheckBox *italic_;
+    QSpinBox *rows_;
+    QComboBox *colours_;
 };
 
 } // namespace glintmark::ui

@@ -13,7 +13,7 @@ CellArray::CellArray(QWidget *parent, const QString &name, int first, int count,
         auto *cell = new GlyphCell(k, parent);
         cell->setObjectName(QStringLiteral("%1_%2").arg(name).arg(k));
         const QPoint at = place(k);
-        cell->move(px(at.x()), px(at.y()));
+        moveTwips(cell, at.x(), at.y());
         cells_.push_back(cell);
     }
 }

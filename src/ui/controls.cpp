@@ -1,11 +1,16 @@
 #include "ui/controls.h"
 
+#include "core/picture.h"
+
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>
+#include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVariant>
 
 #include <cmath>
 
@@ -21,9 +26,109 @@ QRect twipsRect(int left, int top, int width, int height)
     return {px(left), px(top), px(width), px(height)};
 }
 
+namespace {
+
+const char kDesignedPlace[] = "glintmarkTwips";
+const char kZoom[] = "glintmarkZoom";
+
+// A place given in pixels at 1x, as the designed twips it came from.
+QRect twipsOf(const QRect &pixels)
+{
+    return {pixels.x() * kTwipsPerPixel, pixels.y() * kTwipsPerPixel,
+            pixels.width() * kTwipsPerPixel, pixels.height() * kTwipsPerPixel};
+}
+
+// The desktop's style with the parts it draws at a fixed size (the marks
+// of option buttons and check boxes, scroll bars) scaled by the zoom of
+// the control they belong to.
+class ZoomStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ScrollBarExtent:
+            return widget ? qRound(base * zoomOf(widget)) : base;
+        default:
+            return base;
+        }
+    }
+};
+
+QStyle *zoomStyle()
+{
+    // Made once, after the application, and kept for the program's run.
+    static ZoomStyle *style = [] {
+        auto *made = new ZoomStyle;
+        made->setParent(qApp);
+        return made;
+    }();
+    return style;
+}
+
+} // namespace
+
+int px(int twips, double zoom)
+{
+    return qRound(twips * zoom / kTwipsPerPixel);
+}
+
+QRect scaledRect(const QRect &twips, double zoom)
+{
+    const int left = px(twips.x(), zoom);
+    const int top = px(twips.y(), zoom);
+    return {left, top, px(twips.x() + twips.width(), zoom) - left,
+            px(twips.y() + twips.height(), zoom) - top};
+}
+
+double zoomOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QVariant zoom = w->property(kZoom);
+        if (zoom.isValid())
+            return zoom.toDouble();
+    }
+    return 1;
+}
+
+void setZoom(QWidget *root, double zoom)
+{
+    root->setProperty(kZoom, zoom);
+    root->setFont(compactFont(zoom));
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->style() != zoomStyle())
+            w->setStyle(zoomStyle());
+        const QRect place = designedPlace(w);
+        if (!place.isNull())
+            w->setGeometry(scaledRect(place, zoom));
+    }
+}
+
+void placeTwips(QWidget *widget, const QRect &twips)
+{
+    widget->setProperty(kDesignedPlace, twips);
+    widget->setGeometry(scaledRect(twips, zoomOf(widget->parentWidget())));
+}
+
 void placeTwips(QWidget *widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(twipsRect(left, top, width, height));
+    placeTwips(widget, QRect(left, top, width, height));
+}
+
+void moveTwips(QWidget *widget, int left, int top)
+{
+    QRect place = designedPlace(widget);
+    place.moveTo(left, top);
+    placeTwips(widget, place);
+}
+
+QRect designedPlace(const QWidget *widget)
+{
+    return widget->property(kDesignedPlace).toRect();
 }
 
 void setBackground(QWidget *widget, const QColor &background)
@@ -39,7 +144,7 @@ void setUpChildWindow(QWidget *window, const char *name, const QString &caption,
 {
     window->setObjectName(QString::fromLatin1(name));
     window->setWindowTitle(caption);
-    window->resize(px(widthTwips), px(heightTwips));
+    placeTwips(window, 0, 0, widthTwips, heightTwips);
     setBackground(window, colour::black);
 }
 
@@ -48,7 +153,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
+    placeTwips(label, twipsOf(place));
     label->setAlignment(alignment);
     label->setWordWrap(true);
     label->setMargin(0);
@@ -64,7 +169,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text,
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
+    placeTwips(button, twipsOf(place));
     button->setToolTip(tip);
     button->setAutoDefault(false);
     return button;
@@ -78,7 +183,7 @@ Button *makeTextButton(QWidget *parent, const char *name, const QString &text,
 {
     auto *button = new Button(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
+    placeTwips(button, twipsOf(place));
     QPalette palette = button->palette();
     palette.setColor(QPalette::WindowText, textColour);
     palette.setColor(QPalette::ButtonText, textColour);
@@ -100,11 +205,11 @@ QCheckBox *makeCheckBox(QWidget *parent, const char *name, const QString &text,
     return makeTextButton<QCheckBox>(parent, name, text, textColour, place);
 }
 
-QFont compactFont()
+QFont compactFont(double zoom)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(7);
+    font.setPointSizeF(7 * zoom);
     return font;
 }
 

@@ -16,10 +16,29 @@ class QWidget;
 
 namespace glintmark::ui {
 
-// Places and sizes are designed in twips, 15 to the pixel.
+// Places and sizes are designed in twips, 15 to the pixel at 1x.
 int px(int twips);
 QRect twipsRect(int left, int top, int width, int height);
+
+// The composer's live zoom: one factor in the twips-to-pixels conversion.
+// Each edge is rounded from the scaled grid, so places that meet or stand
+// apart as designed still do at any factor.
+int px(int twips, double zoom);
+QRect scaledRect(const QRect &twips, double zoom);
+// The zoom a widget is drawn at: the one set on its nearest ancestor by
+// setZoom, 1 where none is.
+double zoomOf(const QWidget *widget);
+// Lays every control under `root` out again at `zoom` from its designed
+// place, and scales the font by the same factor.
+void setZoom(QWidget *root, double zoom);
+
+// The designed place of a control in twips, kept on it for a new zoom.
 void placeTwips(QWidget *widget, int left, int top, int width, int height);
+void placeTwips(QWidget *widget, const QRect &twips);
+// Moves a control to a designed place, keeping its designed size.
+void moveTwips(QWidget *widget, int left, int top);
+// The designed place of a control; empty when it has none.
+QRect designedPlace(const QWidget *widget);
 
 namespace colour {
 inline const QColor black{0, 0, 0};
@@ -57,7 +76,8 @@ QCheckBox *makeCheckBox(QWidget *parent, const char *name, const QString &text,
                         const QColor &textColour, const QRect &place);
 
 // The font of every caption, label, button and box: small enough that each
-// caption fits the place it was designed for.
-QFont compactFont();
+// caption fits the place it was designed for; its point size scales with
+// the zoom.
+QFont compactFont(double zoom = 1);
 
 } // namespace glintmark::ui

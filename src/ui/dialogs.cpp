@@ -56,7 +56,7 @@ void prepareMessageBox(QMessageBox &box, const QString &text, const QString &det
 
 std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QString &folder)
 {
-    QFileDialog dialog(owner_);
+    QFileDialog dialog(shownOwner());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(kLogoScriptFile.defaultSuffix());
@@ -75,7 +75,7 @@ std::optional<QString> QtDialogs::askSavePath(const QString &preset, const QStri
 std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, const QString &folder)
 {
     // Qt's own dialog, so the scale can sit in its grid below the file type.
-    QFileDialog dialog(owner_, QStringLiteral("Export PNG"));
+    QFileDialog dialog(shownOwner(), QStringLiteral("Export PNG"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -102,16 +102,22 @@ std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, co
     return PngExportChoice{withPngSuffix(chosen.first()), scale->value()};
 }
 
+QWidget *QtDialogs::shownOwner() const
+{
+    // A dialog with a parent opens centred over it.
+    return owner_ && owner_->isVisible() && !owner_->isMinimized() ? owner_ : nullptr;
+}
+
 void QtDialogs::message(const QString &text, const QString &details)
 {
-    QMessageBox box;
+    QMessageBox box(shownOwner());
     prepareMessageBox(box, text, details);
     box.exec();
 }
 
 std::optional<QString> QtDialogs::askOpenPath(const QString &folder)
 {
-    QFileDialog dialog(owner_);
+    QFileDialog dialog(shownOwner());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDirectory(folder);
@@ -121,11 +127,25 @@ std::optional<QString> QtDialogs::askOpenPath(const QString &folder)
     return dialog.selectedFiles().first();
 }
 
+std::optional<QString> QtDialogs::askOpenPicture(const QString &folder)
+{
+    QFileDialog dialog(owner_);
+    dialog.setWindowTitle(QStringLiteral("Import Picture"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDirectory(folder);
+    dialog.setNameFilters({QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"),
+                           QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 Dialogs::SaveChanges QtDialogs::askSaveChanges()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"),
                     QStringLiteral("Save changes to the logo?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner_);
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, shownOwner());
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -141,7 +161,7 @@ Dialogs::SaveChanges QtDialogs::askSaveChanges()
 Dialogs::Restore QtDialogs::askRestore(const QString &text)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text, QMessageBox::NoButton,
-                    owner_);
+                    shownOwner());
     box.setTextFormat(Qt::PlainText);
     QPushButton *restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
@@ -151,18 +171,10 @@ Dialogs::Restore QtDialogs::askRestore(const QString &text)
     return box.clickedButton() == discard ? Restore::Discard : Restore::Restore;
 }
 
-bool QtDialogs::askRestart(const QString &text)
-{
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text,
-                    QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
-}
-
 bool QtDialogs::askSaveOver(const QString &text)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text, QMessageBox::NoButton,
-                    owner_);
+                    shownOwner());
     box.setTextFormat(Qt::PlainText);
     QPushButton *save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);

@@ -35,6 +35,9 @@ public:
     // The file-open dialog for a logo script, in `folder`. Nothing when the
     // user cancels.
     virtual std::optional<QString> askOpenPath(const QString &folder) = 0;
+    // The file-open dialog for a picture to turn into glyphs, in `folder`.
+    // Nothing when the user cancels.
+    virtual std::optional<QString> askOpenPicture(const QString &folder) = 0;
     // "Save changes to the logo?" with Save, Discard and Cancel (Escape).
     enum class SaveChanges { Save, Discard, Cancel };
     virtual SaveChanges askSaveChanges() = 0;
@@ -43,9 +46,6 @@ public:
     enum class Restore { Restore, Discard };
     virtual Restore askRestore(const QString &text) = 0;
 
-    // A yes/no question titled "Glintmark" on restarting the program; true
-    // for yes.
-    virtual bool askRestart(const QString &text) = 0;
     // A question titled "Glintmark" before the logo is saved over a file
     // that another program changed, or that this run never opened or saved:
     // Save, or Cancel (the default and Escape). True for Save.
@@ -55,8 +55,8 @@ public:
 // The platform's dialogs.
 class QtDialogs final : public Dialogs {
 public:
-    // The save dialog centres on `owner`; message boxes have no owner, so they
-    // are seen also while the main frame is minimised.
+    // Every dialog and box opens centred over `owner`, the main frame; while
+    // that is minimised or hidden a box has no owner, so that it is seen.
     explicit QtDialogs(QWidget *owner = nullptr) : owner_(owner) {}
     void setOwner(QWidget *owner) { owner_ = owner; }
 
@@ -64,12 +64,15 @@ public:
     std::optional<PngExportChoice> askExportPng(const QString &preset, const QString &folder) override;
     void message(const QString &text, const QString &details = {}) override;
     std::optional<QString> askOpenPath(const QString &folder) override;
+    std::optional<QString> askOpenPicture(const QString &folder) override;
     SaveChanges askSaveChanges() override;
     Restore askRestore(const QString &text) override;
-    bool askRestart(const QString &text) override;
     bool askSaveOver(const QString &text) override;
 
 private:
+    // The owner a dialog centres on now, or none.
+    QWidget *shownOwner() const;
+
     QWidget *owner_;
 };
 

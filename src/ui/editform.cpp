@@ -22,7 +22,7 @@ EditForm::EditForm(QWidget *parent) : QWidget(parent)
                          twipsRect(120, 1320, 975, 255));
     File_Name = new QLineEdit(QStringLiteral("testing"), Frame1);
     File_Name->setObjectName(QStringLiteral("File_Name"));
-    File_Name->setGeometry(twipsRect(960, 1320, 855, 285));
+    placeTwips(File_Name, 960, 1320, 855, 285);
     File_Name->setToolTip(QStringLiteral("The character's name, saved as <name>.pd"));
     File_Name->setFrame(true);
     File_Name->setTextMargins(0, 0, 0, 0);

@@ -12,7 +12,7 @@ GlyphCell::GlyphCell(int index, QWidget *parent)
     : QWidget(parent), index_(index)
 {
     // A blank cell: nothing drawn, border shown, 210 x 210 twips.
-    resize(px(look_.width), px(look_.height));
+    placeTwips(this, 0, 0, look_.width, look_.height);
 }
 
 void GlyphCell::setLook(const CellLook &look)
@@ -22,9 +22,11 @@ void GlyphCell::setLook(const CellLook &look)
     look_ = look;
     pixmap_ = QPixmap();
     pixmapLoaded_ = false;
-    const QSize wanted(px(look.width), px(look.height));
-    if (size() != wanted)
-        resize(wanted);
+    QRect place = designedPlace(this);
+    if (place.size() != QSize(look.width, look.height)) {
+        place.setSize(QSize(look.width, look.height));
+        placeTwips(this, place);
+    }
     update();
 }
 
@@ -45,8 +47,15 @@ void GlyphCell::paintEvent(QPaintEvent *)
         pixmap_ = render::PictureCache::pixmap(look_.picture);
         pixmapLoaded_ = true;
     }
-    if (!pixmap_.isNull())
-        painter.drawPixmap(0, 0, pixmap_);
+    if (!pixmap_.isNull()) {
+        // At the composer's zoom the picture's edges fall on the scaled
+        // grid, as the cell's own do; nearest neighbour keeps it crisp.
+        const double zoom = zoomOf(this);
+        const QRect place = designedPlace(this);
+        const QRect picture(place.topLeft(), pixmap_.size() * kTwipsPerPixel);
+        painter.drawPixmap(scaledRect(picture, zoom).translated(-scaledRect(place, zoom).topLeft()),
+                           pixmap_);
+    }
     if (look_.border) {
         painter.setPen(QPen(colour::grey, 0));
         painter.setBrush(Qt::NoBrush);

@@ -1,5 +1,7 @@
 #include "ui/gridinput.h"
 
+#include "ui/controls.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -14,14 +16,29 @@ GridInput::GridInput(QWidget *container, QPoint origin, int pitch, int columns, 
     container->installEventFilter(this);
 }
 
+namespace {
+
+// The place among `count` places `pitch` twips apart from `origin` whose
+// pixels hold `at`, or -1.
+int placeAt(int at, int origin, int pitch, int count, double zoom)
+{
+    if (at < px(origin, zoom))
+        return -1;
+    for (int k = 0; k < count; ++k) {
+        if (at < px(origin + pitch * (k + 1), zoom))
+            return k;
+    }
+    return -1;
+}
+
+} // namespace
+
 int GridInput::cellAt(QPoint point) const
 {
-    const QPoint p = point - origin_;
-    if (p.x() < 0 || p.y() < 0)
-        return -1;
-    const int column = p.x() / pitch_;
-    const int row = p.y() / pitch_;
-    if (column >= columns_ || row >= rows_)
+    const double zoom = zoomOf(container_);
+    const int column = placeAt(point.x(), origin_.x(), pitch_, columns_, zoom);
+    const int row = placeAt(point.y(), origin_.y(), pitch_, rows_, zoom);
+    if (column < 0 || row < 0)
         return -1;
     return row * columns_ + column;
 }

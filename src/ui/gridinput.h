@@ -12,7 +12,9 @@ namespace glintmark::ui {
 // The pointer on a grid of image cells. In Qt the widget that gets a press
 // gets every move until the release, so the grid's container takes the
 // pointer and maps each point to a cell; the cells only draw. Cells stand
-// `pitch` pixels apart from `origin`, `columns` x `rows` of them.
+// `pitch` twips apart from `origin` (twips), `columns` x `rows` of them;
+// at the container's zoom each cell takes the pixels from its own edge on
+// the scaled grid to the next one's, so the cells tile without gaps.
 class GridInput : public QObject {
     Q_OBJECT
 public:

@@ -1,13 +1,15 @@
 #include "ui/gridoverlay.h"
 
+#include "ui/controls.h"
+
 #include <QEvent>
 #include <QPainter>
 
 namespace glintmark::ui {
 
 namespace {
-// A blank cell is 14 x 14 pixels; the pitch leaves a gap of 2.
-constexpr int kCellPixels = 14;
+// A blank cell is 210 x 210 twips; the pitch leaves a gap.
+constexpr int kCellTwips = 210;
 } // namespace
 
 GridOverlay::GridOverlay(QWidget *container, QPoint origin, int pitch, int columns)
@@ -29,8 +31,9 @@ bool GridOverlay::eventFilter(QObject *watched, QEvent *event)
 
 QRect GridOverlay::cellRect(int k) const
 {
-    return {origin_.x() + (k % columns_) * pitch_, origin_.y() + (k / columns_) * pitch_,
-            kCellPixels, kCellPixels};
+    const QRect twips(origin_.x() + (k % columns_) * pitch_, origin_.y() + (k / columns_) * pitch_,
+                      kCellTwips, kCellTwips);
+    return scaledRect(twips, zoomOf(this));
 }
 
 void GridOverlay::setTint(const std::vector<int> &cells, const QColor &colour)

@@ -11,6 +11,7 @@ namespace glintmark::ui {
 
 // Drawn over a grid of image cells, never taking the pointer: the cells an
 // armed stamp would cover, a keyboard cursor and a selected block.
+// The grid is given as GridInput's: origin and pitch in twips.
 class GridOverlay : public QWidget {
     Q_OBJECT
 public:

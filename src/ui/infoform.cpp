@@ -21,7 +21,7 @@ InfoForm::InfoForm(QWidget *parent) : QWidget(parent)
                        twipsRect(360, 240, 735, 375));
     current = new GlyphCell(-1, Frame4);
     current->setObjectName(QStringLiteral("current"));
-    current->move(px(480), px(720));
+    moveTwips(current, 480, 720);
     current->setLook({Picture::empty(), true, 405, 315});
 
     Frame1 = new CaptionFrame("Frame1", QStringLiteral("Other Options"), colour::darkRed,

@@ -1,9 +1,10 @@
 #pragma once
 
-// The logo a Glintmark that restarts (for a new zoom) hands to the one it
-// starts: its recovery data (codes, options, the logo's own file) in a small
-// file in the hand-over folder, named on the new process's command line
-// after kRestoreLogoFlag.
+// A logo handed from one Glintmark to one it starts: its recovery data
+// (codes, options, the logo's own file) in a small file in the hand-over
+// folder, named on the new process's command line after kRestoreLogoFlag.
+// The zoom no longer needs a restart; the flag is still honoured for
+// whoever starts Glintmark with it.
 
 #include "document/recovery.h"
 

@@ -53,17 +53,16 @@ int main(int argc, char *argv[])
     std::future<glintmark::Session> started = std::async(
         std::launch::async, [workingDir] { return glintmark::Session(workingDir); });
 
-    // Whole scale factors only, so the pixel art stays crisp; the zoom
-    // multiplies on top.
+    // Whole scale factors only, so the pixel art stays crisp; the
+    // composer's own zoom multiplies on top.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    // The settings (the zoom) are read before the application exists.
     QCoreApplication::setOrganizationName(QStringLiteral("Glintmark"));
     QCoreApplication::setApplicationName(QStringLiteral("Glintmark"));
     // A display that is named but cannot be reached ends in Qt's fatal
     // message: it is told the same way, with the same status.
     qt_handler = qInstallMessageHandler(no_display_handler);
-    const std::unique_ptr<QApplication> app = glintmark::ui::startZoomedApplication(argc, argv);
+    const std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(qt_handler);
     QApplication::setApplicationVersion(QString::fromUtf8(glintmark::kVersionShort.data(),
                                                           glintmark::kVersionShort.size()));
@@ -82,17 +81,17 @@ int main(int argc, char *argv[])
     dialogs.setOwner(&frame);
     frame.show();
     frame.reportSkippedFiles();
-    // A Glintmark restarted for a new zoom lays the logo it was handed on
-    // its field and offers nothing over it. Otherwise unsaved work from runs
+    // A Glintmark started with a logo handed over (kRestoreLogoFlag) lays
+    // it on its field and offers nothing over it. Otherwise unsaved work from runs
     // that ended abnormally comes first, then the logo named on the command
     // line (or by the desktop entry).
     const QStringList arguments = QApplication::arguments();
     if (const auto handed = glintmark::ui::handover_path(arguments)) {
         frame.restoreLogo(*handed);
     } else {
-        frame.offerRecovery();
+        frame.files().offerRecovery();
         if (arguments.size() == 2 && !arguments[1].startsWith(QLatin1Char('-')))
-            frame.openFileAsked(arguments[1]);
+            frame.files().openFileAsked(arguments[1]);
     }
     return app->exec();
 }

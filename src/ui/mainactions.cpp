@@ -4,6 +4,7 @@
 #include "ui/zoom.h"
 
 #include <QAction>
+#include <QVariant>
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QList>
@@ -57,6 +58,8 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
     // Its entries follow the settings; the file flows fill it.
     recentMenu = fileMenu->addMenu(QStringLiteral("Open &Recent"));
     recentMenu->setObjectName(QStringLiteral("recent_menu"));
+    importPictureAction = makeAction(this, fileMenu, QStringLiteral("Import &Picture..."),
+                                     "import_picture_action", {ctrl(Qt::Key_I)});
     fileMenu->addSeparator();
     saveAction = makeAction(this, fileMenu, QStringLiteral("&Save"), "save_action", {ctrl(Qt::Key_S)});
     saveAsAction = makeAction(this, fileMenu, QStringLiteral("Save &As..."), "save_as_action",
@@ -106,14 +109,21 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
     zoomMenu = viewMenu->addMenu(QStringLiteral("&Zoom"));
     zoomMenu->setObjectName(QStringLiteral("zoom_menu"));
     auto *zoomGroup = new QActionGroup(this);
-    for (int choice = kAutomaticZoom; choice <= kMaxZoom; ++choice) {
-        // The automatic entry names the factor it comes to once the menu
-        // knows the screen.
-        const QString text = choice == kAutomaticZoom ? QStringLiteral("&Automatic")
-                                                      : QStringLiteral("&%1x").arg(choice);
-        QAction *action = makeAction(this, zoomMenu, text, "zoom_choice_action");
+    // The fitting entry names the factor it comes to once the frame knows
+    // its room.
+    QAction *fit = makeAction(this, zoomMenu, QStringLiteral("&Fit to Window"), "zoom_fit_action");
+    fit->setCheckable(true);
+    fit->setActionGroup(zoomGroup);
+    zoomActions_.push_back(fit);
+    zoomMenu->addSeparator();
+    for (double choice : fixedZoomChoices()) {
+        QAction *action = makeAction(this, zoomMenu, QStringLiteral("&") + zoomText(choice),
+                                     "zoom_choice_action");
+        // One name for each factor: "zoom_1_5_action" is 1.5x.
+        action->setObjectName(QStringLiteral("zoom_%1_action").arg(zoomText(choice).chopped(1).replace(QLatin1Char('.'), QLatin1Char('_'))));
         action->setCheckable(true);
         action->setActionGroup(zoomGroup);
+        action->setData(choice);
         zoomActions_.push_back(action);
     }
     zoomMenu->addSeparator();
@@ -140,6 +150,12 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
         const Qt::Key digit = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i));
         QAction *action = makeAction(this, toolsMenu, QString::fromLatin1(toolTexts[i]), "tool_action",
                                      {ctrl(digit)});
+        // One name for each tool: "tool_filled_rectangle_action".
+        action->setObjectName(QStringLiteral("tool_%1_action")
+                                  .arg(QString::fromLatin1(tool_name(kTools[i]).data(),
+                                                           static_cast<int>(tool_name(kTools[i]).size()))
+                                           .toLower()
+                                           .replace(QLatin1Char(' '), QLatin1Char('_'))));
         action->setCheckable(true);
         action->setActionGroup(toolGroup);
         action->setIcon(toolIcon(kTools[i]));
@@ -179,11 +195,35 @@ QAction *MainActions::toolAction(Tool tool) const
     return nullptr;
 }
 
-QAction *MainActions::zoomAction(int choice) const
+void MainActions::fillRecentMenu(const QStringList &files)
 {
-    if (choice < kAutomaticZoom || choice > kMaxZoom)
-        return nullptr;
-    return zoomActions_[static_cast<std::size_t>(choice)];
+    recentMenu->clear();
+    int number = 1;
+    for (const QString &file : files) {
+        // The number is the mnemonic; the path is shown as it is.
+        const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(file)
+                                         : QStringLiteral("1&0 %1").arg(file);
+        QAction *entry = recentMenu->addAction(text);
+        connect(entry, &QAction::triggered, this, [this, file] { emit recentFileChosen(file); });
+        ++number;
+    }
+    if (!files.isEmpty())
+        recentMenu->addSeparator();
+    QAction *clear = recentMenu->addAction(QStringLiteral("Clear List"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, &MainActions::recentListCleared);
+    recentMenu->setEnabled(true);
+}
+
+QAction *MainActions::zoomAction(double choice) const
+{
+    if (choice == kFitToWindow)
+        return zoomActions_.front();
+    for (QAction *action : zoomActions_) {
+        if (action->data().isValid() && action->data().toDouble() == choice)
+            return action;
+    }
+    return nullptr;
 }
 
 } // namespace glintmark::ui

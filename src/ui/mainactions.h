@@ -3,6 +3,7 @@
 #include "core/tool.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -27,14 +28,18 @@ public:
 
     // The menus of the bar, left to right.
     std::vector<QMenu *> menus() const;
-    // The View > Zoom entry of a choice: kAutomaticZoom or a factor;
+    // The View > Zoom entry of a choice: kFitToWindow or a fixed factor;
     // nullptr outside them.
-    QAction *zoomAction(int choice) const;
+    QAction *zoomAction(double choice) const;
+    // Fills File > Open Recent with one numbered entry per file, then
+    // Clear List (disabled when there are none).
+    void fillRecentMenu(const QStringList &files);
 
     QMenu *fileMenu;
     QAction *newAction;
     QAction *openAction;
     QMenu *recentMenu;
+    QAction *importPictureAction; // Picture to Logo
     QAction *saveAction;
     QAction *saveAsAction;
     QAction *exportAction;
@@ -81,6 +86,12 @@ public:
     // Escape: cancels a stroke, else drops the selection, else leaves stamp
     // mode. No menu shows it.
     QAction *escapeAction;
+
+signals:
+    // An Open Recent entry was chosen.
+    void recentFileChosen(const QString &file);
+    // Open Recent > Clear List was chosen.
+    void recentListCleared();
 
 private:
     std::vector<QAction *> zoomActions_;

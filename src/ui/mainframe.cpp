@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,6 +52,11 @@
 namespace glintmark::ui {
 
 namespace {
+
+QString fromPath(const std::filesystem::path &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
 
 QString fromUtf8(const std::string &text)
 {
@@ -72,7 +78,7 @@ PointerButton pointerButton(Qt::MouseButton button)
 // Cells of the logo field and of the 4 x 10 grids stand 240 twips apart,
 // the first at 120, 240 in their frame.
 constexpr int kPitchTwips = 240;
-const QPoint kGridOrigin(px(120), px(240));
+const QPoint kGridOrigin(120, 240);
 
 } // namespace
 
@@ -140,15 +146,17 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
     edit_form = new EditForm(client_);
     glintmark = new OutputView(client_);
 
-    recovery_ = std::make_unique<RecoveryStore>(RecoveryStore::defaultFolder());
-    recoveryTimer_ = new QTimer(this);
-    recoveryTimer_->setObjectName(QStringLiteral("recovery_timer"));
-    recoveryTimer_->setSingleShot(true);
-    // Unsaved work reaches the recovery file at most once a second.
-    recoveryTimer_->setInterval(1000);
-    connect(recoveryTimer_, &QTimer::timeout, this, &MainFrame::writeRecovery);
-
     actions_ = new MainActions(this, menuBar_);
+    files_ = new FileController(
+        session_, dialogs_, workingDir_, *actions_,
+        {[this](const Changes &changes) { apply(changes); },
+         [this] {
+             syncOptions();
+             views_->syncPreview();
+         },
+         [this](const QString &trouble) { showRecoveryTrouble(trouble); }},
+        this);
+    views_ = new ViewController(session_, dialogs_, *files_, this);
     connectActions();
     connectControls();
     connectGrids();
@@ -198,13 +206,11 @@ QLabel *MainFrame::positionLine() const
 void MainFrame::connectActions()
 {
     const MainActions &a = *actions_;
-    connect(a.newAction, &QAction::triggered, this, &MainFrame::newLogo);
-    connect(a.openAction, &QAction::triggered, this, &MainFrame::openLogo);
-    connect(a.recentMenu, &QMenu::aboutToShow, this, &MainFrame::rebuildRecentMenu);
-    rebuildRecentMenu();
-    connect(a.saveAction, &QAction::triggered, this, [this] { saveLogo(); });
-    connect(a.saveAsAction, &QAction::triggered, this, [this] { saveLogoAs(); });
-    connect(a.exportAction, &QAction::triggered, this, [this] { exportLogoPng(); });
+    connect(a.newAction, &QAction::triggered, files_, &FileController::newLogo);
+    connect(a.openAction, &QAction::triggered, files_, &FileController::openLogo);
+    connect(a.saveAction, &QAction::triggered, files_, [this] { files_->saveLogo(); });
+    connect(a.saveAsAction, &QAction::triggered, files_, [this] { files_->saveLogoAs(); });
+    connect(a.exportAction, &QAction::triggered, views_, [this] { views_->exportLogoPng(); });
     connect(a.quitAction, &QAction::triggered, this, [this] { close(); });
 
     connect(a.undoAction, &QAction::triggered, this, &MainFrame::undo);
@@ -216,7 +222,15 @@ void MainFrame::connectActions()
     connect(a.selectAllAction, &QAction::triggered, this, compose(&ComposeController::selectAll));
     connect(a.copyAction, &QAction::triggered, this, compose(&ComposeController::copyBlock));
     connect(a.cutAction, &QAction::triggered, this, compose(&ComposeController::cutBlock));
-    connect(a.pasteAction, &QAction::triggered, this, compose(&ComposeController::pasteBlock));
+    // ---- Picture to Logo (mainframe_picture.cpp): a picture pasted from
+    // another program opens it.
+    connect(a.importPictureAction, &QAction::triggered, this, &MainFrame::importPicture);
+    connect(a.pasteAction, &QAction::triggered, this, [this] {
+        if (!pastePicture())
+            compose_->pasteBlock();
+    });
+    setAcceptDrops(true);
+    // ---- End of Picture to Logo.
     connect(a.deleteAction, &QAction::triggered, this, compose(&ComposeController::deleteBlock));
     connect(a.centreAction, &QAction::triggered, this, compose(&ComposeController::centreLogo));
     connect(a.shiftLeftAction, &QAction::triggered, this, [this] { compose_->shiftColumns(false); });
@@ -225,8 +239,9 @@ void MainFrame::connectActions()
     connect(a.newFromSelectionAction, &QAction::triggered, this,
             compose(&ComposeController::newFromSelection));
 
-    connect(a.previewAction, &QAction::triggered, this, &MainFrame::showConsolePreview);
-    for (int choice = kAutomaticZoom; choice <= kMaxZoom; ++choice)
+    connect(a.previewAction, &QAction::triggered, views_, &ViewController::showConsolePreview);
+    connect(a.zoomAction(kFitToWindow), &QAction::triggered, this, [this] { chooseZoom(kFitToWindow); });
+    for (double choice : fixedZoomChoices())
         connect(a.zoomAction(choice), &QAction::triggered, this, [this, choice] { chooseZoom(choice); });
     connect(a.zoomInAction, &QAction::triggered, this, [this] { stepZoom(+1); });
     connect(a.zoomOutAction, &QAction::triggered, this, [this] { stepZoom(-1); });
@@ -291,7 +306,7 @@ void MainFrame::connectControls()
 
 void MainFrame::connectGrids()
 {
-    const int pitch = px(kPitchTwips);
+    const int pitch = kPitchTwips;
     QWidget *field = logo_field_form->Frame3;
     for (int k = 0; k < logo_field_form->select.size(); ++k)
         logo_field_form->select.at(k)->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -368,6 +383,11 @@ int MainFrame::chromeHeight() const
     return menuBar_->sizeHint().height() + statusLine_->height();
 }
 
+QSize MainFrame::chromeSize() const
+{
+    return {stripWidth(), chromeHeight()};
+}
+
 void MainFrame::setOuterSize(int widthTwips, int heightTwips)
 {
     wantedOuterSize_ = QSize(px(widthTwips), px(heightTwips));
@@ -376,8 +396,8 @@ void MainFrame::setOuterSize(int widthTwips, int heightTwips)
     // once they are (see event).
     outerSizePending_ = !isVisible();
     clientSize_ = wantedOuterSize_ - decorationSize();
-    resize(clientSize_ + QSize(stripWidth(), chromeHeight()));
-    placeChrome();
+    // The composer keeps its zoom from one layout to the other.
+    sizeFrameFor(zoom_);
     // A layout that makes the frame larger keeps it on the screen.
     QMetaObject::invokeMethod(this, &MainFrame::keepOnScreen, Qt::QueuedConnection);
 }
@@ -392,10 +412,10 @@ void MainFrame::fitOuterSize()
     if (!isVisible() || !isNormalState() || !wantedOuterSize_.isValid())
         return;
     clientSize_ = wantedOuterSize_ - decorationSize();
-    const QSize inner = clientSize_ + QSize(stripWidth(), chromeHeight());
-    if (size() != inner)
-        resize(inner);
-    placeChrome();
+    // At start-up: the largest step of the choice that the screen has room
+    // for, and less than 1x only where not even that fits.
+    sizeFrameFor(startingZoom(clientSize_, roomOnScreen(),
+                              zoomChoice_ == kFitToWindow ? kMaxZoom : zoomChoice_));
     keepOnScreen();
 }
 
@@ -404,21 +424,31 @@ void MainFrame::placeChrome()
     const int menuHeight = menuBar_->sizeHint().height();
     const int statusHeight = statusLine_->height();
     menuBar_->setGeometry(0, 0, width(), menuHeight);
-    // Between the bars the client area keeps its designed size: a larger
-    // frame (maximised, full screen) shows it centred on black, a smaller
-    // one cuts it at the right and the bottom.
-    const QRect between(0, menuHeight, width(), std::max(0, height() - menuHeight - statusHeight));
-    QRect client = centredClient(between, clientSize_);
-    client.setHeight(std::min(client.height(), between.height()));
-    // The tool strip stands left of the client area, never over it.
-    const int strip = stripWidth();
-    if (client.left() < strip)
-        client.moveLeft(strip);
+    // Between the bars, right of the tool strip, the composer is drawn at
+    // the largest factor that fits (or the fixed one chosen, where it fits),
+    // centred on black.
+    const QRect room = clientRoom();
+    const double zoom = effectiveZoom(zoomChoice_, clientSize_, room.size());
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        setZoom(client_, zoom_);
+    }
+    QRect client = centredClient(room, scaledSize(clientSize_, zoom_));
+    client.setHeight(std::min(client.height(), room.height()));
     client_->setGeometry(client);
+    // The tool strip stands left of the composer, never over it, and keeps
+    // its own size.
     if (toolStrip_)
-        toolStrip_->setGeometry(0, menuHeight, strip,
-                                std::min(toolStrip_->sizeHint().height(), between.height()));
-    statusLine_->setGeometry(0, between.y() + between.height(), width(), statusHeight);
+        toolStrip_->setGeometry(0, room.y(), room.x(), std::min(toolStrip_->sizeHint().height(), room.height()));
+    statusLine_->setGeometry(0, room.y() + room.height(), width(), statusHeight);
+}
+
+QRect MainFrame::clientRoom() const
+{
+    const int menuHeight = menuBar_->sizeHint().height();
+    const int strip = stripWidth();
+    return {strip, menuHeight, std::max(0, width() - strip),
+            std::max(0, height() - menuHeight - statusLine_->height())};
 }
 
 void MainFrame::resizeEvent(QResizeEvent *event)
@@ -431,7 +461,7 @@ void MainFrame::showChild(QWidget *window, int leftTwips, int topTwips)
 {
     window->show();
     window->raise();
-    window->move(px(leftTwips), px(topTwips));
+    moveTwips(window, leftTwips, topTwips);
 }
 
 void MainFrame::show_compose_layout()
@@ -441,7 +471,7 @@ void MainFrame::show_compose_layout()
 
     edit_form->hide();
     edit_form->setEnabled(false);
-    edit_form->move(px(120), px(4000));
+    moveTwips(edit_form, 120, 4000);
 
     const std::initializer_list<QWidget *> options = {info_form->Frame1, info_form->Command1,
                                                       info_form->Command2, info_form->Command3};
@@ -485,11 +515,11 @@ void MainFrame::show_edit_layout()
 
     edit_form->setEnabled(true);
     showChild(edit_form, 120, 3650);
-    info_form->move(px(3000), px(3750));
+    moveTwips(info_form, 3000, 3750);
 
     if (isNormalState()) {
         setOuterSize(7650, 6800);
-        vorad_logo->move(px(-460), vorad_logo->y());
+        moveTwips(vorad_logo, -460, designedPlace(vorad_logo).y());
     }
     shownLayout_ = Layout::Edit;
 }
@@ -521,17 +551,57 @@ bool MainFrame::event(QEvent *event)
 void MainFrame::closeEvent(QCloseEvent *event)
 {
     // While the overwrite question is open the frame is disabled and stays.
-    if (confirm_ || (!restarting_ && !maybeSave())) {
+    if (confirm_ || !files_->maybeSave()) {
         event->ignore();
         return;
     }
-    recoveryTimer_->stop();
-    recovery_->remove();
+    files_->closing();
     settings::setFramePosition(pos());
     event->accept();
 }
 
 // ---- Drawing the state ----------------------------------------------------
+
+void MainFrame::updateTitle()
+{
+    const std::filesystem::path &file = session_.logoFile();
+    const QString title = file.empty()
+        ? QStringLiteral("Glintmark v1.2[*]")
+        : QFileInfo(fromPath(file)).fileName() + QStringLiteral("[*] - Glintmark v1.2");
+    if (windowTitle() != title)
+        setWindowTitle(title);
+    setWindowModified(session_.isModified());
+}
+
+void MainFrame::syncOptions()
+{
+    const Session::LogoOptions &options = session_.options();
+    const QSignalBlocker a(info_form->Option1), b(info_form->Option2), c(info_form->ignorename);
+    info_form->Option1->setChecked(options.command == Command::Say);
+    info_form->Option2->setChecked(options.command == Command::SayTeam);
+    info_form->ignorename->setChecked(options.name == NameChoice::WithoutName);
+}
+
+void MainFrame::optionsChanged()
+{
+    // The options have no action of their own; they are read at each save
+    // and kept with unsaved work.
+    session_.setOptions(info_form->Option1->isChecked() ? Command::Say : Command::SayTeam,
+                        info_form->ignorename->isChecked() ? NameChoice::WithoutName
+                                                           : NameChoice::WithName);
+    files_->logoChanged();
+    views_->syncPreview();
+}
+
+void MainFrame::showRecoveryTrouble(const QString &trouble)
+{
+    // Said once when it starts failing, in the status line and in the
+    // title's tool tip, which keeps it while it lasts.
+    if (!trouble.isEmpty())
+        statusLine_->setText(trouble);
+    statusLine_->setToolTip(trouble);
+    vorad_logo->setToolTip(trouble);
+}
 
 void MainFrame::apply(const Changes &changes)
 {
@@ -553,7 +623,7 @@ void MainFrame::apply(const Changes &changes)
     if (changes.list)
         syncList();
     if (changes.preview) {
-        const GridView &preview = session_.predefs().library.preview();
+        const GridView &preview = session_.library().preview();
         pre_def_form->predef.show(preview.cells);
         setLabelText(pre_def_form->predef_width, preview.width_text);
         setLabelText(pre_def_form->predef_height, preview.height_text);
@@ -571,10 +641,10 @@ void MainFrame::apply(const Changes &changes)
         syncStatus();
     if (changes.modified) {
         updateTitle();
-        recoveryChanged();
+        files_->logoChanged();
     }
     if (changes.scripts)
-        syncPreview();
+        views_->syncPreview();
     syncActions();
 }
 
@@ -589,11 +659,12 @@ void MainFrame::syncAll()
 
 void MainFrame::syncEditor()
 {
-    const PredefDraft &draft = session_.predefs().draft;
-    edit_form->predef.show(draft.grid.cells);
-    setLabelText(edit_form->predef_width, draft.grid.width_text);
-    setLabelText(edit_form->predef_height, draft.grid.height_text);
-    const QString name = fromUtf8(draft.predef.name);
+    const CharacterEditor &editor = session_.editor();
+    const GridView grid = editor.view();
+    edit_form->predef.show(grid.cells);
+    setLabelText(edit_form->predef_width, grid.width_text);
+    setLabelText(edit_form->predef_height, grid.height_text);
+    const QString name = fromUtf8(editor.name());
     if (edit_form->File_Name->text() != name)
         edit_form->File_Name->setText(name);
 }
@@ -631,7 +702,7 @@ void MainFrame::syncList()
     // The model has already run the steps of a selection; drawing it must
     // not run them again.
     const QSignalBlocker blocker(list);
-    const PredefLibrary &library = session_.predefs().library;
+    const PredefLibrary &library = session_.library();
     const int count = library.size();
     for (int i = 0; i < count; ++i) {
         const QString name = fromUtf8(library.entry(i).predef.name);
@@ -725,10 +796,13 @@ void MainFrame::showToolStrip(bool shown)
 {
     settings::setToolStripShown(shown);
     toolStrip_->setVisible(shown);
-    // The frame grows or shrinks by the strip; the client area stays.
+    // The frame grows or shrinks by the strip; the composer keeps its zoom.
+    setMinimumSize(minimumFrameSize());
     if (isNormalState() && wantedOuterSize_.isValid())
-        resize(clientSize_ + QSize(stripWidth(), chromeHeight()));
-    placeChrome();
+        sizeFrameFor(zoom_);
+    else
+        placeChrome();
+    syncZoomMenu();
 }
 
 void MainFrame::syncPicked()
@@ -835,10 +909,7 @@ void MainFrame::select_Click(int k, Qt::MouseButton button)
 // Command1_Click: "Save", the chosen script into a .cfg file.
 void MainFrame::Command1_Click()
 {
-    const auto chosen = dialogs_.askSavePath(kLogoScriptFile.defaultName(), dialogFolder());
-    if (!chosen || chosen->isEmpty())
-        return; // cancelled: nothing is written and nothing is said
-    writeLogo(withScriptSuffix(*chosen), false);
+    files_->saveScript();
 }
 
 // Command2_Click: "Quit".
@@ -868,7 +939,7 @@ void MainFrame::predef_list_Click()
 // Command4_Click: "Use", the selected character becomes the brush.
 void MainFrame::Command4_Click()
 {
-    const std::optional<Predef> used = session_.predefs().library.selected();
+    const std::optional<Predef> used = session_.library().selected();
     tools_->stampArmed(used ? used->name : std::string());
     apply(session_.useSelected());
 }
@@ -934,7 +1005,7 @@ void MainFrame::openQuestion(const QString &note)
     // A question is no modal dialog: the frame goes down and is disabled
     // until the answer.
     showMinimized();
-    confirm_ = new ConfirmWindow(session_.predefs().compare, this, note);
+    confirm_ = new ConfirmWindow(session_.editor().compare(), this, note);
     connect(confirm_->yes_edit, &QPushButton::clicked, this, &MainFrame::yes_edit_Click);
     connect(confirm_->no_edit, &QPushButton::clicked, this, &MainFrame::no_edit_Click);
     connect(confirm_, &ConfirmWindow::closedUnanswered, this, &MainFrame::no_edit_Click);

@@ -2,10 +2,13 @@
 
 #include "core/changes.h"
 #include "core/filestamp.h"
+#include "core/rgbimage.h"
 #include "document/session.h"
+#include "ui/filecontroller.h"
 #include "ui/mainactions.h"
+#include "ui/zoom.h"
+#include "ui/viewcontroller.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,18 +18,18 @@
 #include <memory>
 #include <vector>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QMenuBar;
-class QTimer;
 class QToolBar;
 
 namespace glintmark::ui {
 
 class BigTextWindow;
 class ComposeController;
+class PictureToLogoWindow;
 class ConfirmWindow;
-class ConsolePreviewWindow;
-class RecoveryStore;
 class Dialogs;
 class EditForm;
 class GridInput;
@@ -64,8 +67,10 @@ public:
     const Session &session() const { return session_; }
     const State &state() const { return session_.state(); }
     const LoadReport &loadReport() const { return session_.loadReport(); }
-    // The predefined characters: list, selection, preview, editor draft.
-    const PredefWorkspace &predefs() const { return session_.predefs(); }
+    // The predefined characters: list, selection, preview.
+    const PredefLibrary &library() const { return session_.library(); }
+    // The character editor: drawing, name, the entry it edits.
+    const CharacterEditor &editor() const { return session_.editor(); }
     // The overwrite question, while it is open.
     ConfirmWindow *confirmWindow() const;
 
@@ -76,25 +81,11 @@ public:
     void show_compose_layout();
     void show_edit_layout();
 
-    // ---- The logo as a file.
-    // Opens a logo script; false, with one message naming the line and the
-    // reason, when it is refused (the logo then stays as it was).
-    bool openFile(const QString &path);
-    // The same, after the unsaved-change question.
-    bool openFileAsked(const QString &path) { return maybeSave() && openFile(path); }
-    // At start: offers to restore unsaved work that runs left behind: the
-    // newest few, one after another until one is restored.
-    void offerRecovery();
-    RecoveryStore &recovery() { return *recovery_; }
-    // Tests hand in a store whose folder answers as they need.
-    void setRecoveryStore(std::unique_ptr<RecoveryStore> store);
+    // The logo as a file: opening, saving, Open Recent, recovery.
+    FileController &files() const { return *files_; }
 
-    // ---- Seeing the logo as the game shows it, and as a picture.
-    // The Console Preview window (made when first shown).
-    ConsolePreviewWindow *consolePreview() const { return consolePreview_; }
-    void showConsolePreview();
-    // File > Export PNG: false when nothing was written.
-    bool exportLogoPng();
+    // The logo as the game shows it, and as a picture.
+    ViewController &views() const { return *views_; }
 
     // The designed client area, between the menu bar and the status line.
     QWidget *clientArea() const { return client_; }
@@ -126,34 +117,58 @@ public:
     // status line.
     QLabel *positionLine() const;
 
+    // ---- Picture to Logo (mainframe_picture.cpp): File > Import Picture,
+    // a dropped picture, a pasted picture.
+    // The Picture to Logo window while it is open.
+    PictureToLogoWindow *pictureWindow() const;
+    // Opens the window for the picture in a file; false, with one message,
+    // when the file is refused.
+    bool importPictureFile(const QString &path);
+    // ---- End of Picture to Logo.
+
 protected:
     bool event(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
     // ---- Zoom, full screen, placement on the screen and the focus marks
     // (mainframe_zoom.cpp).
 public:
-    // Keeps the choice; when it comes to another factor than the running
-    // one, asks to restart Glintmark with the logo kept.
-    void chooseZoom(int choice);
-    // Ctrl++ and Ctrl+-: the next factor up or down that fits the screen.
-    void stepZoom(int delta);
-    // Lays the logo a restarting Glintmark handed on (kRestoreLogoFlag) on
+    // Keeps the choice (kFitToWindow or a fixed factor) and shows it at
+    // once: a frame in its normal state takes the size of a fixed factor.
+    void chooseZoom(double choice);
+    // Ctrl++ and Ctrl+-: the next fixed factor up or down that the frame
+    // has room for.
+    void stepZoom(int direction);
+    // The factor the composer is drawn at now.
+    double zoom() const { return zoom_; }
+    // Lays a logo handed over by another Glintmark (kRestoreLogoFlag) on
     // the field; false when `path` holds no such logo.
     bool restoreLogo(const QString &path);
     // Places the frame wholly on the screen it is on.
     void keepOnScreen();
-    // Starts the new Glintmark of a restart with these arguments; true when
-    // it started. Tests put a recorder here.
-    std::function<bool(const QStringList &arguments)> startProcess;
 
 private:
     void setUpZoom();
     void syncZoomMenu();
-    void restartWithLogo();
-    // Closing for a restart that carries the logo on: no question to save.
-    bool restarting_ = false;
+    // Where the composer may stand: between the menu bar and the status
+    // line, right of the tool strip. The zoom that fits is worked out from this room, not from the
+    // frame.
+    QRect clientRoom() const;
+    // The room the frame's screen leaves the composer in the normal state.
+    QSize roomOnScreen() const;
+    // The least frame that shows every control: the composer at its least
+    // zoom and the parts around it.
+    QSize minimumFrameSize() const;
+    // The largest factor the frame has room for as it stands.
+    double zoomLimit() const;
+    // Sizes a frame in its normal state for the composer at `zoom`, never
+    // beyond its screen.
+    void sizeFrameFor(double zoom);
+    double zoomChoice_ = kFitToWindow;
+    double zoom_ = 1;
     // ---- End of zoom.
 
 private:
@@ -183,23 +198,13 @@ private:
     void no_edit_Click();
 
     void connectActions();
-    void rebuildRecentMenu();
-    void newLogo();
-    void openLogo();
-    // File > Save: to the logo's own file, else as Save As. False when
-    // nothing was written.
-    bool saveLogo();
-    bool saveLogoAs();
-    bool writeLogo(const QString &path, bool ownFile);
-    // Asks before unsaved work is dropped; false for Cancel or a failed save.
-    bool maybeSave();
     void updateTitle();
     void syncOptions();
     void optionsChanged();
-    void recoveryChanged();
-    void writeRecovery();
+    // Unsaved work cannot be kept for recovery: the status line and the
+    // title's tool tip say why; empty once it can again.
+    void showRecoveryTrouble(const QString &trouble);
     void restorePosition();
-    QString dialogFolder() const;
     void connectControls();
     void connectGrids();
     void undo();
@@ -226,10 +231,14 @@ private:
 
     bool isNormalState() const;
     // Sets the size of the whole frame, title bar and borders included, as
-    // designed; the menu bar and the status line come on top.
+    // designed, times the composer's zoom; the menu bar, the status line
+    // and the tool strip come on top.
     void setOuterSize(int widthTwips, int heightTwips);
     QSize decorationSize() const;
     int chromeHeight() const;
+    // What the frame holds besides the composer: the tool strip's width
+    // and the height of the bars above and below.
+    QSize chromeSize() const;
     void fitOuterSize();
     void placeChrome();
     void showChild(QWidget *window, int leftTwips, int topTwips);
@@ -253,16 +262,8 @@ private:
     GridOverlay *fieldOverlay_;
     GridInput *editorInput_;
     int hoverCell_ = -1;
-    std::unique_ptr<RecoveryStore> recovery_;
-    ConsolePreviewWindow *consolePreview_ = nullptr;
-    void syncPreview();
-    QTimer *recoveryTimer_;
-    // Recovery could not be written last time (said once, until it can).
-    bool recoveryFailing_ = false;
-    // The files this run opened or saved, as they were then: Save asks
-    // before it replaces one that another program changed since, or one
-    // this run never saw.
-    QHash<QString, FileStamp> seenFiles_;
+    FileController *files_ = nullptr;
+    ViewController *views_ = nullptr;
     // The cursor, typing, blocks and Big Text of the logo field; gone
     // before the frame's windows are.
     std::unique_ptr<ComposeController> compose_;
@@ -270,6 +271,14 @@ private:
     QToolBar *toolStrip_ = nullptr;
     PaletteKeys *specialKeys_ = nullptr;
     PaletteKeys *lettersKeys_ = nullptr;
+    // ---- Picture to Logo (mainframe_picture.cpp).
+    void importPicture();
+    // Ctrl+V with a picture on the clipboard and no block: true when it
+    // went to Picture to Logo.
+    bool pastePicture();
+    void openPictureWindow(const RgbImage &picture);
+    QPointer<PictureToLogoWindow> pictureWindow_;
+    // ---- End of Picture to Logo.
 };
 
 } // namespace glintmark::ui

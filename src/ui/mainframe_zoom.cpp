@@ -1,20 +1,25 @@
-// The main frame's zoom menu, full screen, its place on the screen, the
-// restart that hands the logo on, and the focus marks and Tab order.
+// The main frame's live zoom, full screen, its place on the screen, the
+// logo another Glintmark hands over, and the focus marks and Tab order.
 
 #include "ui/mainframe.h"
-
 #include "ui/dialogs.h"
+
+#include "ui/controls.h"
 #include "ui/focusmark.h"
 #include "ui/logohandover.h"
 #include "ui/mainactions.h"
+#include "ui/settings.h"
 #include "ui/taborder.h"
 #include "ui/zoom.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <QFile>
-#include <QProcess>
+#include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace glintmark::ui {
 
@@ -23,71 +28,80 @@ void MainFrame::setUpZoom()
     FocusMark::installEverywhere();
     new TabOrderKeeper(client_);
 
-    startProcess = [dir = workingDir_](const QStringList &arguments) {
-        return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments,
-                                       QString::fromStdString(dir.string()));
-    };
-
+    zoomChoice_ = savedZoomChoice();
+    setMinimumSize(minimumFrameSize());
     syncZoomMenu();
+}
+
+QSize MainFrame::minimumFrameSize() const
+{
+    // Never smaller than the composer at its least zoom, so every control
+    // stays on show; the bars above and below and the tool strip keep their
+    // own size.
+    return scaledSize(QSize(px(10665), px(7770)), kLeastZoom) + chromeSize();
+}
+
+QSize MainFrame::roomOnScreen() const
+{
+    if (!screen())
+        return scaledSize(clientSize_, kMaxZoom);
+    return screen()->availableGeometry().size() - decorationSize() - chromeSize();
+}
+
+double MainFrame::zoomLimit() const
+{
+    // A frame in its normal state grows up to its screen; a maximised or
+    // full-screen one keeps the room it has.
+    const QSize room = isNormalState() ? roomOnScreen() : clientRoom().size();
+    return fittingZoom(clientSize_, room);
+}
+
+void MainFrame::sizeFrameFor(double zoom)
+{
+    if (isNormalState()) {
+        QSize inner = scaledSize(clientSize_, zoom) + chromeSize();
+        if (screen())
+            inner = inner.boundedTo(screen()->availableGeometry().size() - decorationSize());
+        if (size() != inner)
+            resize(inner);
+    }
+    placeChrome();
 }
 
 void MainFrame::syncZoomMenu()
 {
-    // Factors that do not fit the screen the frame is on are offered
-    // disabled: chosen, they would shrink to one that fits anyway.
-    const int fits = largestFittingZoom(designedFrameSize(), availableAt1x(screen()));
-    const int choice = savedZoomChoice();
-    for (int k = kAutomaticZoom; k <= kMaxZoom; ++k) {
-        actions_->zoomAction(k)->setChecked(k == choice);
-        actions_->zoomAction(k)->setEnabled(k <= fits);
+    // Factors the frame has no room for are offered disabled: chosen, they
+    // would shrink to the one that fits anyway.
+    const double limit = zoomLimit();
+    for (double choice : fixedZoomChoices()) {
+        QAction *action = actions_->zoomAction(choice);
+        action->setChecked(choice == zoomChoice_);
+        action->setEnabled(choice <= std::max(limit, kMinZoom));
     }
-    actions_->zoomAction(kAutomaticZoom)->setText(QStringLiteral("&Automatic (%1x)").arg(fits));
+    QAction *fit = actions_->zoomAction(kFitToWindow);
+    fit->setChecked(zoomChoice_ == kFitToWindow);
+    fit->setText(QStringLiteral("&Fit to Window (%1)")
+                     .arg(zoomText(zoomChoice_ == kFitToWindow ? zoom_ : fittingZoom(clientSize_, clientRoom().size()))));
 }
 
-void MainFrame::chooseZoom(int choice)
+void MainFrame::chooseZoom(double choice)
 {
+    zoomChoice_ = choice;
     saveZoomChoice(choice);
+    if (choice != kFitToWindow && isNormalState()) {
+        sizeFrameFor(choice);
+        keepOnScreen();
+    } else {
+        placeChrome();
+    }
     syncZoomMenu();
-    const int wanted = effectiveZoom(choice, designedFrameSize(), availableAt1x(screen()));
-    if (wanted == activeZoom())
-        return;
-    const QString question =
-        QStringLiteral("Glintmark shows the new zoom (%1x) when it starts again.\n\n"
-                       "Restart Glintmark now? The logo on the field is kept.")
-            .arg(wanted);
-    if (dialogs_.askRestart(question))
-        restartWithLogo();
 }
 
-void MainFrame::stepZoom(int delta)
+void MainFrame::stepZoom(int direction)
 {
-    const QSize frame = designedFrameSize();
-    const QSize available = availableAt1x(screen());
-    const int now = effectiveZoom(savedZoomChoice(), frame, available);
-    const int next = std::clamp(now + delta, 1, largestFittingZoom(frame, available));
-    if (next != now)
+    const double next = steppedZoom(zoom_, direction, std::max(zoomLimit(), kMinZoom));
+    if (next != zoom_)
         chooseZoom(next);
-}
-
-void MainFrame::restartWithLogo()
-{
-    // The logo goes across as unsaved work does (codes, options, its own
-    // file), so nothing is asked about saving it first.
-    const std::optional<QString> path = write_handover(session_.recoveryData());
-    if (!path) {
-        dialogs_.message(QStringLiteral("The logo could not be kept for a restart, so Glintmark "
-                                        "goes on at this zoom. The new zoom shows at the next start."));
-        return;
-    }
-    if (!startProcess || !startProcess({QString::fromLatin1(kRestoreLogoFlag), *path})) {
-        QFile::remove(*path);
-        dialogs_.message(QStringLiteral("Glintmark could not be started again, so it goes on at "
-                                        "this zoom. The new zoom shows at the next start."));
-        return;
-    }
-    restarting_ = true;
-    if (!close())
-        restarting_ = false;
 }
 
 bool MainFrame::restoreLogo(const QString &path)
@@ -101,8 +115,24 @@ bool MainFrame::restoreLogo(const QString &path)
     }
     apply(session_.restoreLogo(*data));
     syncOptions();
-    recoveryChanged();
+    files_->logoChanged();
     return true;
+}
+
+void MainFrame::restorePosition()
+{
+    const std::optional<QPoint> kept = settings::framePosition();
+    if (!kept)
+        return;
+    // Never off screen: the frame goes where it was, moved inside the screen
+    // that holds that place (or the primary one).
+    QScreen *screen = QGuiApplication::screenAt(*kept);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(placeOnScreen(QRect(*kept, frameGeometry().size()), area));
 }
 
 void MainFrame::keepOnScreen()

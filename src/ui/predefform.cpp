@@ -32,7 +32,9 @@ PreDefForm::PreDefForm(QWidget *parent) : QWidget(parent)
 
     predef_list = new QListWidget(Frame5);
     predef_list->setObjectName(QStringLiteral("predef_list"));
-    predef_list->setGeometry(twipsRect(120, 1440, 2295, 1230));
+    // 30 twips shorter than first drawn, so that its bottom meets the buttons
+    // below instead of running under them.
+    placeTwips(predef_list, 120, 1440, 2295, 1200);
     predef_list->setSelectionMode(QAbstractItemView::SingleSelection);
     predef_list->setToolTip(QStringLiteral("Click a character to see it above"));
     predef_list->viewport()->installEventFilter(this);

@@ -17,7 +17,7 @@ const QString kDefaultPlayerName = QStringLiteral("player");
 const QString kConsoleWidth = QStringLiteral("preview/width");
 constexpr int kDefaultConsoleWidth = 40;
 const QString kZoom = QStringLiteral("view/zoom");
-constexpr int kDefaultZoom = kAutomaticZoom;
+constexpr double kDefaultZoom = kFitToWindow;
 const QString kToolStrip = QStringLiteral("view/toolStrip");
 constexpr bool kDefaultToolStrip = true;
 const QString kSkipBlanks = QStringLiteral("tools/skipBlankCells");
@@ -96,16 +96,16 @@ void setConsoleWidth(int width)
     QSettings().setValue(kConsoleWidth, width);
 }
 
-std::optional<int> zoomChoice()
+std::optional<double> zoomChoice()
 {
     bool ok = false;
-    const int choice = QSettings().value(kZoom, kDefaultZoom).toInt(&ok);
+    const double choice = QSettings().value(kZoom, kDefaultZoom).toDouble(&ok);
     if (!ok)
         return std::nullopt;
     return choice;
 }
 
-void setZoomChoice(int choice)
+void setZoomChoice(double choice)
 {
     QSettings().setValue(kZoom, choice);
 }

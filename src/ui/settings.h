@@ -38,10 +38,10 @@ void setPlayerName(const QString &name);
 int consoleWidth();
 void setConsoleWidth(int width);
 
-// The zoom choice (automatic while unset); nothing when the kept value is
-// no number.
-std::optional<int> zoomChoice();
-void setZoomChoice(int choice);
+// The zoom choice (fit to the window while unset); nothing when the kept
+// value is no number.
+std::optional<double> zoomChoice();
+void setZoomChoice(double choice);
 
 // Whether the tool strip is shown (shown while unset).
 bool toolStripShown();

@@ -1,45 +1,97 @@
 #include "ui/zoom.h"
 
-#include "ui/controls.h"
 #include "ui/settings.h"
-#include "ui/toolstrip.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMenuBar>
-#include <QScreen>
-#include <QToolBar>
+#include <QString>
 
 #include <algorithm>
-#include <vector>
+#include <cmath>
 
 namespace glintmark::ui {
 
 namespace {
 
-const char kScaleVariable[] = "QT_SCALE_FACTOR";
+// Factors are kept in hundredths: a frame sized for one comes back to it.
+constexpr int kHundredths = 100;
 
-int activeZoom_ = 1;
+bool fits(QSize canvas, double zoom, QSize room)
+{
+    const QSize scaled = scaledSize(canvas, zoom);
+    return scaled.width() <= room.width() && scaled.height() <= room.height();
+}
+
+bool isFixedChoice(double choice)
+{
+    const double steps = choice / kZoomStep;
+    return choice >= kMinZoom && choice <= kMaxZoom && std::abs(steps - std::round(steps)) < 1e-9;
+}
 
 } // namespace
 
-int largestFittingZoom(QSize frame, QSize available)
+std::vector<double> fixedZoomChoices()
 {
-    if (frame.isEmpty())
-        return 1;
-    int zoom = kMaxZoom;
-    while (zoom > 1
-           && (frame.width() * zoom > available.width() || frame.height() * zoom > available.height()))
-        --zoom;
-    return zoom;
+    std::vector<double> choices;
+    for (double zoom = kMinZoom; zoom <= kMaxZoom + 1e-9; zoom += kZoomStep)
+        choices.push_back(zoom);
+    return choices;
 }
 
-int effectiveZoom(int choice, QSize frame, QSize available)
+QString zoomText(double zoom)
 {
-    const int fits = largestFittingZoom(frame, available);
-    if (choice < 1 || choice > kMaxZoom)
-        return fits;
-    return std::min(choice, fits);
+    return QString::number(zoom, 'g', 3) + QLatin1Char('x');
+}
+
+QSize scaledSize(QSize size, double zoom)
+{
+    return {qRound(size.width() * zoom), qRound(size.height() * zoom)};
+}
+
+double fittingZoom(QSize canvas, QSize room)
+{
+    if (canvas.isEmpty())
+        return 1;
+    const double raw = std::min(double(room.width()) / canvas.width(),
+                                double(room.height()) / canvas.height());
+    int hundredths = std::clamp(int(std::floor(raw * kHundredths)), int(kLeastZoom * kHundredths),
+                                int(kMaxZoom * kHundredths));
+    // Sides are rounded when laid out: one more hundredth may still fit.
+    while (hundredths < kMaxZoom * kHundredths
+           && fits(canvas, double(hundredths + 1) / kHundredths, room))
+        ++hundredths;
+    while (hundredths > kLeastZoom * kHundredths
+           && !fits(canvas, double(hundredths) / kHundredths, room))
+        --hundredths;
+    return double(hundredths) / kHundredths;
+}
+
+double effectiveZoom(double choice, QSize canvas, QSize room)
+{
+    const double fit = fittingZoom(canvas, room);
+    if (!isFixedChoice(choice))
+        return fit;
+    return std::min(choice, fit);
+}
+
+double steppedZoom(double now, int direction, double most)
+{
+    const double steps = now / kZoomStep;
+    // A factor within a hair of a step counts as on it.
+    const double next = direction > 0 ? (std::floor(steps + 1e-6) + 1) * kZoomStep
+                                      : (std::ceil(steps - 1e-6) - 1) * kZoomStep;
+    const double top = std::min(most, kMaxZoom);
+    if (direction > 0)
+        return next <= top + 1e-9 ? next : now;
+    return next >= kMinZoom - 1e-9 ? next : now;
+}
+
+double startingZoom(QSize canvas, QSize room, double most)
+{
+    double zoom = kMinZoom;
+    if (!fits(canvas, zoom, room))
+        return fittingZoom(canvas, room);
+    while (zoom + kZoomStep <= std::min(most, kMaxZoom) + 1e-9 && fits(canvas, zoom + kZoomStep, room))
+        zoom += kZoomStep;
+    return zoom;
 }
 
 QPoint placeOnScreen(const QRect &frame, const QRect &available)
@@ -60,96 +112,15 @@ QRect centredClient(const QRect &area, QSize client)
     return {QPoint(left, top), client};
 }
 
-QSize designedFrameSize()
+double savedZoomChoice()
 {
-    // The chrome as the main frame builds it: a menu bar and a status line
-    // in the frame's compact font, and the tool strip. Measured once: neither changes while the
-    // program runs.
-    static const QSize size = [] {
-        QMenuBar bar;
-        bar.setFont(compactFont());
-        bar.addMenu(QStringLiteral("&View"));
-        QLabel status;
-        status.setFont(compactFont());
-        // The tool strip, left of the client area.
-        const std::unique_ptr<QToolBar> strip(makeToolStrip(nullptr));
-        strip->addAction(toolIcon(Tool::Brush), QString());
-        return QSize(px(10665) + strip->sizeHint().width(),
-                     px(7770) + bar.sizeHint().height() + status.fontMetrics().height() + 4);
-    }();
-    return size;
+    const std::optional<double> choice = settings::zoomChoice();
+    return choice && isFixedChoice(*choice) ? *choice : kFitToWindow;
 }
 
-int savedZoomChoice()
+void saveZoomChoice(double choice)
 {
-    const std::optional<int> choice = settings::zoomChoice();
-    return choice && *choice >= kAutomaticZoom && *choice <= kMaxZoom ? *choice : kAutomaticZoom;
-}
-
-void saveZoomChoice(int choice)
-{
-    settings::setZoomChoice(choice);
-}
-
-int activeZoom()
-{
-    return activeZoom_;
-}
-
-void setActiveZoom(int factor)
-{
-    activeZoom_ = std::clamp(factor, 1, kMaxZoom);
-}
-
-QSize availableAt1x(const QScreen *screen)
-{
-    if (!screen)
-        return {};
-    return screen->availableGeometry().size() * activeZoom();
-}
-
-std::unique_ptr<QApplication> startZoomedApplication(int &argc, char **argv)
-{
-    const bool userScaled = qEnvironmentVariableIsSet(kScaleVariable);
-    const QByteArray userScale = qgetenv(kScaleVariable);
-    bool ok = false;
-    double base = userScale.toDouble(&ok);
-    if (!ok || base <= 0)
-        base = 1;
-
-    // The first application takes Qt's own options (-platform ...) out of
-    // the arguments it is given: it gets a copy, so that a second one sees
-    // them too. The copy lives as long as the program, as the application
-    // it may become.
-    static std::vector<QByteArray> copies(argv, argv + argc);
-    static std::vector<char *> copyArgv;
-    static int copyArgc = argc;
-    for (QByteArray &copy : copies)
-        copyArgv.push_back(copy.data());
-    copyArgv.push_back(nullptr);
-
-    auto app = std::make_unique<QApplication>(copyArgc, copyArgv.data());
-    const QSize available = QGuiApplication::primaryScreen()
-                                ? QGuiApplication::primaryScreen()->availableGeometry().size()
-                                : QSize();
-    // The chrome only adds to the frame: where not even twice the client
-    // area fits, the zoom is 1 without measuring the chrome.
-    const int zoom = largestFittingZoom(QSize(px(10665), px(7770)), available) == 1
-                         ? 1
-                         : effectiveZoom(savedZoomChoice(), designedFrameSize(), available);
-    if (zoom != 1) {
-        app.reset();
-        qputenv(kScaleVariable, QByteArray::number(base * zoom));
-        app = std::make_unique<QApplication>(argc, argv);
-        // Read once by the application object: a restarted Glintmark gets
-        // the user's own value again, not ours.
-        if (userScaled)
-            qputenv(kScaleVariable, userScale);
-        else
-            qunsetenv(kScaleVariable);
-    }
-    setActiveZoom(zoom);
-    return app;
+    settings::setZoomChoice(isFixedChoice(choice) ? choice : kFitToWindow);
 }
 
 } // namespace glintmark::ui

@@ -1,34 +1,19 @@
-// The main frame's work with files: the File menu, opening and saving logo
-// scripts, the unsaved-change question, the title's mark, recovery after a
-// crash and the frame's remembered place.
+#include "ui/filecontroller.h"
 
-#include "ui/mainframe.h"
-
-#include "core/filestamp.h"
 #include "document/recoveryfolder.h"
+#include "document/session.h"
 #include "script/scriptreader.h"
 #include "script/scriptwriter.h"
 #include "ui/busycursor.h"
 #include "ui/dialogs.h"
 #include "ui/filetype.h"
-#include "ui/infoform.h"
 #include "ui/mainactions.h"
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
-#include "ui/voradlogo.h"
-#include "ui/zoom.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
-#include <QRadioButton>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace glintmark::ui {
@@ -47,86 +32,64 @@ QString fromPath(const std::filesystem::path &path)
 
 } // namespace
 
-void MainFrame::rebuildRecentMenu()
+FileController::FileController(Session &session, Dialogs &dialogs, std::filesystem::path workingDir,
+                               MainActions &actions, Hooks hooks, QObject *frame)
+    : QObject(frame), session_(session), dialogs_(dialogs), workingDir_(std::move(workingDir)),
+      actions_(actions), hooks_(std::move(hooks))
 {
-    QMenu *recentMenu = actions_->recentMenu;
-    recentMenu->clear();
-    const QStringList files = settings::recentFiles();
-    int number = 1;
-    for (const QString &file : files) {
-        // The number is the mnemonic; the path is shown as it is.
-        const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(file)
-                                         : QStringLiteral("1&0 %1").arg(file);
-        QAction *a = recentMenu->addAction(text);
-        connect(a, &QAction::triggered, this, [this, file] {
-            // An entry that fails to open (gone, refused) leaves the list.
-            if (maybeSave() && !openFile(file))
-                settings::removeRecentFile(file);
-        });
-        ++number;
-    }
-    if (!files.isEmpty())
-        recentMenu->addSeparator();
-    QAction *clear = recentMenu->addAction(QStringLiteral("Clear List"));
-    clear->setEnabled(!files.isEmpty());
-    connect(clear, &QAction::triggered, this, [this] {
-        settings::clearRecentFiles();
-        rebuildRecentMenu();
+    recovery_ = std::make_unique<RecoveryStore>(RecoveryStore::defaultFolder());
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setObjectName(QStringLiteral("recovery_timer"));
+    recoveryTimer_->setSingleShot(true);
+    // Unsaved work reaches the recovery file at most once a second.
+    recoveryTimer_->setInterval(1000);
+    connect(recoveryTimer_, &QTimer::timeout, this, &FileController::writeRecovery);
+
+    connect(actions_.recentMenu, &QMenu::aboutToShow, this, &FileController::fillRecentMenu);
+    connect(&actions_, &MainActions::recentFileChosen, this, [this](const QString &file) {
+        // An entry that fails to open (gone, refused) leaves the list.
+        if (maybeSave() && !openFile(file))
+            settings::removeRecentFile(file);
     });
-    recentMenu->setEnabled(true);
+    connect(&actions_, &MainActions::recentListCleared, this, [this] {
+        settings::clearRecentFiles();
+        fillRecentMenu();
+    });
+    fillRecentMenu();
 }
 
-QString MainFrame::dialogFolder() const
+FileController::~FileController() = default;
+
+void FileController::fillRecentMenu()
 {
-    return settings::lastFolder(fromPath(workingDir_));
+    actions_.fillRecentMenu(settings::recentFiles());
 }
 
-// ---- Title and options ------------------------------------------------------
-
-void MainFrame::updateTitle()
+// The status window's Save: the chosen script into a .cfg file.
+void FileController::saveScript()
 {
-    const std::filesystem::path &file = session_.logoFile();
-    const QString title = file.empty()
-        ? QStringLiteral("Glintmark v1.2[*]")
-        : QFileInfo(fromPath(file)).fileName() + QStringLiteral("[*] - Glintmark v1.2");
-    if (windowTitle() != title)
-        setWindowTitle(title);
-    setWindowModified(session_.isModified());
+    const auto chosen = dialogs_.askSavePath(kLogoScriptFile.defaultName(), dialogFolder());
+    if (!chosen || chosen->isEmpty())
+        return; // cancelled: nothing is written and nothing is said
+    writeLogo(withScriptSuffix(*chosen), false);
 }
 
-void MainFrame::syncOptions()
+void FileController::closing()
 {
-    const Session::LogoOptions &options = session_.options();
-    const QSignalBlocker a(info_form->Option1), b(info_form->Option2), c(info_form->ignorename);
-    info_form->Option1->setChecked(options.command == Command::Say);
-    info_form->Option2->setChecked(options.command == Command::SayTeam);
-    info_form->ignorename->setChecked(options.name == NameChoice::WithoutName);
-}
-
-void MainFrame::optionsChanged()
-{
-    // The options have no action of their own; they are read at each save
-    // and kept with unsaved work.
-    session_.setOptions(info_form->Option1->isChecked() ? Command::Say : Command::SayTeam,
-                        info_form->ignorename->isChecked() ? NameChoice::WithoutName
-                                                           : NameChoice::WithName);
-    recoveryChanged();
-    syncPreview();
-}
-
-// ---- New, open, save ----------------------------------------------------------
-
-void MainFrame::newLogo()
-{
-    if (!maybeSave())
-        return;
-    apply(session_.newLogo());
-    syncOptions();
-    syncPreview();
+    recoveryTimer_->stop();
     recovery_->remove();
 }
 
-void MainFrame::openLogo()
+void FileController::newLogo()
+{
+    if (!maybeSave())
+        return;
+    hooks_.redraw(session_.newLogo());
+    hooks_.logoReplaced();
+    recovery_->remove();
+}
+
+void FileController::openLogo()
 {
     if (!maybeSave())
         return;
@@ -136,7 +99,7 @@ void MainFrame::openLogo()
     openFile(*chosen);
 }
 
-bool MainFrame::openFile(const QString &path)
+bool FileController::openFile(const QString &path)
 {
     ScriptRead read;
     {
@@ -149,17 +112,16 @@ bool MainFrame::openFile(const QString &path)
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    apply(session_.openLogo(read.codes, read.command, read.name, toPath(absolute)));
+    hooks_.redraw(session_.openLogo(read.codes, read.command, read.name, toPath(absolute)));
     seenFiles_.insert(absolute, file_stamp(toPath(absolute)));
-    syncOptions();
-    syncPreview();
+    hooks_.logoReplaced();
     settings::addRecentFile(path);
     settings::setLastFolderFrom(path);
     recovery_->remove();
     return true;
 }
 
-bool MainFrame::saveLogo()
+bool FileController::saveLogo()
 {
     if (session_.logoFile().empty())
         return saveLogoAs();
@@ -175,7 +137,7 @@ bool MainFrame::saveLogo()
     return writeLogo(path, true);
 }
 
-bool MainFrame::saveLogoAs()
+bool FileController::saveLogoAs()
 {
     const QString preset = session_.logoFile().empty()
         ? kLogoScriptFile.defaultName()
@@ -186,7 +148,7 @@ bool MainFrame::saveLogoAs()
     return writeLogo(withScriptSuffix(*chosen), true);
 }
 
-bool MainFrame::writeLogo(const QString &path, bool ownFile)
+bool FileController::writeLogo(const QString &path, bool ownFile)
 {
     // Another program's changes are not replaced unasked.
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -211,7 +173,7 @@ bool MainFrame::writeLogo(const QString &path, bool ownFile)
                          + QString::fromStdString(result.error));
         return false;
     }
-    apply(session_.logoSaved(toPath(absolute), ownFile));
+    hooks_.redraw(session_.logoSaved(toPath(absolute), ownFile));
     seenFiles_.insert(absolute, file_stamp(toPath(absolute)));
     settings::addRecentFile(path);
     settings::setLastFolderFrom(path);
@@ -221,7 +183,7 @@ bool MainFrame::writeLogo(const QString &path, bool ownFile)
     return true;
 }
 
-bool MainFrame::maybeSave()
+bool FileController::maybeSave()
 {
     if (!session_.isModified())
         return true;
@@ -238,9 +200,7 @@ bool MainFrame::maybeSave()
     return false;
 }
 
-// ---- Recovery -----------------------------------------------------------------
-
-void MainFrame::recoveryChanged()
+void FileController::logoChanged()
 {
     if (!session_.isModified()) {
         recoveryTimer_->stop();
@@ -251,7 +211,7 @@ void MainFrame::recoveryChanged()
         recoveryTimer_->start();
 }
 
-void MainFrame::writeRecovery()
+void FileController::writeRecovery()
 {
     if (!session_.isModified())
         return;
@@ -261,22 +221,19 @@ void MainFrame::writeRecovery()
     if (!result && !recoveryFailing_) {
         const QString text = QStringLiteral("Unsaved work cannot be kept for recovery in %1: %2")
                                  .arg(recovery_->folder(), QString::fromStdString(result.error));
-        statusLine_->setText(text);
-        statusLine_->setToolTip(text);
-        vorad_logo->setToolTip(text);
+        hooks_.recoveryTrouble(text);
     } else if (result && recoveryFailing_) {
-        statusLine_->setToolTip({});
-        vorad_logo->setToolTip({});
+        hooks_.recoveryTrouble({});
     }
     recoveryFailing_ = !result;
 }
 
-void MainFrame::setRecoveryStore(std::unique_ptr<RecoveryStore> store)
+void FileController::setRecoveryStore(std::unique_ptr<RecoveryStore> store)
 {
     recovery_ = std::move(store);
 }
 
-void MainFrame::offerRecovery()
+void FileController::offerRecovery()
 {
     // The newest few left files that no other window has taken; this window
     // holds them while it asks.
@@ -315,9 +272,8 @@ void MainFrame::offerRecovery()
             recovery_->dismiss(std::move(left));
             continue;
         }
-        apply(session_.restoreLogo(data));
-        syncOptions();
-        syncPreview();
+        hooks_.redraw(session_.restoreLogo(data));
+        hooks_.logoReplaced();
         // This run's own file first; the left one goes once that holds the
         // work, so a crash in between loses nothing.
         recovery_->adopt(std::move(left));
@@ -328,22 +284,9 @@ void MainFrame::offerRecovery()
     }
 }
 
-// ---- The frame's place ----------------------------------------------------------
-
-void MainFrame::restorePosition()
+QString FileController::dialogFolder() const
 {
-    const std::optional<QPoint> kept = settings::framePosition();
-    if (!kept)
-        return;
-    // Never off screen: the frame goes where it was, moved inside the screen
-    // that holds that place (or the primary one).
-    QScreen *screen = QGuiApplication::screenAt(*kept);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    move(placeOnScreen(QRect(*kept, frameGeometry().size()), area));
+    return settings::lastFolder(fromPath(workingDir_));
 }
 
 } // namespace glintmark::ui

@@ -1,10 +1,9 @@
-// The main frame's views of the logo beside the field: the Console Preview
-// window and the PNG export.
+#include "ui/viewcontroller.h"
 
-#include "ui/mainframe.h"
-
+#include "document/session.h"
 #include "render/logoimage.h"
 #include "ui/consolepreviewwindow.h"
+#include "ui/filecontroller.h"
 #include "ui/pngexport.h"
 #include "ui/settings.h"
 #include "ui/zoom.h"
@@ -12,14 +11,21 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace glintmark::ui {
 
-void MainFrame::showConsolePreview()
+ViewController::ViewController(const Session &session, Dialogs &dialogs, const FileController &files,
+                               QWidget *frame)
+    : QObject(frame), session_(session), dialogs_(dialogs), files_(files), frame_(frame)
+{
+}
+
+void ViewController::showConsolePreview()
 {
     const bool first = !consolePreview_;
     if (first) {
-        consolePreview_ = new ConsolePreviewWindow(dialogs_, this);
+        consolePreview_ = new ConsolePreviewWindow(dialogs_, frame_);
         consolePreview_->setWindowFlag(Qt::Window);
         consolePreview_->setPlayerName(settings::playerName());
         consolePreview_->setConsoleWidth(settings::consoleWidth());
@@ -31,12 +37,12 @@ void MainFrame::showConsolePreview()
                 [](const QString &path) { settings::setLastFolderFrom(path); });
     }
     syncPreview();
-    consolePreview_->setExportFolder(dialogFolder());
+    consolePreview_->setExportFolder(files_.dialogFolder());
     consolePreview_->show();
     if (first) {
         // Beside the main frame, on its right, as far as the screen allows;
         // never wider than the screen.
-        QScreen *screen = this->screen();
+        QScreen *screen = frame_->screen();
         if (screen) {
             const QRect area = screen->availableGeometry();
             QSize size = consolePreview_->frameGeometry().size();
@@ -44,7 +50,7 @@ void MainFrame::showConsolePreview()
                 consolePreview_->resize(consolePreview_->size().boundedTo(area.size()));
                 size = consolePreview_->frameGeometry().size();
             }
-            const QPoint beside = frameGeometry().topRight() + QPoint(8, 0);
+            const QPoint beside = frame_->frameGeometry().topRight() + QPoint(8, 0);
             consolePreview_->move(placeOnScreen(QRect(beside, size), area));
         }
     }
@@ -52,7 +58,7 @@ void MainFrame::showConsolePreview()
     consolePreview_->activateWindow();
 }
 
-void MainFrame::syncPreview()
+void ViewController::syncPreview()
 {
     if (!consolePreview_)
         return;
@@ -60,11 +66,11 @@ void MainFrame::syncPreview()
     consolePreview_->setLogo(session_.document().codes(), options.command, options.name);
 }
 
-bool MainFrame::exportLogoPng()
+bool ViewController::exportLogoPng()
 {
     const FieldCodes codes = session_.document().codes();
     const std::optional<QString> written = exportPng(
-        dialogs_, dialogFolder(), [codes](int scale) { return render::logo_image(codes, scale); });
+        dialogs_, files_.dialogFolder(), [codes](int scale) { return render::logo_image(codes, scale); });
     if (!written)
         return false;
     settings::setLastFolderFrom(*written);
