@@ -1,5 +1,6 @@
 #include "ui/mainframe.h"
 
+#include "core/version.h"
 #include "script/scriptwriter.h"
 #include "ui/busycursor.h"
 #include "ui/captionframe.h"
@@ -58,6 +59,12 @@ QString fromPath(const std::filesystem::path &path)
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
 
+// "Glintmark v1.2": the frame's caption, from the project's version.
+QString programTitle()
+{
+    return QStringLiteral("Glintmark v") + QString::fromUtf8(kVersionShort.data(), qsizetype(kVersionShort.size()));
+}
+
 QString fromUtf8(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -95,7 +102,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
       startedSession_(std::move(started))
 {
     setObjectName(QStringLiteral("mdi_tesk"));
-    setWindowTitle(QStringLiteral("Glintmark v1.2"));
+    setWindowTitle(programTitle());
     setBackground(this, colour::black);
     setFont(compactFont());
 
@@ -566,8 +573,8 @@ void MainFrame::updateTitle()
 {
     const std::filesystem::path &file = session_.logoFile();
     const QString title = file.empty()
-        ? QStringLiteral("Glintmark v1.2[*]")
-        : QFileInfo(fromPath(file)).fileName() + QStringLiteral("[*] - Glintmark v1.2");
+        ? programTitle() + QStringLiteral("[*]")
+        : QFileInfo(fromPath(file)).fileName() + QStringLiteral("[*] - ") + programTitle();
     if (windowTitle() != title)
         setWindowTitle(title);
     setWindowModified(session_.isModified());
