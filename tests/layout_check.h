@@ -7,6 +7,7 @@
 #include "ui/captionframe.h"
 #include "ui/focusmark.h"
 #include "ui/gridoverlay.h"
+#include "ui/palettekeys.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -49,12 +50,14 @@ inline void expectCaptionsFit(const QWidget *root)
 
 // The controls a layout places: named by the windows, shown, and not one
 // of Qt's own parts (a list's viewport, a box's scroll bars) or a mark
-// drawn over the others (the field's overlay, the focus outline).
+// drawn over the others (the field's overlay, the focus outline, a
+// palette's keyboard mark).
 inline bool isPlacedControl(const QWidget *w)
 {
     const QString name = w->objectName();
     return !name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && !w->isHidden()
-           && !qobject_cast<const GridOverlay *>(w) && !qobject_cast<const FocusMark *>(w);
+           && !qobject_cast<const GridOverlay *>(w) && !qobject_cast<const FocusMark *>(w)
+           && !qobject_cast<const PaletteKeys *>(w);
 }
 
 // Where a control shows something in its parent: a label only where its

@@ -2,6 +2,7 @@
 // step carries the name the Edit menu shows, the options are a step of their
 // own, and a click that leaves every code as it was is no step at all.
 
+#include "core/flip.h"
 #include "document/logo.h"
 #include "document/session.h"
 #include "predef/bigtext.h"
@@ -258,4 +259,20 @@ TEST(LogoOptionSteps, AFieldAndOptionsReplacedTogetherAreOneStep)
     doc.open(blank_field_codes(), LogoOptions{}, "Opened.cfg");
     doc.undo();
     EXPECT_EQ(doc.options(), opened);
+}
+
+TEST(SessionSteps, TheToolsNameTheirSteps)
+{
+    Session session;
+    paintA(session, 2);
+    session.flipArea(FlipAxis::Horizontal);
+    EXPECT_EQ(session.undoName(), "Flip Horizontally");
+    session.flipArea(FlipAxis::Vertical);
+    EXPECT_EQ(session.undoName(), "Flip Vertically");
+    const CellWrite w{7, cell_for_code('K')};
+    session.applyWrites({w}, "Fill");
+    EXPECT_EQ(session.undoName(), "Fill");
+    session.undo();
+    EXPECT_EQ(session.redoName(), "Fill");
+    EXPECT_EQ(session.undoName(), "Flip Vertically");
 }

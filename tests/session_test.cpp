@@ -1,9 +1,10 @@
 // A long seeded session of random clicks, strokes, undos and redos across
 // palettes, field, list, editor, saves, pastes and logo scripts saved and
-// opened again, at model level. After every step
-// the invariants that users rely on must hold.
+// opened again, the drawing tools, flips and Replace Glyph, at model level.
+// After every step the invariants that users rely on must hold.
 #include "core/blockclip.h"
 #include "core/consolecode.h"
+#include "core/drawing.h"
 #include "document/session.h"
 #include "predef/pdformat.h"
 #include "predef/predefeditor.h"
@@ -87,7 +88,7 @@ public:
         }
         const int n = session_.library().size();
         const bool compose = state.layout == Layout::Compose;
-        switch (pick(17)) {
+        switch (pick(21)) {
         case 0: session_.pickSpecial(pick(kSpecialCount)); break;
         case 1: session_.pickLetter(pick(kLetterCount)); break;
         case 2: session_.pickEraser(); break;
@@ -136,6 +137,16 @@ public:
         case 14:
             paste();
             break;
+        case 17:
+        case 18:
+        case 19:
+            if (compose)
+                drawingTool();
+            break;
+        case 20:
+            if (compose)
+                cursorOrSelection();
+            break;
         default:
             if (!compose)
                 session_.savePredef(changes, writer_);
@@ -143,6 +154,60 @@ public:
                 stroke(true);
             break;
         }
+    }
+
+    // A shape, a fill, a flip, Replace Glyph, a pick from the field, a stamp
+    // at the cursor or Skip Blank Cells turned over. Each edit is one step:
+    // undo gives the field before it.
+    void drawingTool()
+    {
+        const FieldCells before = session_.document().cells();
+        const bool couldUndo = session_.canUndo();
+        const Brush &brush = session_.brush().brush;
+        switch (pick(7)) {
+        case 0: {
+            const Shape shapes[] = {Shape::Line, Shape::Rectangle, Shape::FilledRectangle};
+            session_.applyWrites(shape_writes(before, brush, shapes[pick(3)], pick(kFieldCells), pick(kFieldCells)),
+                                 "Shape");
+            break;
+        }
+        case 1:
+            session_.applyWrites(fill_writes(before, brush, pick(kFieldCells)), "Fill");
+            break;
+        case 2:
+            session_.flipArea(pick(2) ? FlipAxis::Horizontal : FlipAxis::Vertical);
+            break;
+        case 3:
+            session_.replaceGlyph();
+            break;
+        case 4:
+            session_.pickFromField(pick(kFieldCells));
+            ASSERT_EQ(session_.document().cells(), before);
+            return;
+        case 5:
+            session_.stampAtCursor();
+            break;
+        default:
+            session_.setSkipBlankCells(!session_.skipsBlankCells());
+            return;
+        }
+        if (session_.document().cells() == before) {
+            ASSERT_EQ(session_.canUndo(), couldUndo);
+            return;
+        }
+        Logo logo = session_.logo();
+        logo.undo();
+        ASSERT_EQ(logo.cells(), before);
+    }
+
+    // The keyboard cursor somewhere, and now and then a block selected from
+    // it, for the flips and Replace Glyph.
+    void cursorOrSelection()
+    {
+        session_.placeCursor(pick(kFieldCells));
+        const CursorKey keys[] = {CursorKey::Left, CursorKey::Right, CursorKey::Up, CursorKey::Down};
+        for (int moves = pick(5); moves > 0; --moves)
+            session_.moveCursor(keys[pick(4)], true);
     }
 
     // File > Save (the logo's own file) or the Save button / Save As (one of

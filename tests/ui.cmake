@@ -1,6 +1,6 @@
 # Widget tests: the windows driven through their controls, offscreen.
 find_package(Qt6 REQUIRED COMPONENTS Test)
-add_executable(ui_test ui_main.cpp ui_test.cpp bigtext_window_test.cpp ui_compose_test.cpp
+add_executable(ui_test ui_main.cpp ui_test.cpp bigtext_window_test.cpp ui_compose_test.cpp ui_tools_test.cpp
   ui_file_test.cpp ui_codes_test.cpp picture_window_test.cpp
   ui_logo_steps_test.cpp ui_file_notice_test.cpp)
 target_link_libraries(ui_test PRIVATE glintmark_ui Qt6::Test GTest::gtest)

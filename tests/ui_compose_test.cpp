@@ -3,6 +3,7 @@
 // user would through the frame's keys and menus.
 
 #include "core/blockclip.h"
+#include "core/tool.h"
 #include "predef/bigtext.h"
 #include "ui/bigtextwindow.h"
 #include "frame_test.h"
@@ -81,6 +82,11 @@ protected:
         return out;
     }
     QString status() const { return frame->statusLine()->text(); }
+    // The status line with nothing to report: the Brush tool and its click.
+    QString toolLine() const
+    {
+        return QString::fromStdString(tool_status(Tool::Brush, session().brush().brush));
+    }
     int undoSteps() const { return static_cast<int>(session().document().history().size()); }
 };
 
@@ -126,7 +132,7 @@ TEST_F(ComposeUiTest, AClickGivesTheFieldTheFocusAndTypingPlacesGlyphs)
     EXPECT_EQ(overlay()->cursorCell(), cell_index(2, 0));
     key(Qt::Key_Left);
     EXPECT_EQ(overlay()->cursorCell(), cell_index(2, 0));
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), toolLine());
 
     // Without the focus the field shows no cursor and takes no keys.
     frame->findChild<QWidget *>(QStringLiteral("predef_list"))->setFocus();
@@ -284,7 +290,7 @@ TEST_F(ComposeUiTest, CentreAndShiftsAreStepsAndARefusalIsSaid)
     key(Qt::Key_End);
     key(Qt::Key_Left, Qt::ShiftModifier);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left));
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), toolLine());
     EXPECT_EQ(overlay()->selection(), QRect(37, 0, 2, 1));
     EXPECT_EQ(row(0, 0, 0), "Z");
 }

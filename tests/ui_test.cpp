@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,10 +133,12 @@ protected:
     const Scripts &scripts() const { return frame->session().document().scripts(); }
 
     // The frame's outer size: the designed one, grown by the menu bar above
-    // the client area and the status line below it.
+    // the client area, the status line below it and the tool strip left of
+    // it.
     QSize outer(int width, int height) const
     {
-        return {width, height + frame->menuBar()->height() + frame->statusLine()->height()};
+        const int strip = frame->toolStrip()->isVisible() ? frame->toolStrip()->width() : 0;
+        return {width + strip, height + frame->menuBar()->height() + frame->statusLine()->height()};
     }
 
     QString scriptBox(const char *name) const
@@ -1155,7 +1158,9 @@ TEST_F(StrokeTest, StampHoverShowsWhereItLandsAndARefusedStampSaysWhy)
     release(field(), 20);
     EXPECT_EQ(row(0, 0, 3), "\x9d\x9e\x9f ");
     EXPECT_EQ(row(0, 20, 22), "   ");
-    EXPECT_TRUE(frame->statusLine()->text().isEmpty());
+    // The refusal goes; the line says the stamp is still armed.
+    EXPECT_EQ(frame->statusLine()->text(),
+              QStringLiteral("Stamp \"bar\": click a cell for its top left corner; Escape stops"));
 
     // Escape leaves stamp mode for the start-up brush; the tint goes.
     key(QKeySequence(Qt::Key_Escape));

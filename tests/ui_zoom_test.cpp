@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -128,11 +129,17 @@ protected:
     {
         return QSize(px(10665), px(7770)) - (frame->frameGeometry().size() - frame->size());
     }
-    int chrome() const { return frame->menuBar()->height() + frame->statusLine()->height(); }
+    // What the frame holds besides the composer: the tool strip left of it
+    // (while shown), the menu bar above and the status line below.
+    int strip() const { return frame->toolStrip()->isVisible() ? frame->toolStrip()->width() : 0; }
+    QSize chrome() const
+    {
+        return {strip(), frame->menuBar()->height() + frame->statusLine()->height()};
+    }
     // Makes the frame just large enough for the composer at `zoom`.
     void sizeFor(double zoom)
     {
-        frame->resize(scaledSize(canvas(), zoom) + QSize(0, chrome()));
+        frame->resize(scaledSize(canvas(), zoom) + chrome());
         settle();
     }
 };
@@ -523,21 +530,21 @@ TEST_F(ZoomTest, MaximisedOrFullScreenTheComposerFillsTheRoomCentredOnBlack)
         const QRect client = inFrame(frame->clientArea());
         const int menu = frame->menuBar()->height();
         const int status = frame->statusLine()->height();
-        const QSize room(frame->width(), frame->height() - menu - status);
+        const QSize room(frame->width() - strip(), frame->height() - menu - status);
         // As large as fits: one more hundredth would not.
         EXPECT_EQ(client.size(), scaledSize(designed, frame->zoom()));
         EXPECT_TRUE(client.width() <= room.width() && client.height() <= room.height());
         const QSize more = scaledSize(designed, frame->zoom() + 0.01);
         EXPECT_TRUE(more.width() > room.width() || more.height() > room.height());
         EXPECT_GT(frame->zoom(), 1.5);
-        EXPECT_LE(std::abs(client.center().x() - frame->width() / 2), 1);
+        EXPECT_LE(std::abs(client.center().x() - (strip() + room.width() / 2)), 1);
         EXPECT_LE(std::abs(client.center().y() - (menu + room.height() / 2)), 1);
         EXPECT_EQ(inFrame(frame->statusLine()).bottom(), frame->height() - 1);
         EXPECT_EQ(frame->actions().fullScreenAction->isChecked(), fullScreen);
 
-        // Black beside the layout.
+        // Black beside the layout, between it and the tool strip.
         const QImage shot = frame->grab().toImage();
-        const QPoint beside = client.left() > 1 ? QPoint(client.left() / 2, client.center().y())
+        const QPoint beside = client.left() - strip() > 1 ? QPoint((strip() + client.left()) / 2, client.center().y())
                                                 : QPoint(client.center().x(), (menu + client.top()) / 2);
         EXPECT_EQ(QColor(shot.pixel(beside)), QColor(Qt::black));
         if (fullScreen)
@@ -590,7 +597,7 @@ TEST_F(ZoomTest, TheFrameStartsAtTheLargestStepItsScreenHasRoomFor)
         EXPECT_TRUE(available.contains(frame->frameGeometry()))
             << shape.name << " " << frame->frameGeometry().width() << "x" << frame->frameGeometry().height();
         const double zoom = frame->zoom();
-        const QSize room = available.size() - (frame->frameGeometry().size() - frame->size()) - QSize(0, chrome());
+        const QSize room = available.size() - (frame->frameGeometry().size() - frame->size()) - chrome();
         const QSize next = scaledSize(canvas(), zoom < 1 ? zoom + 0.01 : zoom + kZoomStep);
         EXPECT_TRUE(zoom == kMaxZoom || next.width() > room.width() || next.height() > room.height())
             << shape.name << " starts at " << zoom;
@@ -664,7 +671,7 @@ TEST_F(ZoomTest, AFixedFactorShowsAtOnceAndFitFollowsTheWindow)
     // A factor the screen has no room for is offered disabled.
     const double limit = fittingZoom(canvas(), frame->screen()->availableGeometry().size()
                                                    - (frame->frameGeometry().size() - frame->size())
-                                                   - QSize(0, chrome()));
+                                                   - chrome());
     emit frame->actions().zoomMenu->aboutToShow();
     for (double choice : fixedZoomChoices())
         EXPECT_EQ(frame->actions().zoomAction(choice)->isEnabled(), choice <= limit) << choice;
@@ -820,11 +827,12 @@ TEST_F(ZoomTest, TabRunsFromTheTopLeftToTheBottomRight)
     QApplication::setActiveWindow(frame.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     settle();
-    // The predefined characters (top right), the logo field, the options
-    // and the buttons at the bottom.
+    // The predefined characters (top right), the logo field with the two
+    // palettes after it, the options and the buttons at the bottom.
     const QStringList expected = {
         QStringLiteral("predef_list"), QStringLiteral("edit_button"), QStringLiteral("new_button"),
-        QStringLiteral("Command4"),    QStringLiteral("Frame3"),      QStringLiteral("Option1"),
+        QStringLiteral("Command4"),    QStringLiteral("Frame3"),      QStringLiteral("Frame2"),
+        QStringLiteral("Letters"),     QStringLiteral("Option1"),
         QStringLiteral("ignorename"),
         QStringLiteral("Command2"),    QStringLiteral("Command3"),    QStringLiteral("Command1"),
     };

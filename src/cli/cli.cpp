@@ -1,7 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/terminaltext.h"
-#include "cli/version.h"
+#include "core/version.h"
 #include "core/cell.h"
 #include "predef/bigtext.h"
 #include "predef/predeflibrary.h"

@@ -22,7 +22,7 @@ Changes EditGrid<Columns, Rows>::write(std::span<const CellWrite> writes, Step s
 
 template <int Columns, int Rows>
 Changes EditGrid<Columns, Rows>::writeEdit(std::span<const CellWrite> writes, Step step, Edit edit,
-                                           Changes changes)
+                                           Changes changes, bool everyChange)
 {
     for (const CellWrite &w : writes) {
         if (!contains(w.index))
@@ -37,7 +37,7 @@ Changes EditGrid<Columns, Rows>::writeEdit(std::span<const CellWrite> writes, St
     const bool merge = step == Step::Merge;
     // An edit the owner counts as no step still joins an open one, so undo
     // takes it back with the rest.
-    if (!edit.empty() && (countsAsStep(edit) || (merge && history_.isOpen())))
+    if (!edit.empty() && (everyChange || countsAsStep(edit) || (merge && history_.isOpen())))
         history_.push(std::move(edit), merge);
     return followed(changes);
 }

@@ -104,8 +104,10 @@ protected:
     virtual Changes appliedBeside(const Edit &, bool /*forward*/) { return {}; }
 
     // Writes the cells into `edit` (which may already carry more) and
-    // records it as `write` does, then `followed`.
-    Changes writeEdit(std::span<const CellWrite> writes, Step step, Edit edit, Changes changes = {});
+    // records it as `write` does, then `followed`. With `everyChange` any
+    // edit is a step, whatever countsAsStep says.
+    Changes writeEdit(std::span<const CellWrite> writes, Step step, Edit edit, Changes changes = {},
+                      bool everyChange = false);
     // The cells that differ from `cells`, as writes.
     std::vector<CellWrite> writesTo(const Cells &cells) const;
 

@@ -63,6 +63,13 @@ Changes Logo::replaceWith(const FieldCells &cells, const LogoOptions &options, s
     return changes;
 }
 
+Changes Logo::writeTool(std::span<const CellWrite> writes, std::string_view name)
+{
+    Edit edit;
+    edit.name = name;
+    return writeEdit(writes, Step::New, std::move(edit), {}, true);
+}
+
 Changes Logo::setOptions(const LogoOptions &options)
 {
     if (options == options_)

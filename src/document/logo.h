@@ -34,6 +34,10 @@ public:
     // Blanks the whole field ("Reset"), as one step.
     Changes reset() { return replace(blank_field(), step_name::kReset); }
 
+    // A drawing tool's writes (a shape, a fill, a flip) as one step of its
+    // own, looks included, so one undo takes back all the tool changed.
+    Changes writeTool(std::span<const CellWrite> writes, std::string_view name);
+
     const LogoOptions &options() const { return options_; }
     // Other options, as one step of their own ("Options"); the options the
     // logo already has change nothing.

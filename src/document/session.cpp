@@ -1,5 +1,8 @@
 #include "document/session.h"
 
+#include "core/drawing.h"
+#include "core/palettepick.h"
+#include "core/shapes.h"
 #include "predef/predeffromblock.h"
 #include "predef/predeflist.h"
 
@@ -331,5 +334,67 @@ Changes Session::restoreLogo(const RecoveryData &data) { return logo_.restore(da
 RecoveryData Session::recoveryData() const { return logo_.recoveryData(); }
 
 Changes Session::logoSaved(const std::filesystem::path &path, bool ownFile) { return logo_.saved(path, ownFile); }
+
+} // namespace glintmark
+
+namespace glintmark {
+
+// ---- Drawing tools ---------------------------------------------------------
+
+Changes Session::applyWrites(const std::vector<CellWrite> &writes, std::string_view step)
+{
+    if (!composing() || logo_.isStroking())
+        return {};
+    logo_.closeStep();
+    Changes changes = logo_.writeTool(writes, step);
+    changes |= composer_.setStatus({});
+    return changes;
+}
+
+Changes Session::pickFromField(int k)
+{
+    if (!composing() || !is_field_cell(k))
+        return {};
+    const Cell &cell = logo_.cell(k);
+    const std::optional<PalettePick> pick = palette_pick(cell, glyph_codes_);
+    if (!pick)
+        return composer_.setStatus("Pick: no palette holds the glyph of code " + std::to_string(cell.code) + ".");
+    switch (pick->palette) {
+    case PalettePick::Palette::Special:
+        return pickSpecial(pick->index);
+    case PalettePick::Palette::Letters:
+        return pickLetter(pick->index);
+    case PalettePick::Palette::Eraser:
+        break;
+    }
+    return pickEraser();
+}
+
+Changes Session::flipArea(FlipAxis axis)
+{
+    if (!composing())
+        return {};
+    return applyWrites(flip_writes(logo_.cells(), composer_.selection().value_or(whole_field_selection()), axis),
+                       axis == FlipAxis::Horizontal ? step_name::kFlipHorizontally : step_name::kFlipVertically);
+}
+
+Changes Session::replaceGlyph()
+{
+    if (!composing())
+        return {};
+    if (!draws_shapes(brush_.brush))
+        return composer_.setStatus("Replace Glyph: a character stamp replaces no glyph: pick a glyph or NO PIC first.");
+    const Code code = logo_.cell(composer_.cursor().cell()).code;
+    return applyWrites(replace_writes(logo_.cells(), brush_.brush, code,
+                                      composer_.selection().value_or(whole_field_selection())),
+                       step_name::kReplaceGlyph);
+}
+
+Changes Session::stampAtCursor()
+{
+    if (!composing() || !is_stamp(brush_.brush))
+        return {};
+    return pressField(composer_.cursor().cell());
+}
 
 } // namespace glintmark

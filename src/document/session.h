@@ -4,6 +4,7 @@
 #include "core/brush.h"
 #include "core/changes.h"
 #include "core/cursor.h"
+#include "core/flip.h"
 #include "core/state.h"
 #include "document/charactereditor.h"
 #include "document/composer.h"
@@ -197,6 +198,23 @@ public:
     // "cursor: column 1, row 1", and "  pointer: column 12, row 3" after it
     // while the pointer is over field cell `pointer` (-1: not over the field).
     std::string positionText(int pointer) const;
+
+    // ---- Drawing tools: each a step of its own through the logo ------------
+    // Shapes and fills worked out by the tools: the writes as one undo step,
+    // called `step` in the Edit menu (the tool's name).
+    Changes applyWrites(const std::vector<CellWrite> &writes, std::string_view step);
+    // Pick: field cell k's glyph becomes the brush as its palette pick makes
+    // it (a blank cell gives the eraser); a code no palette gives changes
+    // nothing and says so.
+    Changes pickFromField(int k);
+    // The selected block, or the whole logo, mirrored as one step.
+    Changes flipArea(FlipAxis axis);
+    // Every cell of the selection (else the whole logo) holding the glyph
+    // under the cursor gets the brush's glyph, one step.
+    Changes replaceGlyph();
+    // The armed stamp with its top left corner at the cursor, as a click
+    // there.
+    Changes stampAtCursor();
 
 private:
     bool composing() const { return state_.layout == Layout::Compose; }

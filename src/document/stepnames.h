@@ -23,6 +23,10 @@ inline constexpr std::string_view kOptions = "Options";
 inline constexpr std::string_view kOpen = "Open";
 inline constexpr std::string_view kRestore = "Restore";
 inline constexpr std::string_view kClear = "Clear"; // the editor's grid
+inline constexpr std::string_view kFlipHorizontally = "Flip Horizontally";
+inline constexpr std::string_view kFlipVertically = "Flip Vertically";
+inline constexpr std::string_view kReplaceGlyph = "Replace Glyph";
+// The drawing tools' steps take the tool's name (tool_name: "Line", "Fill").
 } // namespace step_name
 
 } // namespace glintmark

@@ -51,7 +51,8 @@ bool GridInput::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (held_ != Qt::NoButton
-            || (mouse->button() != Qt::LeftButton && mouse->button() != Qt::RightButton))
+            || (mouse->button() != Qt::LeftButton && mouse->button() != Qt::RightButton
+                && mouse->button() != Qt::MiddleButton))
             return true;
         const int cell = cellAt(mouse->position().toPoint());
         if (cell < 0)

@@ -1,6 +1,6 @@
 #include "cli/cli.h"
 #include "cli/pngpainter.h"
-#include "cli/version.h"
+#include "core/version.h"
 #include "document/session.h"
 #include "ui/dialogs.h"
 #include "ui/logohandover.h"

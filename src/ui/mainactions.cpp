@@ -1,5 +1,6 @@
 #include "ui/mainactions.h"
 
+#include "ui/toolstrip.h"
 #include "ui/zoom.h"
 
 #include <QAction>
@@ -107,6 +108,12 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
                                {ctrl(Qt::Key_T)});
     newFromSelectionAction = makeAction(this, editMenu, QStringLiteral("&New Character from Selection"),
                                         "new_from_selection_action");
+    editMenu->addSeparator();
+    flipHorizontalAction = makeAction(this, editMenu, QStringLiteral("Flip &Horizontally"),
+                                      "flip_horizontal_action", {ctrlShift(Qt::Key_H)});
+    flipVerticalAction = makeAction(this, editMenu, QStringLiteral("Flip &Vertically"), "flip_vertical_action",
+                                    {ctrlShift(Qt::Key_J)});
+    replaceGlyphAction = makeAction(this, editMenu, QStringLiteral("Replace &Glyph"), "replace_glyph_action");
 
     viewMenu = addMenu(bar, QStringLiteral("&View"), "view_menu");
     previewAction = makeAction(this, viewMenu, QStringLiteral("&Console Preview"), "preview_action",
@@ -140,6 +147,42 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
     fullScreenAction = makeAction(this, viewMenu, QStringLiteral("&Full Screen"), "full_screen_action",
                                   {QKeySequence(Qt::Key_F11)});
     fullScreenAction->setCheckable(true);
+    toolStripAction = makeAction(this, viewMenu, QStringLiteral("&Tool Strip"), "tool_strip_action");
+    toolStripAction->setCheckable(true);
+    toolStripAction->setChecked(true);
+
+    toolsMenu = addMenu(bar, QStringLiteral("&Tools"), "tools_menu");
+    auto *toolGroup = new QActionGroup(this);
+    toolGroup->setExclusive(true);
+    // The menu texts with their access letters, in the order of kTools.
+    const char *const toolTexts[] = {"&Brush", "&Line", "&Rectangle", "Filled Rec&tangle",
+                                     "&Fill", "&Pick", "&Select"};
+    static_assert(std::size(toolTexts) == kTools.size());
+    for (std::size_t i = 0; i < kTools.size(); ++i) {
+        const Qt::Key digit = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i));
+        QAction *action = makeAction(this, toolsMenu, QString::fromLatin1(toolTexts[i]), "tool_action",
+                                     {ctrl(digit)});
+        // One name for each tool: "tool_filled_rectangle_action".
+        action->setObjectName(QStringLiteral("tool_%1_action")
+                                  .arg(QString::fromLatin1(tool_name(kTools[i]).data(),
+                                                           static_cast<int>(tool_name(kTools[i]).size()))
+                                           .toLower()
+                                           .replace(QLatin1Char(' '), QLatin1Char('_'))));
+        action->setCheckable(true);
+        action->setActionGroup(toolGroup);
+        action->setIcon(toolIcon(kTools[i]));
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(tool_name(kTools[i]).data(),
+                                                                           static_cast<int>(tool_name(kTools[i]).size())),
+                                                          ctrl(digit).toString(QKeySequence::NativeText)));
+        toolActions[i] = action;
+    }
+    toolActions[0]->setChecked(true);
+    toolsMenu->addSeparator();
+    skipBlanksAction = makeAction(this, toolsMenu, QStringLiteral("Skip &Blank Cells"), "skip_blanks_action",
+                                  {ctrlShift(Qt::Key_B)});
+    skipBlanksAction->setCheckable(true);
+    stampAtCursorAction = makeAction(this, toolsMenu, QStringLiteral("Stamp at &Cursor"), "stamp_at_cursor_action",
+                                     {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)});
 
     helpMenu = addMenu(bar, QStringLiteral("&Help"), "help_menu");
     shortcutsAction = makeAction(this, helpMenu, QStringLiteral("&Keyboard Shortcuts"), "shortcuts_action");
@@ -152,7 +195,16 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
 
 std::vector<QMenu *> MainActions::menus() const
 {
-    return {fileMenu, editMenu, viewMenu, helpMenu};
+    return {fileMenu, editMenu, viewMenu, toolsMenu, helpMenu};
+}
+
+QAction *MainActions::toolAction(Tool tool) const
+{
+    for (std::size_t i = 0; i < kTools.size(); ++i) {
+        if (kTools[i] == tool)
+            return toolActions[i];
+    }
+    return nullptr;
 }
 
 void MainActions::nameSteps(const QString &undoStep, const QString &redoStep)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/tool.h"
+
 #include <QObject>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 class QAction;
@@ -60,6 +63,9 @@ public:
     QAction *shiftRightAction;
     QAction *bigTextAction;
     QAction *newFromSelectionAction;
+    QAction *flipHorizontalAction;
+    QAction *flipVerticalAction;
+    QAction *replaceGlyphAction;
 
     QMenu *viewMenu;
     QAction *previewAction;
@@ -67,6 +73,15 @@ public:
     QAction *zoomInAction;
     QAction *zoomOutAction;
     QAction *fullScreenAction;
+    // Shows or hides the tool strip (checked: shown).
+    QAction *toolStripAction;
+
+    // The field tools, checkable and exclusive, in the order of kTools.
+    QMenu *toolsMenu;
+    std::array<QAction *, kTools.size()> toolActions{};
+    QAction *toolAction(Tool tool) const;
+    QAction *skipBlanksAction;
+    QAction *stampAtCursorAction;
 
     QMenu *helpMenu;
     QAction *shortcutsAction;

@@ -1,5 +1,6 @@
 #include "ui/mainframe.h"
 
+#include "core/version.h"
 #include "script/scriptwriter.h"
 #include "ui/busycursor.h"
 #include "ui/captionframe.h"
@@ -18,10 +19,14 @@
 #include "ui/logofieldform.h"
 #include "ui/mainactions.h"
 #include "ui/outputview.h"
+#include "ui/palettekeys.h"
 #include "ui/predefform.h"
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
 #include "ui/shortcutswindow.h"
+#include "ui/taborder.h"
+#include "ui/toolcontroller.h"
+#include "ui/toolstrip.h"
 #include "ui/voradlogo.h"
 #include "ui/zoom.h"
 
@@ -41,6 +46,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QToolBar>
 
 #include <initializer_list>
 
@@ -51,6 +57,12 @@ namespace {
 QString fromPath(const std::filesystem::path &path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+// "Glintmark v1.2": the frame's caption, from the project's version.
+QString programTitle()
+{
+    return QStringLiteral("Glintmark v") + QString::fromUtf8(kVersionShort.data(), qsizetype(kVersionShort.size()));
 }
 
 QString fromUtf8(const std::string &text)
@@ -90,7 +102,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
       startedSession_(std::move(started))
 {
     setObjectName(QStringLiteral("mdi_tesk"));
-    setWindowTitle(QStringLiteral("Glintmark v1.2"));
+    setWindowTitle(programTitle());
     setBackground(this, colour::black);
     setFont(compactFont());
 
@@ -161,7 +173,9 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
         ComposeController::Parts{this, logo_field_form->Frame3, fieldInput_, fieldOverlay_, statusLine_,
                                  actions_},
         [this](const Changes &changes) { apply(changes); }, [this] { return hoverCell_; });
+    setUpTools();
     MDIForm_Load();
+    session_.setSkipBlankCells(actions_->skipBlanksAction->isChecked());
     updateTitle();
     restorePosition();
     setUpZoom();
@@ -173,6 +187,7 @@ MainFrame::~MainFrame()
     // The child windows go with the QWidget part of the frame, after its own
     // part is gone: nothing they do on the way (hide, lose the focus) may
     // reach the frame's handlers any more.
+    tools_.reset();
     compose_.reset();
     for (QObject *child : findChildren<QObject *>())
         child->blockSignals(true);
@@ -243,6 +258,21 @@ void MainFrame::connectActions()
         setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
     });
 
+    connect(a.flipHorizontalAction, &QAction::triggered, this,
+            [this] { apply(session_.flipArea(FlipAxis::Horizontal)); });
+    connect(a.flipVerticalAction, &QAction::triggered, this,
+            [this] { apply(session_.flipArea(FlipAxis::Vertical)); });
+    connect(a.replaceGlyphAction, &QAction::triggered, this, [this] { apply(session_.replaceGlyph()); });
+    connect(a.toolStripAction, &QAction::toggled, this, &MainFrame::showToolStrip);
+    for (std::size_t i = 0; i < kTools.size(); ++i)
+        connect(a.toolActions[i], &QAction::triggered, this, [this, i] { tools_->setTool(kTools[i]); });
+    connect(a.skipBlanksAction, &QAction::toggled, this, [this](bool skip) {
+        settings::setSkipBlankCells(skip);
+        session_.setSkipBlankCells(skip);
+        showStampHover(hoverCell_);
+    });
+    connect(a.stampAtCursorAction, &QAction::triggered, this, [this] { apply(session_.stampAtCursor()); });
+
     connect(a.shortcutsAction, &QAction::triggered, this, &MainFrame::showShortcuts);
     connect(a.aboutAction, &QAction::triggered, this, &MainFrame::showAbout);
     connect(a.escapeAction, &QAction::triggered, this, &MainFrame::escape);
@@ -293,14 +323,23 @@ void MainFrame::connectGrids()
     fieldOverlay_->setObjectName(QStringLiteral("field_overlay"));
     connect(fieldInput_, &GridInput::pressed, this,
             [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                if (tools_->fieldPressed(k, button, modifiers) || button == Qt::MiddleButton)
+                    return;
                 if (!compose_->fieldPressed(k, button, modifiers))
                     select_Click(k, button);
             });
     connect(fieldInput_, &GridInput::moved, this, [this](int k) {
+        if (tools_->fieldMoved(k)) {
+            hoverCell_ = k; // the pointer's place in the status line
+            return;
+        }
         apply(session_.moveField(k));
         showStampHover(k);
     });
-    connect(fieldInput_, &GridInput::released, this, [this](int) { apply(session_.releaseField()); });
+    connect(fieldInput_, &GridInput::released, this, [this](int) {
+        if (!tools_->fieldReleased())
+            apply(session_.releaseField());
+    });
     connect(fieldInput_, &GridInput::hovered, this, &MainFrame::showStampHover);
 
     QWidget *grid = edit_form->Frame1;
@@ -308,7 +347,10 @@ void MainFrame::connectGrids()
         edit_form->predef.at(k)->setAttribute(Qt::WA_TransparentForMouseEvents);
     editorInput_ = new GridInput(grid, kGridOrigin, pitch, kBlockColumns, kBlockRows);
     connect(editorInput_, &GridInput::pressed, this,
-            [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers) { predef_Click(k, button); });
+            [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers) {
+                if (button != Qt::MiddleButton)
+                    predef_Click(k, button);
+            });
     connect(editorInput_, &GridInput::moved, this,
             [this](int k) { apply(session_.moveEditor(k)); });
     connect(editorInput_, &GridInput::released, this,
@@ -349,6 +391,11 @@ int MainFrame::chromeHeight() const
     return menuBar_->sizeHint().height() + statusLine_->height();
 }
 
+QSize MainFrame::chromeSize() const
+{
+    return {stripWidth(), chromeHeight()};
+}
+
 void MainFrame::setOuterSize(int widthTwips, int heightTwips)
 {
     wantedOuterSize_ = QSize(px(widthTwips), px(heightTwips));
@@ -385,8 +432,9 @@ void MainFrame::placeChrome()
     const int menuHeight = menuBar_->sizeHint().height();
     const int statusHeight = statusLine_->height();
     menuBar_->setGeometry(0, 0, width(), menuHeight);
-    // Between the bars the composer is drawn at the largest factor that
-    // fits (or the fixed one chosen, where it fits), centred on black.
+    // Between the bars, right of the tool strip, the composer is drawn at
+    // the largest factor that fits (or the fixed one chosen, where it fits),
+    // centred on black.
     const QRect room = clientRoom();
     const double zoom = effectiveZoom(zoomChoice_, clientSize_, room.size());
     if (zoom != zoom_) {
@@ -396,13 +444,19 @@ void MainFrame::placeChrome()
     QRect client = centredClient(room, scaledSize(clientSize_, zoom_));
     client.setHeight(std::min(client.height(), room.height()));
     client_->setGeometry(client);
+    // The tool strip stands left of the composer, never over it, and keeps
+    // its own size.
+    if (toolStrip_)
+        toolStrip_->setGeometry(0, room.y(), room.x(), std::min(toolStrip_->sizeHint().height(), room.height()));
     statusLine_->setGeometry(0, room.y() + room.height(), width(), statusHeight);
 }
 
 QRect MainFrame::clientRoom() const
 {
     const int menuHeight = menuBar_->sizeHint().height();
-    return {0, menuHeight, width(), std::max(0, height() - menuHeight - statusLine_->height())};
+    const int strip = stripWidth();
+    return {strip, menuHeight, std::max(0, width() - strip),
+            std::max(0, height() - menuHeight - statusLine_->height())};
 }
 
 void MainFrame::resizeEvent(QResizeEvent *event)
@@ -520,8 +574,8 @@ void MainFrame::updateTitle()
 {
     const std::filesystem::path &file = session_.logoFile();
     const QString title = file.empty()
-        ? QStringLiteral("Glintmark v1.2[*]")
-        : QFileInfo(fromPath(file)).fileName() + QStringLiteral("[*] - Glintmark v1.2");
+        ? programTitle() + QStringLiteral("[*]")
+        : QFileInfo(fromPath(file)).fileName() + QStringLiteral("[*] - ") + programTitle();
     if (windowTitle() != title)
         setWindowTitle(title);
     setWindowModified(session_.isModified());
@@ -570,6 +624,7 @@ void MainFrame::apply(const Changes &changes)
         info_form->current->setLook(session_.brush().view.large);
         info_form->predef.show(session_.brush().view.predef);
         showStampHover(hoverCell_);
+        syncPicked();
     }
     if (changes.list)
         syncList();
@@ -587,7 +642,8 @@ void MainFrame::apply(const Changes &changes)
         else
             show_compose_layout();
     }
-    if (changes.status)
+    // The status line names the tool and what a click does with the brush.
+    if (changes.status || changes.brush || changes.layout)
         syncStatus();
     if (changes.modified) {
         updateTitle();
@@ -625,7 +681,9 @@ void MainFrame::syncEditor()
 
 void MainFrame::syncStatus()
 {
-    const QString text = fromUtf8(session_.status());
+    QString text = fromUtf8(session_.status());
+    if (text.isEmpty() && tools_)
+        text = tools_->statusText();
     if (statusLine_->text() != text)
         statusLine_->setText(text);
     if (compose_)
@@ -637,6 +695,14 @@ void MainFrame::syncActions()
     actions_->undoAction->setEnabled(session_.canUndo());
     actions_->redoAction->setEnabled(session_.canRedo());
     actions_->nameSteps(fromUtf8(session_.undoName()), fromUtf8(session_.redoName()));
+    const bool composing = session_.state().layout == Layout::Compose;
+    for (QAction *action : {actions_->flipHorizontalAction, actions_->flipVerticalAction,
+                            actions_->replaceGlyphAction})
+        action->setEnabled(composing);
+    actions_->stampAtCursorAction->setEnabled(composing && is_stamp(session_.brush().brush));
+    // The field tools work on the logo field only, not on the editor's grid.
+    for (QAction *action : actions_->toolActions)
+        action->setEnabled(composing);
     if (compose_)
         compose_->syncActions();
 }
@@ -675,12 +741,99 @@ void MainFrame::syncList()
 void MainFrame::showStampHover(int cell)
 {
     hoverCell_ = cell;
-    const StampHover hover = session_.stampHover(cell);
+    // A shape being dragged shows its own preview; a stamp lands only with
+    // the Brush tool.
+    if (tools_ && tools_->isDragging())
+        return;
+    const StampHover hover = tools_ && tools_->tool() != Tool::Brush ? StampHover{} : session_.stampHover(cell);
     if (hover.cells.empty()) {
         fieldOverlay_->setTint({}, QColor());
         return;
     }
     fieldOverlay_->setTint(hover.cells, hover.fits ? QColor(0, 255, 0, 70) : QColor(255, 0, 0, 110));
+}
+
+// ---- Field tools, the tool strip and the palettes' keys --------------------
+
+void MainFrame::setUpTools()
+{
+    tools_ = std::make_unique<ToolController>(
+        session_, ToolController::Parts{logo_field_form->Frame3, fieldOverlay_, actions_},
+        [this](const Changes &changes) { apply(changes); });
+
+    toolStrip_ = makeToolStrip(this);
+    toolStrip_->setPalette(menuBar_->palette());
+    toolStrip_->setAutoFillBackground(true);
+    for (QAction *action : actions_->toolActions)
+        toolStrip_->addAction(action);
+    {
+        const QSignalBlocker blocker(actions_->toolStripAction);
+        actions_->toolStripAction->setChecked(settings::toolStripShown());
+    }
+    toolStrip_->setVisible(actions_->toolStripAction->isChecked());
+    {
+        const QSignalBlocker blocker(actions_->skipBlanksAction);
+        actions_->skipBlanksAction->setChecked(settings::skipBlankCells());
+    }
+
+    // The special glyphs with "NO PIC" after them, then the letters; both
+    // follow the logo field in the Tab order.
+    std::vector<QWidget *> specials;
+    for (int k = 0; k < special_char_form->special.size(); ++k)
+        specials.push_back(special_char_form->special.at(k));
+    specials.push_back(special_char_form->Label3);
+    specialKeys_ = new PaletteKeys(special_char_form->Frame2, specials, QStringLiteral("special_keys"));
+    connect(specialKeys_, &PaletteKeys::chosen, this, [this](int entry) {
+        if (entry < kSpecialCount)
+            special_Click(entry);
+        else
+            Label3_Click();
+    });
+    std::vector<QWidget *> letters;
+    for (int k = 0; k < letters_form->letters_normal.size(); ++k)
+        letters.push_back(letters_form->letters_normal.at(k));
+    lettersKeys_ = new PaletteKeys(letters_form->Letters, letters, QStringLiteral("letters_keys"));
+    connect(lettersKeys_, &PaletteKeys::chosen, this, [this](int k) { letters_normal_Click(k); });
+    followInTabOrder(special_char_form->Frame2, logo_field_form->Frame3);
+    followInTabOrder(letters_form->Letters, logo_field_form->Frame3);
+}
+
+int MainFrame::stripWidth() const
+{
+    return toolStrip_ && actions_->toolStripAction->isChecked() ? toolStrip_->sizeHint().width() : 0;
+}
+
+void MainFrame::showToolStrip(bool shown)
+{
+    settings::setToolStripShown(shown);
+    toolStrip_->setVisible(shown);
+    // The frame grows or shrinks by the strip; the composer keeps its zoom.
+    setMinimumSize(minimumFrameSize());
+    if (isNormalState() && wantedOuterSize_.isValid())
+        sizeFrameFor(zoom_);
+    else
+        placeChrome();
+    syncZoomMenu();
+}
+
+void MainFrame::syncPicked()
+{
+    // The palette entry the brush came from shows as picked.
+    int special = -1;
+    int letter = -1;
+    const Brush &brush = session_.brush().brush;
+    if (const auto *glyph = std::get_if<GlyphBrush>(&brush)) {
+        if (glyph->small.set == PictureSet::SmallSpecial)
+            special = glyph->small.index;
+        else if (glyph->small.set == PictureSet::Letters)
+            letter = glyph->small.index;
+    } else if (std::holds_alternative<EraserBrush>(brush)) {
+        special = kSpecialCount;
+    }
+    if (specialKeys_) {
+        specialKeys_->setPicked(special);
+        lettersKeys_->setPicked(letter);
+    }
 }
 
 // ---- Menus and keys -------------------------------------------------------
@@ -697,6 +850,8 @@ void MainFrame::redo()
 
 void MainFrame::escape()
 {
+    if (tools_->escape())
+        return;
     if (session_.isStroking()) {
         apply(session_.cancelStroke());
         return;
@@ -795,6 +950,8 @@ void MainFrame::predef_list_Click()
 // Command4_Click: "Use", the selected character becomes the brush.
 void MainFrame::Command4_Click()
 {
+    const std::optional<Predef> used = session_.library().selected();
+    tools_->stampArmed(used ? used->name : std::string());
     apply(session_.useSelected());
 }
 

@@ -22,6 +22,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
 class QMenuBar;
+class QToolBar;
 
 namespace glintmark::ui {
 
@@ -39,6 +40,8 @@ class LogoFieldForm;
 class OutputView;
 class PreDefForm;
 class GraphicsForm;
+class PaletteKeys;
+class ToolController;
 class VoradLogo;
 
 // `mdi_tesk`, the main frame: a menu bar above the designed client area, a
@@ -88,6 +91,13 @@ public:
     QWidget *clientArea() const { return client_; }
     QMenuBar *menuBar() const { return menuBar_; }
     QLabel *statusLine() const { return statusLine_; }
+    // The field tools' strip, left of the client area (View can hide it).
+    QToolBar *toolStrip() const { return toolStrip_; }
+    const ToolController &tools() const { return *tools_; }
+    // The keyboard on the special glyphs (with "NO PIC" last) and on the
+    // letters.
+    PaletteKeys *specialKeys() const { return specialKeys_; }
+    PaletteKeys *lettersKeys() const { return lettersKeys_; }
 
     VoradLogo *vorad_logo;
     GraphicsForm *special_char_form;
@@ -146,11 +156,14 @@ private:
     void setUpZoom();
     void syncZoomMenu();
     // Where the composer may stand: between the menu bar and the status
-    // line. The zoom that fits is worked out from this room, not from the
+    // line, right of the tool strip. The zoom that fits is worked out from this room, not from the
     // frame.
     QRect clientRoom() const;
     // The room the frame's screen leaves the composer in the normal state.
     QSize roomOnScreen() const;
+    // The least frame that shows every control: the composer at its least
+    // zoom and the parts around it.
+    QSize minimumFrameSize() const;
     // The largest factor the frame has room for as it stands.
     double zoomLimit() const;
     // Sizes a frame in its normal state for the composer at `zoom`, never
@@ -200,6 +213,11 @@ private:
     void redo();
     void escape();
     void showStampHover(int cell);
+    // The field tools, the strip and the palettes' keys.
+    void setUpTools();
+    void showToolStrip(bool shown);
+    int stripWidth() const;
+    void syncPicked();
     void showShortcuts();
     void showAbout();
 
@@ -215,11 +233,14 @@ private:
 
     bool isNormalState() const;
     // Sets the size of the whole frame, title bar and borders included, as
-    // designed, times the composer's zoom; the menu bar and the status line
-    // come on top.
+    // designed, times the composer's zoom; the menu bar, the status line
+    // and the tool strip come on top.
     void setOuterSize(int widthTwips, int heightTwips);
     QSize decorationSize() const;
     int chromeHeight() const;
+    // What the frame holds besides the composer: the tool strip's width
+    // and the height of the bars above and below.
+    QSize chromeSize() const;
     void fitOuterSize();
     void placeChrome();
     void showChild(QWidget *window, int leftTwips, int topTwips);
@@ -248,6 +269,10 @@ private:
     // The cursor, typing, blocks and Big Text of the logo field; gone
     // before the frame's windows are.
     std::unique_ptr<ComposeController> compose_;
+    std::unique_ptr<ToolController> tools_;
+    QToolBar *toolStrip_ = nullptr;
+    PaletteKeys *specialKeys_ = nullptr;
+    PaletteKeys *lettersKeys_ = nullptr;
     // ---- Picture to Logo (mainframe_picture.cpp).
     void importPicture();
     // Ctrl+V with a picture on the clipboard and no block: true when it

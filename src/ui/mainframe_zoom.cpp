@@ -29,17 +29,23 @@ void MainFrame::setUpZoom()
     new TabOrderKeeper(client_);
 
     zoomChoice_ = savedZoomChoice();
-    // Never smaller than the composer at its least zoom, so every control
-    // stays on show; the bars above and below keep their own size.
-    setMinimumSize(scaledSize(QSize(px(10665), px(7770)), kLeastZoom) + QSize(0, chromeHeight()));
+    setMinimumSize(minimumFrameSize());
     syncZoomMenu();
+}
+
+QSize MainFrame::minimumFrameSize() const
+{
+    // Never smaller than the composer at its least zoom, so every control
+    // stays on show; the bars above and below and the tool strip keep their
+    // own size.
+    return scaledSize(QSize(px(10665), px(7770)), kLeastZoom) + chromeSize();
 }
 
 QSize MainFrame::roomOnScreen() const
 {
     if (!screen())
         return scaledSize(clientSize_, kMaxZoom);
-    return screen()->availableGeometry().size() - decorationSize() - QSize(0, chromeHeight());
+    return screen()->availableGeometry().size() - decorationSize() - chromeSize();
 }
 
 double MainFrame::zoomLimit() const
@@ -53,7 +59,7 @@ double MainFrame::zoomLimit() const
 void MainFrame::sizeFrameFor(double zoom)
 {
     if (isNormalState()) {
-        QSize inner = scaledSize(clientSize_, zoom) + QSize(0, chromeHeight());
+        QSize inner = scaledSize(clientSize_, zoom) + chromeSize();
         if (screen())
             inner = inner.boundedTo(screen()->availableGeometry().size() - decorationSize());
         if (size() != inner)

@@ -18,6 +18,10 @@ const QString kConsoleWidth = QStringLiteral("preview/width");
 constexpr int kDefaultConsoleWidth = 40;
 const QString kZoom = QStringLiteral("view/zoom");
 constexpr double kDefaultZoom = kFitToWindow;
+const QString kToolStrip = QStringLiteral("view/toolStrip");
+constexpr bool kDefaultToolStrip = true;
+const QString kSkipBlanks = QStringLiteral("tools/skipBlankCells");
+constexpr bool kDefaultSkipBlanks = false;
 } // namespace
 
 QStringList recentFiles()
@@ -104,6 +108,26 @@ std::optional<double> zoomChoice()
 void setZoomChoice(double choice)
 {
     QSettings().setValue(kZoom, choice);
+}
+
+bool toolStripShown()
+{
+    return QSettings().value(kToolStrip, kDefaultToolStrip).toBool();
+}
+
+void setToolStripShown(bool shown)
+{
+    QSettings().setValue(kToolStrip, shown);
+}
+
+bool skipBlankCells()
+{
+    return QSettings().value(kSkipBlanks, kDefaultSkipBlanks).toBool();
+}
+
+void setSkipBlankCells(bool skip)
+{
+    QSettings().setValue(kSkipBlanks, skip);
 }
 
 } // namespace glintmark::ui::settings

@@ -43,5 +43,12 @@ void setConsoleWidth(int width);
 std::optional<double> zoomChoice();
 void setZoomChoice(double choice);
 
+// Whether the tool strip is shown (shown while unset).
+bool toolStripShown();
+void setToolStripShown(bool shown);
+// Tools > Skip Blank Cells (off while unset).
+bool skipBlankCells();
+void setSkipBlankCells(bool skip);
+
 } // namespace settings
 } // namespace glintmark::ui

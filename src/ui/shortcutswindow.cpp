@@ -27,6 +27,9 @@ const char *const kFieldKeys[][2] = {
     {"Enter, double click", "Character list: use the selected character"},
     {"Drag", "Logo field, editor grid: paint a stroke (one undo step)"},
     {"Right button", "Logo field, editor grid: erase"},
+    {"Ctrl+click, middle button", "Logo field: pick the glyph under the pointer"},
+    {"Arrow keys, Home, End", "Palettes: move the focus cell"},
+    {"Space, Return", "Palettes: pick the glyph in the focus cell"},
     {"Tab, Shift+Tab", "Next, previous control"},
 };
 

@@ -1,6 +1,7 @@
 #include "ui/taborder.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QVariant>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +24,9 @@ bool takesTab(const QWidget *w)
     return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
            || w->property(kPolicyOutOfSight).isValid();
 }
+
+// The control a control follows in the Tab order, if one was set.
+const char kTabAfter[] = "glintmark_tab_after";
 
 // A control placed wholly outside the root's area (the script boxes the
 // layouts keep below the client area) would take the focus unseen: it
@@ -95,6 +99,11 @@ std::vector<int> readingOrder(const std::vector<QRect> &places, int rowTolerance
     return result;
 }
 
+void followInTabOrder(QWidget *control, QWidget *anchor)
+{
+    control->setProperty(kTabAfter, QVariant::fromValue(static_cast<QObject *>(anchor)));
+}
+
 std::vector<QWidget *> tabChain(QWidget *root)
 {
     std::vector<QWidget *> chain;
@@ -121,6 +130,14 @@ void TabOrderKeeper::apply()
         keepOutOfSightOut(root_, control);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    QHash<QWidget *, QWidget *> lastAfter;
+    for (QWidget *control : chain) {
+        auto *anchor = qobject_cast<QWidget *>(control->property(kTabAfter).value<QObject *>());
+        if (!anchor)
+            continue;
+        QWidget::setTabOrder(lastAfter.value(anchor, anchor), control);
+        lastAfter[anchor] = control;
+    }
 }
 
 bool TabOrderKeeper::eventFilter(QObject *watched, QEvent *event)

@@ -18,6 +18,10 @@ std::vector<int> readingOrder(const std::vector<QRect> &places, int rowTolerance
 // and group frames are ordered first, then the controls inside each.
 std::vector<QWidget *> tabChain(QWidget *root);
 
+// Puts `control` after `anchor` in the Tab order, after any control put
+// there before it, wherever the reading order would place it.
+void followInTabOrder(QWidget *control, QWidget *anchor);
+
 // Keeps the Tab order of the controls under `root` running from the top left
 // to the bottom right, also when a layout moves its windows.
 class TabOrderKeeper : public QObject {
