@@ -8,10 +8,12 @@
 #include "ui/glyphcell.h"
 #include "ui/mainframe.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,5 +80,31 @@ protected:
         return control<GlyphCell>(windowName, name.constData());
     }
 };
+
+// The point of logo cell k in the field's container, at 1x.
+inline QPoint fieldPoint(int k)
+{
+    return {8 + 16 * (k % kFieldColumns) + 5, 16 + 16 * (k / kFieldColumns) + 5};
+}
+
+#ifdef GLINTMARK_SOURCE_DIR
+// A frame on the repository's starter characters, up and active, whose
+// unsaved-change question answers Discard: the start of every test that
+// composes on the field.
+class StarterFrameTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
+        const std::filesystem::path to = std::filesystem::path(dir.path().toStdString()) / "predefs";
+        std::filesystem::copy(std::filesystem::path(GLINTMARK_SOURCE_DIR) / "predefs", to,
+                              std::filesystem::copy_options::recursive);
+        start();
+        QApplication::setActiveWindow(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+};
+#endif
 
 } // namespace glintmark::ui

@@ -39,26 +39,8 @@ namespace fs = std::filesystem;
 namespace {
 
 
-// The point of logo cell k in the field's container.
-QPoint fieldPoint(int k)
-{
-    return {8 + 16 * (k % kFieldColumns) + 5, 16 + 16 * (k / kFieldColumns) + 5};
-}
-
-class ComposeUiTest : public FrameTest {
+class ComposeUiTest : public StarterFrameTest {
 protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
-        // The starter set, as the repository ships it.
-        const fs::path to = fs::path(dir.path().toStdString()) / "predefs";
-        fs::copy(fs::path(GLINTMARK_SOURCE_DIR) / "predefs", to, fs::copy_options::recursive);
-        start();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    }
-
     QWidget *field() const { return frame->findChild<QWidget *>(QStringLiteral("Frame3")); }
     GridOverlay *overlay() const { return frame->findChild<GridOverlay *>(QStringLiteral("field_overlay")); }
     const Session &session() const { return frame->session(); }

@@ -39,12 +39,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The point of logo cell k in the field's container.
-QPoint fieldPoint(int k)
-{
-    return {8 + 16 * (k % kFieldColumns) + 5, 16 + 16 * (k / kFieldColumns) + 5};
-}
-
 // The Ctrl+digit that chooses a tool: Ctrl+1 to Ctrl+7 in menu order.
 QKeySequence toolKey(Tool tool)
 {
@@ -52,19 +46,8 @@ QKeySequence toolKey(Tool tool)
     return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + (at - kTools.begin())));
 }
 
-class ToolsUiTest : public FrameTest {
+class ToolsUiTest : public StarterFrameTest {
 protected:
-    void SetUp() override
-    {
-        FrameTest::SetUp();
-        dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
-        const fs::path to = fs::path(dir.path().toStdString()) / "predefs";
-        fs::copy(fs::path(GLINTMARK_SOURCE_DIR) / "predefs", to, fs::copy_options::recursive);
-        start();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    }
-
     QWidget *field() const { return frame->logo_field_form->Frame3; }
     GridOverlay *overlay() const { return frame->findChild<GridOverlay *>(QStringLiteral("field_overlay")); }
     const Session &session() const { return frame->session(); }
