@@ -3,6 +3,8 @@
 #include "cli/terminaltext.h"
 #include "core/version.h"
 #include "core/cell.h"
+#include "document/composer.h"
+#include "document/logo.h"
 #include "predef/bigtext.h"
 #include "predef/predeflibrary.h"
 #include "render/picturesize.h"
@@ -398,9 +400,20 @@ void choose_options(const Arguments &args, Command &command, NameChoice &name)
         name = NameChoice::WithoutName;
 }
 
-void write_script(const std::string &path, const FieldCodes &codes, Command command, NameChoice name)
+// The command line takes the window's road to the bytes: the base logo is
+// opened into a Logo, what the command lays on it is placed by the Composer
+// as the Big Text and Picture to Logo windows place it (one step, scripts
+// rebuilt), and the Logo's own scripts are written.
+void write_script(const std::string &path, const FieldCodes &base, Command command, NameChoice name,
+                  const std::optional<FieldCells> &placed = std::nullopt)
 {
-    const FileResult written = write_logo_script(path, codes, command, name);
+    Logo logo;
+    logo.open(base, LogoOptions{command, name}, {});
+    if (placed) {
+        Composer composer;
+        composer.placeBigText(logo, *placed);
+    }
+    const FileResult written = write_logo_script(path, logo.scripts(), command, name);
     if (!written)
         throw failure(path, written.error);
 }
@@ -535,11 +548,12 @@ int picture(const Arguments &args, std::ostream &, const Converters &converters)
         throw failure(input, "this program reads no pictures; run glintmark picture");
     const GlyphsMade made = made_or_stop(converters.picture(order));
     // Over a base, the picture's blank cells let the base show.
-    for (std::size_t k = 0; k < codes.size() && k < made.codes.size(); ++k) {
+    FieldCodes shown = codes;
+    for (std::size_t k = 0; k < shown.size() && k < made.codes.size(); ++k) {
         if (made.codes[k] != kBlankCode)
-            codes[k] = made.codes[k];
+            shown[k] = made.codes[k];
     }
-    write_script(target, codes, command, name);
+    write_script(target, codes, command, name, cells_for_codes(shown));
     return kExitOk;
 }
 
@@ -604,7 +618,7 @@ int text(const Arguments &args, std::ostream &, const Converters &converters)
                 why += "; fewer --rows may make it fit";
             throw failure(order.family, why);
         }
-        write_script(target, codes_of(laid.cells), command, name);
+        write_script(target, base, command, name, laid.cells);
         return kExitOk;
     }
     const std::string folder = args.value(args.predefs).value_or("predefs");
@@ -619,7 +633,7 @@ int text(const Arguments &args, std::ostream &, const Converters &converters)
         }
         throw failure(folder, why);
     }
-    write_script(target, codes_of(laid.cells), command, name);
+    write_script(target, base, command, name, laid.cells);
     return kExitOk;
 }
 
