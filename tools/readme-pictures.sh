@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Remakes docs/console-preview.png with the real program's command line: big
-# letters from the starter characters, a signature over them, and the
-# picture of the game's chat with a player's name in front; and
+# Remakes docs/console-preview.png with the real program's command line, by
+# the two commands the README prints beside it: big letters from the starter
+# characters, then the picture of the game's chat with a player's name in
+# front; and
 # docs/picture-after.png, the emblem of docs/emblem.svg turned into glyphs.
 # Usage: tools/readme-pictures.sh [build folder]
 set -euo pipefail
