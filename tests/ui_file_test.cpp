@@ -278,10 +278,12 @@ TEST_F(FileUiTest, EachAnswerToTheQuestionDoesWhatItSays)
             EXPECT_EQ(dialogs.saveChangesAsked, 1);
             const bool proceeds = answer == Answer::Save || answer == Answer::Discard;
             EXPECT_EQ(QFileInfo::exists(saved), answer == Answer::Save);
-            if (answer == Answer::Save)
+            if (answer == Answer::Save) {
                 EXPECT_EQ(readFile(saved), scriptFile(work, Command::Say, NameChoice::WithName));
-            if (answer == Answer::SaveFails)
+            }
+            if (answer == Answer::SaveFails) {
                 EXPECT_TRUE(dialogs.messages.join('\n').contains("could not be saved")) << dialogs.messages.join('\n').toStdString();
+            }
             // The open dialog is only shown once the question let it through.
             EXPECT_EQ(dialogs.openPaths.empty(), act == Act::Open && proceeds);
 

@@ -1339,8 +1339,9 @@ TEST_F(UiTest, EveryKeyBelongsToOneActionAndEveryActionHasItsOwnName)
             EXPECT_TRUE(fresh) << text.toStdString() << ": " << at->second.toStdString() << " and "
                                << action->text().toStdString();
         }
-        if (action->parent() == &frame->actions())
+        if (action->parent() == &frame->actions()) {
             EXPECT_TRUE(names.insert(action->objectName()).second) << action->objectName().toStdString();
+        }
     }
     EXPECT_FALSE(owner.empty());
 }
