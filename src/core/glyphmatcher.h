@@ -35,12 +35,17 @@ struct GlyphTile {
     std::array<std::uint8_t, kTileBytes> rgb{};
 };
 
+// What "closest" means: Colour compares colours as the eye sees them; Shape
+// compares blurred lightness and hue, which keeps the outlines of letters.
+enum class MatchMode : std::uint8_t { Colour, Shape };
+
 struct MatchOptions {
     GlyphChoice glyphs = GlyphChoice::All;
     // Try every move of the picture by 0 to 13 pixels right and down (what is
     // pushed past the edge is lost, what is uncovered is black) and keep the
     // one with the smallest error.
     bool findPosition = true;
+    MatchMode mode = MatchMode::Colour;
 };
 
 // The arrangement of glyphs closest to a picture.

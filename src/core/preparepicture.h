@@ -14,8 +14,9 @@ namespace glintmark {
 // its tones adjusted and, when asked, recoloured to one glyph colour family.
 
 enum class Fit : std::uint8_t {
-    Keep,    // keep proportions, centred on black
-    Stretch, // fill the whole frame
+    Keep,      // keep proportions, centred on black
+    Stretch,   // fill the whole frame
+    FillWidth, // keep proportions, fill the frame's width, cut the rest away
 };
 
 // Keep leaves the colours as they are; the others map the picture's
@@ -28,6 +29,9 @@ struct PictureSettings {
     int brightness = 0; // -100 (all black) to 100 (all white), 0 leaves it
     int contrast = 0;   // -100 (a quarter) to 100 (four times), 0 leaves it
     bool invert = false;
+    // Where FillWidth cuts: -100 keeps the top (or left) edge, 100 the bottom
+    // (or right) one, 0 the middle.
+    int crop = 0;
 
     bool operator==(const PictureSettings &) const = default;
 };
