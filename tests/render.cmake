@@ -7,6 +7,7 @@ gtest_discover_tests(render_test DISCOVERY_MODE PRE_TEST
 # Reading picture files and turning pictures into glyph codes, with no
 # QGuiApplication.
 add_executable(picturereader_test picturereader_test.cpp)
-target_link_libraries(picturereader_test PRIVATE glintmark_render GTest::gtest GTest::gtest_main)
+find_package(ZLIB REQUIRED)
+target_link_libraries(picturereader_test PRIVATE glintmark_render ZLIB::ZLIB GTest::gtest GTest::gtest_main)
 gtest_discover_tests(picturereader_test DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:")

@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/pictureconvert.h"
 #include "cli/pngpainter.h"
+#include "render/picturereader.h"
 
 #include <QGuiApplication>
 
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     // of the arguments, which are the command's.
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
+    // One budget for every picture decoded in this run.
+    glintmark::render::install_picture_limits();
     std::optional<QGuiApplication> app;
     if (argc > 1 && (std::string_view(argv[1]) == kPictureCommand || std::string_view(argv[1]) == "text")) {
         // Qt's own notes (a missing runtime folder, say) are not the

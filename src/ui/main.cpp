@@ -6,6 +6,7 @@
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
 #include "render/picturecache.h"
+#include "render/picturereader.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -68,6 +69,9 @@ int main(int argc, char *argv[])
                                                           glintmark::kVersionShort.size()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
     glintmark::render::PictureCache::registerArtwork();
+    // One budget for every picture decoded in this run: imported, dropped
+    // or pasted.
+    glintmark::render::install_picture_limits();
     // The sizes a window manager shows beside a title and in a task
     // switcher. Every size goes to the display as raw pixels when the frame
     // is made, so the large ones stay with the desktop entry's icon theme.
