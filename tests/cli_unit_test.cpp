@@ -1,6 +1,7 @@
 // The command line in process: which arguments are commands, the terminal
 // look of codes, and the streams run_cli writes to.
 #include "cli/cli.h"
+#include "cli/helperpath.h"
 #include "cli/terminaltext.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace glintmark;
 using namespace glintmark::cli;
@@ -212,4 +216,68 @@ TEST(CliPicture, WithoutTheConvertersThePictureCommandsFailAndWriteNothing)
         EXPECT_NE(err.str().find("this program"), std::string::npos) << err.str();
         EXPECT_FALSE(std::filesystem::exists("never.cfg"));
     }
+}
+
+namespace {
+
+// A folder of the test's own, made the current folder while it lives.
+struct PlantedFolder {
+    std::filesystem::path root;
+    std::filesystem::path before = std::filesystem::current_path();
+    PlantedFolder()
+    {
+        char name[] = "/tmp/glintmark-front-XXXXXX";
+        root = ::mkdtemp(name);
+        std::filesystem::current_path(root);
+    }
+    ~PlantedFolder()
+    {
+        std::filesystem::current_path(before);
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path program(const std::filesystem::path &path) const
+    {
+        const std::filesystem::path full = root / path;
+        std::filesystem::create_directories(full.parent_path());
+        std::FILE *file = std::fopen(full.c_str(), "w");
+        std::fputs("#!/bin/sh\n", file);
+        std::fclose(file);
+        ::chmod(full.c_str(), 0755);
+        return full;
+    }
+};
+
+} // namespace
+
+// With /proc hidden (a sandbox), a program planted in the current folder
+// under a helper's name is never the one started: only absolute paths are
+// tried, and without them the front refuses.
+TEST(CliFront, HelpersAreFoundOnlyByAnAbsolutePath)
+{
+    PlantedFolder folder;
+    folder.program("glintmark-render");
+    const std::filesystem::path hidden = folder.root / "proc" / "self" / "exe";
+    EXPECT_EQ(own_program(hidden), std::nullopt);
+    EXPECT_EQ(helper_path("glintmark-render", own_program(hidden), folder.root / "installed"), std::nullopt);
+    EXPECT_EQ(helper_path("glintmark-render", std::nullopt, "relative/installed"), std::nullopt);
+    EXPECT_EQ(helper_path("glintmark-render", std::filesystem::path("glintmark"), "installed"), std::nullopt);
+
+    const std::filesystem::path installed = folder.program("usr/libexec/glintmark/glintmark-render");
+    EXPECT_EQ(helper_path("glintmark-render", std::nullopt, installed.parent_path()), installed);
+
+    // Beside the program, then in its libexec folder, before the installed one.
+    const std::filesystem::path self = folder.program("build/bin/glintmark");
+    const std::filesystem::path libexec = folder.program("build/libexec/glintmark/glintmark-render");
+    const auto found = helper_path("glintmark-render", self, installed.parent_path());
+    ASSERT_TRUE(found.has_value());
+    EXPECT_TRUE(found->is_absolute());
+    EXPECT_TRUE(std::filesystem::equivalent(*found, libexec)) << *found;
+    const std::filesystem::path beside = folder.program("build/bin/glintmark-render");
+    EXPECT_EQ(helper_path("glintmark-render", self, installed.parent_path()), beside);
+
+    std::error_code ec;
+    std::filesystem::create_symlink(beside, folder.root / "exe", ec);
+    ASSERT_FALSE(ec);
+    EXPECT_EQ(own_program(folder.root / "exe"), beside);
+    EXPECT_TRUE(installed_helper_folder().is_absolute());
 }

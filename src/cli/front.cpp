@@ -2,43 +2,30 @@
 // nothing run here; `render` and the window are handed over (execv, the same
 // process) to the programs beside it, which load what they need.
 #include "cli/cli.h"
+#include "cli/helperpath.h"
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Where the other programs are: beside this one (the build), or in
-// ../libexec/glintmark (an installation, which keeps them off the PATH).
-fs::path sibling(const char *name)
-{
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return name;
-    const fs::path folder = self.parent_path();
-    for (const fs::path &candidate : {folder / name, folder / ".." / "libexec" / "glintmark" / name}) {
-        if (::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return folder / name;
-}
-
 int hand_over(const char *name, char **argv)
 {
-    const fs::path program = sibling(name);
-    ::execv(program.c_str(), argv);
+    using namespace glintmark::cli;
+    const auto program = helper_path(name, own_program(), installed_helper_folder());
+    if (!program) {
+        std::cerr << "glintmark: " << name << " cannot be started: it is neither beside this program nor in "
+                  << printable(installed_helper_folder().string()) << ", and no other place is tried\n";
+        return kExitFailed;
+    }
+    ::execv(program->c_str(), argv);
     const int error = errno;
-    std::cerr << "glintmark: " << glintmark::cli::printable(program.string())
-              << " cannot be started: " << std::strerror(error) << "\n";
-    return glintmark::cli::kExitFailed;
+    std::cerr << "glintmark: " << printable(program->string()) << " cannot be started: " << std::strerror(error)
+              << "\n";
+    return kExitFailed;
 }
 
 } // namespace

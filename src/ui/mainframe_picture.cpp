@@ -24,6 +24,24 @@
 
 namespace glintmark::ui {
 
+namespace {
+
+// The picture of a paste or a drop: its encoded bytes where the other
+// program offers them, so they meet the same checks and messages as a file;
+// otherwise the picture Qt decoded, with the same size limits.
+render::PictureRead pictureOf(const QMimeData *data, const QString &name)
+{
+    for (const QString &format : data->formats()) {
+        if (!format.startsWith(QLatin1String("image/")) || format == QLatin1String(kBlockMimeType))
+            continue;
+        if (const QByteArray bytes = data->data(format); !bytes.isEmpty())
+            return render::read_picture_bytes(bytes, name);
+    }
+    return render::picture_from_image(qvariant_cast<QImage>(data->imageData()));
+}
+
+} // namespace
+
 PictureToLogoWindow *MainFrame::pictureWindow() const
 {
     return pictureWindow_.data();
@@ -55,7 +73,7 @@ bool MainFrame::pastePicture()
     if (!data || !data->hasImage() || data->hasFormat(QString::fromLatin1(kBlockMimeType))
         || session_.state().layout != Layout::Compose)
         return false;
-    const render::PictureRead read = render::picture_from_image(qvariant_cast<QImage>(data->imageData()));
+    const render::PictureRead read = pictureOf(data, QStringLiteral("The pasted picture"));
     if (read.ok())
         openPictureWindow(*read.picture);
     else
@@ -111,7 +129,7 @@ void MainFrame::dropEvent(QDropEvent *event)
         importPictureFile(file);
         return;
     }
-    const render::PictureRead read = render::picture_from_image(qvariant_cast<QImage>(data->imageData()));
+    const render::PictureRead read = pictureOf(data, QStringLiteral("The dropped picture"));
     if (read.ok())
         openPictureWindow(*read.picture);
     else
