@@ -162,7 +162,7 @@ GlyphMatcher::GlyphMatcher(std::span<const GlyphTile> tiles)
         for (const auto &[code, rgb] : byCode) {
             if (!allowed(code, choice))
                 continue;
-            if (std::any_of(kept.begin(), kept.end(), [&](const auto *k) { return *k == *rgb; }))
+            if (std::any_of(kept.begin(), kept.end(), [rgb = rgb](const auto *k) { return *k == *rgb; }))
                 continue;
             kept.push_back(rgb);
             table.codes.push_back(code);
