@@ -73,7 +73,7 @@ help)
 window)
     # With no display the window says so instead of aborting.
     for args in "" "Logo.cfg"; do
-        run 1 $args; message 'no display: the window needs one; commands such as `glintmark text` run without'
+        run 1 $args; message 'no display: the window needs one; commands such as `glintmark text` run without one.'
     done
     # The window's own program, started directly, says the same; so does
     # one given a display that is not there.
@@ -152,11 +152,14 @@ text)
 text_failures)
     starters
     run 1 text "HI~" -o a.cfg; message 'no predefined character for "~"'
+    # A character whose file was refused says which file and why.
+    mkdir -p refused && printf '12\n' >refused/g.pd
+    run 1 text g -o a.cfg --predefs refused; message 'no predefined character for "g"; g.pd'
     run 1 text "HELLO WORLD" -o a.cfg; message 'too wide by 6 columns'
     run 1 text "HI" -o a.cfg --predefs nowhere; message 'nowhere: there is no folder of predefined characters'
     run 1 text "HI" -o a.cfg --over "$fixtures/damaged.cfg"; message 'damaged.cfg: Line 2'
     run 1 text "HI" -o nofolder/a.cfg; message 'nofolder/a.cfg: The folder does not exist'
-    only predefs
+    only predefs refused
     run 2 text -o a.cfg; message 'no text given'
     run 2 text "HI"; message 'no output file given'
     run 2 text "HI" -o a.cfg --gap -1; message -- '--gap takes a whole number from 0 to 3'

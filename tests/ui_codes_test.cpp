@@ -11,12 +11,15 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace glintmark;
 using namespace glintmark::ui;
@@ -99,6 +102,23 @@ TEST_F(CodesUiTest, TheClipboardAndTheKeyboardSayWhyNothingWasPlaced)
     QTest::keyClicks(field(), "\"");
     EXPECT_TRUE(status().contains(QStringLiteral("code 34 would end the quoted text"))) << status().toStdString();
     EXPECT_EQ(frame->session().document().cells(), blank_field());
+}
+
+// A hand-over that is no file (a pipe, say) is told, never passed over in
+// silence.
+TEST_F(CodesUiTest, AHandedOverPipeIsSaid)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("handed"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    start();
+    EXPECT_FALSE(frame->restoreLogo(pipe));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The logo handed over with --restore-logo was not restored.")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].endsWith(pipe + QStringLiteral(", it is a pipe, not a file")))
+        << dialogs.messages[0].toStdString();
 }
 
 TEST_F(CodesUiTest, AHandedOverLogoWithSuchACodeIsSaidAndLeftAlone)

@@ -38,6 +38,9 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <QPushButton>
+#include <QDialog>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -573,6 +576,53 @@ TEST_F(FileUiTest, DiscardedWorkIsRemovedAndNeverOfferedAgain)
     EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
 }
 
+// Escape or closing the question is no answer: the work stays for the next
+// start, and so do the files after it.
+TEST_F(FileUiTest, WorkLeftUnansweredIsOfferedAgainAtTheNextStart)
+{
+    const FieldCodes kept = field({"Later", "", "", ""});
+    const QString left = leaveRecovery(bytesOf(recovery_bytes({kept, Command::Say, NameChoice::WithName, ""})));
+    start();
+    dialogs.restoreAnswers = {Dialogs::Restore::Later};
+    frame->files().offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_TRUE(QFileInfo::exists(left));
+    stop();
+    EXPECT_TRUE(QFileInfo::exists(left));
+    start();
+    frame->files().offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_EQ(codes(), kept);
+}
+
+// The question itself: Escape and closing it answer Later, only the
+// Discard button answers Discard.
+TEST(RecoveryQuestion, OnlyDiscardDiscards)
+{
+    QtDialogs dialogs;
+    const auto answer = [&dialogs](const std::function<void(QDialog *)> &act) {
+        QTimer::singleShot(0, [act] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            act(box);
+        });
+        return dialogs.askRestore(QStringLiteral("Restore it?"), {});
+    };
+    const auto button = [](QDialog *box, const QString &text) {
+        for (QPushButton *button : box->findChildren<QPushButton *>())
+            if (button->text() == text)
+                return button;
+        return static_cast<QPushButton *>(nullptr);
+    };
+    EXPECT_EQ(answer([](QDialog *box) { QTest::keyClick(box, Qt::Key_Escape); }), Dialogs::Restore::Later);
+    EXPECT_EQ(answer([](QDialog *box) { box->close(); }), Dialogs::Restore::Later);
+    EXPECT_EQ(answer([&](QDialog *box) { button(box, QStringLiteral("Discard"))->click(); }),
+              Dialogs::Restore::Discard);
+    EXPECT_EQ(answer([&](QDialog *box) { button(box, QStringLiteral("Restore"))->click(); }),
+              Dialogs::Restore::Restore);
+}
+
 TEST_F(FileUiTest, RestoredWorkEqualToABlankFieldIsStillUnsaved)
 {
     // A logo whose file was emptied by Reset Field when the run ended.
@@ -783,6 +833,43 @@ TEST_F(FileUiTest, ARecoveryFolderThatCannotBeWrittenIsSaidOnceAndItsFileStillOf
     EXPECT_TRUE(frame->statusLine()->toolTip().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(frame->files().recovery().ownPath()));
     EXPECT_FALSE(QFileInfo::exists(left));
+}
+
+// The restored work could not be removed from the read-only folder, yet a
+// clean quit answered for it: the next start offers nothing.
+TEST_F(FileUiTest, AFolderThatCannotBeWrittenOffersNothingAfterACleanQuit)
+{
+    const FieldCodes kept = field({"Read only", "", "", ""});
+    const QString left = leaveRecovery(bytesOf(recovery_bytes({kept, Command::Say, NameChoice::WithName, ""})));
+    const auto readOnly = [this] {
+        frame->files().setRecoveryStore(
+            std::make_unique<RecoveryStore>(stateFolder(), [](const std::filesystem::path &) { return EACCES; }));
+    };
+    start();
+    readOnly();
+    frame->files().offerRecovery();
+    ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
+    EXPECT_EQ(codes(), kept);
+    dialogs.saveChangesDefault = Dialogs::SaveChanges::Discard;
+    frame->close();
+    stop();
+    EXPECT_TRUE(QFileInfo::exists(left));
+    start();
+    readOnly();
+    frame->files().offerRecovery();
+    EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
+    EXPECT_EQ(frame->session().document().cells(), blank_field());
+
+    // A file changed since (another run wrote it anew) is offered again.
+    stop();
+    QFile file(left);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytesOf(recovery_bytes({field({"Changed", "", "", ""}), Command::Say, NameChoice::WithName, ""})));
+    file.close();
+    start();
+    readOnly();
+    frame->files().offerRecovery();
+    EXPECT_EQ(dialogs.restoreQuestions.size(), 1);
 }
 
 TEST_F(FileUiTest, ARecoveryFolderBlockedByAFileIsSaid)

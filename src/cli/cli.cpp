@@ -418,8 +418,13 @@ void write_script(const std::string &path, const FieldCodes &base, Command comma
         throw failure(path, written.error);
 }
 
-// The predefined characters of a folder as values, loaded as at start-up.
-std::vector<Predef> load_library(const fs::path &requested)
+// The predefined characters of a folder as values, loaded as at start-up,
+// and the files that were skipped.
+struct Library {
+    std::vector<Predef> predefs;
+    LoadReport report;
+};
+Library load_library(const fs::path &requested)
 {
     fs::path folder = requested.lexically_normal();
     if (!folder.has_filename() && folder.has_parent_path())
@@ -429,11 +434,28 @@ std::vector<Predef> load_library(const fs::path &requested)
         throw failure(requested.string(), "there is no folder of predefined characters here");
 
     PredefLibrary found;
-    found.loadFolder(folder);
-    std::vector<Predef> library;
+    Library library;
+    library.report = found.loadFolder(folder);
     for (int i = 0; i < found.size(); ++i)
-        library.push_back(found.entry(i).predef);
+        library.predefs.push_back(found.entry(i).predef);
     return library;
+}
+
+// For each missing character whose file was skipped, which file and why, as
+// the window tells it.
+std::string skipped_for(const std::vector<std::string> &missing, const LoadReport &report)
+{
+    std::string said;
+    for (const SkippedFile &file : report.skipped) {
+        const std::string stem = fs::path(file.file_name).stem().string();
+        if (std::find(missing.begin(), missing.end(), stem) == missing.end())
+            continue;
+        LoadReport one;
+        one.skipped = {file};
+        one.skipped_count = 1;
+        said += "; " + skipped_files_details(one);
+    }
+    return said;
 }
 
 int render(const Arguments &args, std::ostream &, Painter painter)
@@ -622,10 +644,10 @@ int text(const Arguments &args, std::ostream &, const Converters &converters)
         return kExitOk;
     }
     const std::string folder = args.value(args.predefs).value_or("predefs");
-    const std::vector<Predef> library = load_library(folder);
-    const BigTextResult laid = lay_out_big_text(words, library, cells_for_codes(base), options);
+    const Library library = load_library(folder);
+    const BigTextResult laid = lay_out_big_text(words, library.predefs, cells_for_codes(base), options);
     if (!laid.ok) {
-        std::string why = laid.error;
+        std::string why = laid.error + skipped_for(laid.missing, library.report);
         if (laid.too_wide_by > 0) {
             if (!why.empty() && why.back() == '.')
                 why.pop_back();

@@ -30,7 +30,7 @@ constexpr std::string_view kFontOption = "--font";
 
 // What the window says when there is no display to open it on.
 constexpr std::string_view kNoDisplayMessage =
-    "glintmark: no display: the window needs one; commands such as `glintmark text` run without\n";
+    "glintmark: no display: the window needs one; commands such as `glintmark text` run without one.\n";
 
 // Which program runs the arguments.
 enum class Route {

@@ -186,13 +186,22 @@ Dialogs::Restore QtDialogs::askRestore(const QString &text, const QImage &pictur
     }
     auto *buttons = new QDialogButtonBox(&box);
     QPushButton *restore = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Discard"), QDialogButtonBox::RejectRole);
+    QPushButton *discard = buttons->addButton(QStringLiteral("Discard"), QDialogButtonBox::DestructiveRole);
     restore->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    constexpr int kDiscarded = 2;
+    QObject::connect(restore, &QPushButton::clicked, &box, &QDialog::accept);
+    QObject::connect(discard, &QPushButton::clicked, &box, [&box] { box.done(kDiscarded); });
     layout->addWidget(buttons);
-    // Escape and closing the box discard, as before.
-    return box.exec() == QDialog::Accepted ? Restore::Restore : Restore::Discard;
+    // Only Discard removes the work: Escape and closing the box ask again
+    // at the next start.
+    switch (box.exec()) {
+    case QDialog::Accepted:
+        return Restore::Restore;
+    case kDiscarded:
+        return Restore::Discard;
+    default:
+        return Restore::Later;
+    }
 }
 
 bool QtDialogs::askSaveOver(const QString &text)

@@ -44,8 +44,10 @@ public:
     enum class SaveChanges { Save, Discard, Cancel };
     virtual SaveChanges askSaveChanges() = 0;
     // Unsaved work was left by a run that ended abnormally: Restore (the
-    // default) or Discard. `picture` shows the work (the logo at 1x).
-    enum class Restore { Restore, Discard };
+    // default) or Discard; Escape or closing the question answers Later,
+    // which keeps the work for the next start. `picture` shows the work
+    // (the logo at 1x).
+    enum class Restore { Restore, Discard, Later };
     virtual Restore askRestore(const QString &text, const QImage &picture) = 0;
 
     // A question titled "Glintmark" before the logo is saved over a file

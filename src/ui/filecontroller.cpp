@@ -277,10 +277,15 @@ void FileController::offerRecovery()
                 ? QStringLiteral("\n\n1 more unsaved logo from an earlier run waits after this one.")
                 : QStringLiteral("\n\n%1 more unsaved logos from earlier runs wait after this one.")
                       .arg(after);
-        if (dialogs_.askRestore(question, render::logo_image(data.codes, 1)) == Dialogs::Restore::Discard) {
+        const Dialogs::Restore answer = dialogs_.askRestore(question, render::logo_image(data.codes, 1));
+        if (answer == Dialogs::Restore::Discard) {
             recovery_->dismiss(std::move(left));
             continue;
         }
+        // Asked again at the next start: this file and the ones after it
+        // stay as they are, and this run lets go of them.
+        if (answer == Dialogs::Restore::Later)
+            break;
         hooks_.redraw(session_.restoreLogo(data));
         hooks_.logoReplaced();
         // This run's own file first; the left one goes once that holds the

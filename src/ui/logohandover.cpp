@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cstring>
+#include <sys/stat.h>
+
 namespace glintmark::ui {
 
 namespace {
@@ -43,8 +46,21 @@ std::optional<QString> write_handover(const RecoveryData &data, const QString &f
 std::optional<RecoveryData> take_handover(const QString &path, const QString &folder, QString *refusal)
 {
     const FileStart read = read_file_start(QFile::encodeName(path).toStdString(), kLargestHandover + 1);
-    if (!read.ok() || read.bytes.size() > kLargestHandover)
+    if (!read.ok() || read.bytes.size() > kLargestHandover) {
+        if (refusal) {
+            QString why;
+            if (read.error != 0)
+                why = QString::fromLocal8Bit(std::strerror(read.error));
+            else if (S_ISFIFO(read.irregular))
+                why = QStringLiteral("it is a pipe, not a file");
+            else if (read.irregular != 0)
+                why = QStringLiteral("it is not a regular file");
+            else
+                why = QStringLiteral("it is larger than a handed-over logo can be");
+            *refusal = path + QStringLiteral(", ") + why;
+        }
         return std::nullopt;
+    }
     std::string why;
     std::optional<RecoveryData> data = parse_recovery(read.bytes, &why);
     if (refusal && !why.empty())

@@ -110,7 +110,7 @@ bool MainFrame::restoreLogo(const QString &path)
     const std::optional<RecoveryData> data = take_handover(path, handover_folder(), &refusal);
     if (!data) {
         if (!refusal.isEmpty())
-            dialogs_.message(QStringLiteral("The logo handed over for the new zoom was not restored.\n") + refusal);
+            dialogs_.message(QStringLiteral("The logo handed over with --restore-logo was not restored.\n") + refusal);
         return false;
     }
     apply(session_.restoreLogo(*data));

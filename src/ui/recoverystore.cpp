@@ -4,6 +4,7 @@
 #include "core/filereader.h"
 #include "core/filestamp.h"
 #include "document/recoveryfolder.h"
+#include "ui/settings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -100,8 +101,29 @@ void RecoveryStore::remove()
     retireAdopted();
 }
 
+namespace {
+
+// A left file as the answered list keeps it: its path and its stamp.
+QString answeredMark(const QString &path)
+{
+    const FileStamp stamp = file_stamp(toPath(path));
+    return path + QLatin1Char('\t') + QString::number(stamp.inode) + QLatin1Char(':')
+           + QString::number(stamp.size) + QLatin1Char(':') + QString::number(stamp.modifiedNs);
+}
+
+} // namespace
+
 RecoveryStore::Offer RecoveryStore::takeLeft(std::size_t most)
 {
+    // Files answered for in a folder that could not be written stay
+    // answered while they are unchanged; the list forgets the rest.
+    QStringList answered;
+    for (const QString &mark : settings::answeredRecovery()) {
+        const QString path = mark.section(QLatin1Char('\t'), 0, 0);
+        if (QFileInfo::exists(path) && answeredMark(path) == mark)
+            answered.push_back(mark);
+    }
+    settings::setAnsweredRecovery(answered);
     Offer offer;
     std::vector<LeftRecoveryFile> files;
     const QDir dir(folder_);
@@ -110,6 +132,8 @@ RecoveryStore::Offer RecoveryStore::takeLeft(std::size_t most)
     const bool writable = probe_(toPath(folder_)) == 0;
     for (const std::string &name : recovery_offer_order(std::move(files), ownName_.toStdString())) {
         const QString path = dir.filePath(QString::fromStdString(name));
+        if (answered.contains(answeredMark(path)))
+            continue;
         const std::filesystem::path lockFile = toPath(lockPath(path));
         const bool full = offer.files.size() >= most;
         // A lock file nobody can make: no run writes in this folder, so
@@ -152,6 +176,12 @@ QString RecoveryStore::dismiss(Left left)
             aside = name;
     } else if (writable) {
         QFile::remove(left.path);
+    }
+    // Not removed: the next start must not offer it again all the same.
+    if (!writable && QFileInfo::exists(left.path)) {
+        QStringList answered = settings::answeredRecovery();
+        answered.push_back(answeredMark(left.path));
+        settings::setAnsweredRecovery(answered);
     }
     if (left.lock && writable && !QFileInfo::exists(left.path))
         left.lock->removeAndRelease();

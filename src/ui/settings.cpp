@@ -21,6 +21,7 @@ constexpr double kDefaultZoom = kFitToWindow;
 const QString kToolStrip = QStringLiteral("view/toolStrip");
 constexpr bool kDefaultToolStrip = true;
 const QString kSkipBlanks = QStringLiteral("tools/skipBlankCells");
+const QString kAnsweredRecovery = QStringLiteral("recovery/answered");
 constexpr bool kDefaultSkipBlanks = false;
 } // namespace
 
@@ -128,6 +129,19 @@ bool skipBlankCells()
 void setSkipBlankCells(bool skip)
 {
     QSettings().setValue(kSkipBlanks, skip);
+}
+
+QStringList answeredRecovery()
+{
+    return QSettings().value(kAnsweredRecovery).toStringList();
+}
+
+void setAnsweredRecovery(const QStringList &answered)
+{
+    if (answered.isEmpty())
+        QSettings().remove(kAnsweredRecovery);
+    else
+        QSettings().setValue(kAnsweredRecovery, answered);
 }
 
 } // namespace glintmark::ui::settings

@@ -50,5 +50,10 @@ void setToolStripShown(bool shown);
 bool skipBlankCells();
 void setSkipBlankCells(bool skip);
 
+// Recovery files answered for (restored and ended cleanly, or discarded)
+// in a folder where they could not be removed: each as its path, a tab and
+// its stamp, so they are not offered again while they stay unchanged.
+QStringList answeredRecovery();
+void setAnsweredRecovery(const QStringList &answered);
 } // namespace settings
 } // namespace glintmark::ui
