@@ -118,7 +118,7 @@ std::int64_t feature_at(const MatchFeatures &f, int x, int y, int c)
 // pixel, plus every pixel the move pushed past the right or bottom edge;
 // strict improvements only.
 LogoMatch brute_force(const RgbImage &picture, const Tiles &tiles, GlyphChoice choice, bool findPosition,
-                      MatchMode mode)
+                      MatchMode mode, bool keepInk)
 {
     std::vector<std::pair<Code, MatchFeatures>> candidates{{kBlankCode, tile_features({}, mode)}};
     for (const auto &[code, tile] : tiles)
@@ -135,6 +135,16 @@ LogoMatch brute_force(const RgbImage &picture, const Tiles &tiles, GlyphChoice c
     const int last = findPosition ? kMaxShift : 0;
     for (int down = 0; down <= last; ++down) {
         for (int right = 0; right <= last; ++right) {
+            bool pushesInkOut = false;
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = 0; x < picture.width; ++x)
+                    if ((x + right >= picture.width || y + down >= picture.height)
+                        && picture.bytes[picture.offset(x, y)] + picture.bytes[picture.offset(x, y) + 1]
+                                   + picture.bytes[picture.offset(x, y) + 2]
+                               > 0)
+                        pushesInkOut = true;
+            if (keepInk && pushesInkOut)
+                continue;
             LogoMatch here{columns, rows, {}, 0, right, down};
             for (int k = 0; k < columns * rows; ++k) {
                 std::int64_t cellBest = -1;
@@ -186,6 +196,7 @@ struct BruteCase {
     int rows;
     MatchMode mode = MatchMode::Colour;
     bool edgeInk = false; // ink along the right and bottom edges
+    bool keepInk = true;
 };
 
 void PrintTo(const BruteCase &c, std::ostream *out)
@@ -193,7 +204,8 @@ void PrintTo(const BruteCase &c, std::ostream *out)
     const char *names[] = {"all", "letters", "specials", "text", "gold", "grey", "brown"};
     *out << names[static_cast<int>(c.choice)] << (c.findPosition ? ", position, " : ", ")
          << c.columns << " x " << c.rows << " cells, "
-         << (c.mode == MatchMode::Colour ? "colour" : "shape") << (c.edgeInk ? ", ink on the far edges" : "");
+         << (c.mode == MatchMode::Colour ? "colour" : "shape") << (c.edgeInk ? ", ink on the far edges" : "")
+         << (c.keepInk ? ", ink kept" : ", ink may leave");
 }
 
 class MatcherAgainstBruteForce : public ::testing::TestWithParam<BruteCase> {};
@@ -209,9 +221,9 @@ TEST_P(MatcherAgainstBruteForce, SameCodesSameErrorSameOffset)
     if (c.edgeInk)
         ink_along_the_far_edges(picture, 13);
 
-    const auto got = matcher.match(picture, {c.choice, c.findPosition, c.mode});
+    const auto got = matcher.match(picture, {c.choice, c.findPosition, c.mode, c.keepInk});
     ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(*got, brute_force(picture, tiles, c.choice, c.findPosition, c.mode));
+    EXPECT_EQ(*got, brute_force(picture, tiles, c.choice, c.findPosition, c.mode, c.keepInk));
 }
 
 // The whole logo without the search; smaller pictures with it, where the brute
@@ -228,9 +240,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BruteCase{GlyphChoice::Specials, true, 5, 1},
                       BruteCase{GlyphChoice::All, true, 3, 2, MatchMode::Shape},
                       BruteCase{GlyphChoice::Text, true, 2, 2, MatchMode::Shape},
-                      BruteCase{GlyphChoice::All, true, 3, 2, MatchMode::Colour, true},
-                      BruteCase{GlyphChoice::Gold, true, 2, 1, MatchMode::Colour, true},
-                      BruteCase{GlyphChoice::All, true, 2, 2, MatchMode::Shape, true}));
+                      BruteCase{GlyphChoice::All, true, 3, 2, MatchMode::Colour, false, false},
+                      BruteCase{GlyphChoice::All, true, 3, 2, MatchMode::Colour, true, false},
+                      BruteCase{GlyphChoice::Gold, true, 2, 1, MatchMode::Colour, true, false},
+                      BruteCase{GlyphChoice::All, true, 2, 2, MatchMode::Shape, true, false},
+                      BruteCase{GlyphChoice::All, true, 2, 2, MatchMode::Shape, true, true}));
 
 namespace {
 
@@ -544,7 +558,7 @@ TEST(GlyphMatcher, ReportedErrorIsTheOutputsOwnError)
     for (const MatchMode mode : {MatchMode::Colour, MatchMode::Shape}) {
         RgbImage picture = seeded_picture(15, 4, 2, tiles);
         ink_along_the_far_edges(picture, 16);
-        const auto got = matcher.match(picture, {GlyphChoice::All, true, mode});
+        const auto got = matcher.match(picture, {GlyphChoice::All, true, mode, false});
         ASSERT_TRUE(got.has_value());
         EXPECT_EQ(got->error, error_of_output(*got, picture, tiles, mode)) << static_cast<int>(mode);
     }
@@ -583,14 +597,36 @@ TEST(GlyphMatcher, AMoveThatPushesInkOutCostsThatInk)
 {
     // A bright bar along the bottom row of pixels and nothing else: moving
     // down would lose it, so the picture stays, though the bar alone matches
-    // no glyph well.
+    // no glyph well; whether moves that lose ink are tried or not.
     const GlyphMatcher matcher(as_list(made_up_tiles(19)));
     RgbImage picture = RgbImage::black(4 * kTileSide, kTileSide);
     for (int x = 0; x < picture.width; ++x)
         std::fill_n(picture.bytes.begin() + static_cast<std::ptrdiff_t>(picture.offset(x, kTileSide - 1)), 3, 255);
+    for (const MatchMode mode : {MatchMode::Colour, MatchMode::Shape})
+        for (const bool keepInk : {true, false}) {
+            const auto got = matcher.match(picture, {GlyphChoice::All, true, mode, keepInk});
+            ASSERT_TRUE(got.has_value());
+            EXPECT_EQ(got->down, 0) << static_cast<int>(mode);
+        }
+}
+
+TEST(GlyphMatcher, KeepingInkLimitsTheMoveToTheRoomAroundIt)
+{
+    // Ink with 3 black pixel columns to its right and 5 rows below: a moved
+    // tile that fits only further right and down is not reached.
+    const Tiles tiles = made_up_tiles(20);
+    const GlyphMatcher matcher(as_list(tiles));
+    RgbImage picture = RgbImage::black(3 * kTileSide, 2 * kTileSide);
+    std::mt19937 random(21);
+    for (int y = 0; y < picture.height - 5; ++y)
+        for (int x = 0; x < picture.width - 3; ++x)
+            for (int c = 0; c < 3; ++c)
+                picture.bytes[picture.offset(x, y) + c] = static_cast<std::uint8_t>(random() % 256);
     for (const MatchMode mode : {MatchMode::Colour, MatchMode::Shape}) {
         const auto got = matcher.match(picture, {GlyphChoice::All, true, mode});
         ASSERT_TRUE(got.has_value());
-        EXPECT_EQ(got->down, 0) << static_cast<int>(mode);
+        EXPECT_LE(got->right, 3);
+        EXPECT_LE(got->down, 5);
+        EXPECT_EQ(*got, brute_force(picture, tiles, GlyphChoice::All, true, mode, true));
     }
 }

@@ -3,10 +3,12 @@
 // difference, the ink a move pushed off the frame, the rows the logo uses
 // and, where tesseract is installed, how much of a word it reads back.
 //
-//   glintmark_quality [--shots DIR] [--floor]
+//   glintmark_quality [--shots DIR] [--floor] [--shape] [--green] [--fill-width]
 //
 // --shots writes each item's prepared picture and logo as PNGs; --floor
-// fails (status 1) when any item loses ink off the frame.
+// fails (status 1) when any item loses ink off the frame. The others convert
+// the pictures by shape, in green or filling the width instead of the
+// defaults.
 
 #include "quality/glance.h"
 #include "quality/qualityset.h"
@@ -38,28 +40,29 @@ struct Converted {
     LogoMatch match;
 };
 
+// The options pictures are converted with: the defaults unless asked.
+PictureSettings pictureSettings;
+MatchOptions pictureOptions;
+
 Converted convert_picture(const QImage &image)
 {
     Converted c;
     const auto read = render::picture_from_image(image);
     if (!read.ok())
         return c;
-    c.prepared = prepare_picture(*read.picture, PictureSettings{});
-    c.match = render::glyph_matcher().match(c.prepared, MatchOptions{}).value_or(LogoMatch{});
+    if (const auto made = render::convert_picture(*read.picture, pictureSettings, pictureOptions, kFieldColumns,
+                                                  kFieldRows)) {
+        c.prepared = made->prepared;
+        c.match = made->match;
+    }
     return c;
 }
 
 Converted convert_word(const QString &text, int rows)
 {
-    Converted c;
-    const RgbImage picture = render::text_picture(text, {quality::word_family(), true, false}, rows);
-    if (!picture.isValid())
-        return c;
-    PictureSettings settings;
-    settings.colours = ColourFamily::Green;
-    c.prepared = prepare_picture(picture, settings, picture.width, picture.height);
-    c.match = render::glyph_matcher().match(c.prepared, MatchOptions{}).value_or(LogoMatch{});
-    return c;
+    const render::TextConversion made = render::convert_text_picture(
+        text, {quality::word_family(), true, false}, rows, ColourFamily::Green);
+    return {made.prepared, made.match};
 }
 
 RgbImage logo_of(const LogoMatch &match)
@@ -153,6 +156,12 @@ int main(int argc, char **argv)
             shots = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--floor") == 0)
             floor = true;
+        else if (std::strcmp(argv[i], "--shape") == 0)
+            pictureOptions.mode = MatchMode::Shape;
+        else if (std::strcmp(argv[i], "--green") == 0)
+            pictureSettings.colours = ColourFamily::Green;
+        else if (std::strcmp(argv[i], "--fill-width") == 0)
+            pictureSettings.fit = Fit::FillWidth;
     }
 
     int lossy = 0;

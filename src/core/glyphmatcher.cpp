@@ -1,5 +1,6 @@
 #include "core/glyphmatcher.h"
 
+#include "core/cielab.h"
 #include "core/glyphs.h"
 
 #include <algorithm>
@@ -30,45 +31,6 @@ constexpr std::array<float, 7> kBlurTaps = [] {
     return taps;
 }();
 
-// sRGB value to linear light, 0 to 1.
-const std::array<float, 256> &linear_table()
-{
-    static const std::array<float, 256> table = [] {
-        std::array<float, 256> t{};
-        for (int i = 0; i < 256; ++i) {
-            const double c = i / 255.0;
-            t[i] = static_cast<float>(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-        }
-        return t;
-    }();
-    return table;
-}
-
-// The CIE L*a*b* function f(t) on 0 to 1, sampled finely enough that a
-// straight line between samples is exact to well under a feature step.
-constexpr int kLabSamples = 4096;
-const std::array<float, kLabSamples + 2> &lab_table()
-{
-    static const std::array<float, kLabSamples + 2> table = [] {
-        std::array<float, kLabSamples + 2> t{};
-        for (int i = 0; i <= kLabSamples + 1; ++i) {
-            const double x = static_cast<double>(i) / kLabSamples;
-            t[i] = static_cast<float>(x > 216.0 / 24389.0 ? std::cbrt(x) : (24389.0 / 27.0 * x + 16) / 116);
-        }
-        return t;
-    }();
-    return table;
-}
-
-float lab_f(float t)
-{
-    const float at = std::clamp(t, 0.0f, 1.0f) * kLabSamples;
-    const int i = static_cast<int>(at);
-    const float along = at - static_cast<float>(i);
-    const auto &table = lab_table();
-    return table[i] + (table[i + 1] - table[i]) * along;
-}
-
 // Rounded half away from zero, inline (std::lround is a library call).
 std::int16_t quantised(float value)
 {
@@ -77,7 +39,6 @@ std::int16_t quantised(float value)
 
 void colour_features(const RgbImage &picture, std::int16_t *to)
 {
-    const auto &linear = linear_table();
     const std::size_t pixels = picture.bytes.size() / 3;
     for (std::size_t i = 0; i < pixels; ++i) {
         const std::uint8_t *p = picture.bytes.data() + 3 * i;
@@ -91,15 +52,10 @@ void colour_features(const RgbImage &picture, std::int16_t *to)
             std::memcpy(f, f - 3, 3 * sizeof(std::int16_t));
             continue;
         }
-        const float r = linear[p[0]], g = linear[p[1]], b = linear[p[2]];
-        const float fx = lab_f((0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f);
-        const float fy = lab_f(0.2126f * r + 0.7152f * g + 0.0722f * b);
-        const float fz = lab_f((0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f);
-        // L* = 116 fy - 16, a* = 500 (fx - fy), b* = 200 (fy - fz); a* and b*
-        // at half, all times 8.
-        f[0] = quantised(8 * (116 * fy - 16));
-        f[1] = quantised(8 * 250 * (fx - fy));
-        f[2] = quantised(8 * 100 * (fy - fz));
+        const std::array<float, 3> lab = cie_lab(p[0], p[1], p[2]);
+        f[0] = quantised(8 * lab[0]);
+        f[1] = quantised(4 * lab[1]);
+        f[2] = quantised(4 * lab[2]);
     }
 }
 
@@ -144,12 +100,11 @@ void blur_down(const std::vector<float> &from, std::vector<float> &to, int width
 
 void shape_features(const RgbImage &picture, std::int16_t *to)
 {
-    const auto &linear = linear_table();
     const std::size_t values = picture.bytes.size();
     std::vector<float> plain(values), across(values);
     for (std::size_t i = 0; i < values; i += 3) {
-        const float r = linear[picture.bytes[i]], g = linear[picture.bytes[i + 1]],
-                    b = linear[picture.bytes[i + 2]];
+        const float r = linear_light(picture.bytes[i]), g = linear_light(picture.bytes[i + 1]),
+                    b = linear_light(picture.bytes[i + 2]);
         const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
         plain[i] = 1023 * y;
         plain[i + 1] = 1023 * (r - g) / 2;
@@ -396,8 +351,26 @@ std::optional<LogoMatch> GlyphMatcher::match(const RgbImage &picture, const Matc
     best.rows = rows;
     best.error = -1;
     const int lastShift = options.findPosition ? kMaxShift : 0;
-    for (int down = 0; down <= lastShift; ++down) {
-        for (int right = 0; right <= lastShift; ++right) {
+    int lastRight = lastShift;
+    int lastDown = lastShift;
+    if (options.keepInk) {
+        // Room between the ink and the right and bottom edges.
+        for (int y = 0; y < picture.height; ++y) {
+            const std::uint8_t *row = picture.bytes.data() + picture.offset(0, y);
+            for (int x = picture.width - 1 - lastRight; x < picture.width; ++x) {
+                if ((row[3 * x] | row[3 * x + 1] | row[3 * x + 2]) != 0) {
+                    lastRight = picture.width - 1 - x;
+                    break;
+                }
+            }
+            if (y >= picture.height - 1 - lastDown
+                && std::any_of(row, row + static_cast<std::ptrdiff_t>(picture.width) * 3,
+                               [](std::uint8_t v) { return v != 0; }))
+                lastDown = std::min(lastDown, picture.height - 1 - y);
+        }
+    }
+    for (int down = 0; down <= lastDown; ++down) {
+        for (int right = 0; right <= lastRight; ++right) {
             // Cells that are all black take the blank at no cost; only the
             // others are matched.
             int active = 0;

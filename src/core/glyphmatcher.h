@@ -66,6 +66,10 @@ struct MatchOptions {
     // one with the smallest error.
     bool findPosition = true;
     MatchMode mode = MatchMode::Colour;
+    // The search tries only moves that keep every pixel that is not black
+    // inside the frame, so no part of the picture is lost; without it, a
+    // move may push ink out, and what it pushes out counts in the error.
+    bool keepInk = true;
 };
 
 // The arrangement of glyphs closest to a picture.
