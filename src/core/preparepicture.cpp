@@ -380,8 +380,13 @@ RgbImage prepare_picture(const RgbImage &source, const PictureSettings &settings
     adjust_tone(inner, settings.brightness, settings.contrast, settings.invert);
     const auto ground = settings.clearBackground ? background_colour(inner) : std::nullopt;
     if (settings.colours == ColourFamily::Keep) {
-        if (ground)
-            clear_background(inner, *ground);
+        // With its own colours kept, only a white or light grey ground goes:
+        // a ground of glyph colours (a logo's picture) stays as it is.
+        if (ground) {
+            const std::array<float, 3> lab = cie_lab((*ground)[0], (*ground)[1], (*ground)[2]);
+            if (lab[0] >= 80 && std::hypot(lab[1], lab[2]) < 20)
+                clear_background(inner, *ground);
+        }
     } else {
         recolour_levels(inner, settings.colours, ground);
     }

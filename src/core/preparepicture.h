@@ -36,7 +36,7 @@ struct PictureSettings {
     int crop = 0;
     // The colour most of the picture's border has is what the picture stands
     // on: it becomes black, so a white ground does not fill the frame with
-    // tiles.
+    // tiles. With the colours kept only a white or light grey ground goes.
     bool clearBackground = true;
 
     bool operator==(const PictureSettings &) const = default;

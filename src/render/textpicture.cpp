@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace glintmark::render {
 
@@ -38,21 +39,32 @@ bool drawable(const QString &text, int rows)
     return !text.isEmpty() && text.size() <= kTextMaxLength && rows >= kTextRowsMin && rows <= kTextRowsMax;
 }
 
-// The ink of the text at the measuring size; empty when the text has none.
-QRectF measured_ink(const QString &text, const TextFont &font)
-{
-    return QFontMetricsF(font_of(font, kMeasureSize)).tightBoundingRect(text);
-}
-
-// The ink's width in pixels once its height is `height`.
-double ink_width(const QRectF &ink, int height)
-{
-    return ink.width() * height / ink.height();
-}
-
 int columns_for(double width)
 {
     return std::max(1, static_cast<int>(std::ceil(width / kTileSide - 1e-9)));
+}
+
+// The text measured at the size it is drawn at: about kOversample times the
+// rows high, found from its ink at the measuring size.
+struct Measure {
+    QFont font;
+    QRect inked; // the ink at the drawing size, from the drawing origin
+    int width = 0; // the ink's width in pixels once it is `height` high
+};
+
+std::optional<Measure> measure(const QString &text, const TextFont &font, int height)
+{
+    const QRectF first = QFontMetricsF(font_of(font, kMeasureSize)).tightBoundingRect(text);
+    if (first.isEmpty())
+        return std::nullopt;
+    Measure m;
+    m.font = font_of(font, static_cast<int>(std::lround(kMeasureSize * kOversample * height / first.height())));
+    m.inked = QFontMetrics(m.font).tightBoundingRect(text);
+    if (m.inked.isEmpty())
+        return std::nullopt;
+    m.width = std::max(1, static_cast<int>(std::lround(static_cast<double>(m.inked.width()) * height
+                                                        / m.inked.height())));
+    return m;
 }
 
 } // namespace
@@ -66,10 +78,8 @@ int text_columns(const QString &text, const TextFont &font, int rows)
 {
     if (!drawable(text, rows))
         return 0;
-    const QRectF ink = measured_ink(text, font);
-    if (ink.isEmpty())
-        return 0;
-    return columns_for(ink_width(ink, rows * kTileSide));
+    const auto m = measure(text, font, rows * kTileSide);
+    return m ? columns_for(m->width) : 0;
 }
 
 RgbImage text_picture(const QString &text, const TextFont &font, int rows, int spareColumns)
@@ -77,35 +87,27 @@ RgbImage text_picture(const QString &text, const TextFont &font, int rows, int s
     if (!drawable(text, rows))
         return {};
     const int height = rows * kTileSide;
-    const QRectF measured = measured_ink(text, font);
-    if (measured.isEmpty() || columns_for(ink_width(measured, height)) > kFieldColumns)
+    const auto m = measure(text, font, height);
+    if (!m || columns_for(m->width) > kFieldColumns)
         return {};
-    // Drawn large, at the size whose ink is about kOversample times the rows,
-    // then averaged down to exactly the rows.
-    const int size = static_cast<int>(std::lround(kMeasureSize * kOversample * height / measured.height()));
-    const QFont qfont = font_of(font, size);
-    const QRect inked = QFontMetrics(qfont).tightBoundingRect(text);
-    if (inked.isEmpty())
-        return {};
-    QImage image(inked.width(), inked.height(), QImage::Format_RGB32);
+    // Drawn large, then averaged down to exactly the rows.
+    QImage image(m->inked.width(), m->inked.height(), QImage::Format_RGB32);
     image.fill(Qt::black);
     {
         QPainter painter(&image);
-        painter.setFont(qfont);
+        painter.setFont(m->font);
         painter.setPen(Qt::white);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.drawText(QPoint(-inked.left(), -inked.top()), text);
+        painter.drawText(QPoint(-m->inked.left(), -m->inked.top()), text);
     }
     const auto big = picture_from_image(image).picture;
     if (!big)
         return {};
-    const int width = std::max(1, static_cast<int>(std::lround(static_cast<double>(inked.width()) * height
-                                                                / inked.height())));
-    const RgbImage ink = scale_picture(*big, width, height);
-    const int columns = columns_for(width) + std::max(spareColumns, 0);
+    const RgbImage ink = scale_picture(*big, m->width, height);
+    const int columns = columns_for(m->width) + std::max(spareColumns, 0);
     RgbImage picture = RgbImage::black(columns * kTileSide, height);
     for (int y = 0; y < height; ++y)
-        std::copy_n(ink.bytes.begin() + static_cast<std::ptrdiff_t>(ink.offset(0, y)), width * 3,
+        std::copy_n(ink.bytes.begin() + static_cast<std::ptrdiff_t>(ink.offset(0, y)), m->width * 3,
                     picture.bytes.begin() + static_cast<std::ptrdiff_t>(picture.offset(0, y)));
     return picture;
 }
@@ -131,11 +133,6 @@ TextConversion convert_text_picture(const QString &text, const TextFont &font, i
     const RgbImage picture = text_picture(text, font, rows, spare);
     if (!picture.isValid())
         return made;
-    if (picture.width > kLogoPixelWidth) {
-        // Drawn, the ink came out a column wider than measured.
-        block.columns = picture.width / kTileSide - spare;
-        return made;
-    }
     PictureSettings settings;
     settings.colours = colours;
     const int columns = picture.width / kTileSide;
