@@ -46,11 +46,14 @@ RgbImage noise_picture()
 
 void run(benchmark::State &bench, bool findPosition)
 {
+    const auto mode = static_cast<MatchMode>(bench.range(0));
+    bench.SetLabel(mode == MatchMode::Colour ? "colour" : "shape");
     const std::vector<GlyphTile> tiles = made_up_tiles();
     const GlyphMatcher matcher(tiles);
     const RgbImage picture = noise_picture();
     MatchOptions options;
     options.findPosition = findPosition;
+    options.mode = mode;
     for (auto _ : bench) {
         auto result = matcher.match(picture, options);
         benchmark::DoNotOptimize(result);
@@ -59,16 +62,29 @@ void run(benchmark::State &bench, bool findPosition)
 
 } // namespace
 
-// One conversion of a 560 x 56 picture with all glyphs, no position search.
+// One conversion of a 560 x 56 picture with all glyphs, no position search,
+// in each match mode (0 colour, 1 shape).
 static void BM_picture_to_logo(benchmark::State &bench)
 {
     run(bench, false);
 }
-BENCHMARK(BM_picture_to_logo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_picture_to_logo)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 // The same with the search over every move by 0 to 13 pixels right and down.
 static void BM_picture_to_logo_position(benchmark::State &bench)
 {
     run(bench, true);
 }
-BENCHMARK(BM_picture_to_logo_position)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_picture_to_logo_position)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
+
+// The picture in the matcher's features alone: part of every conversion.
+static void BM_match_features(benchmark::State &bench)
+{
+    const RgbImage picture = noise_picture();
+    const auto mode = static_cast<MatchMode>(bench.range(0));
+    for (auto _ : bench) {
+        auto features = match_features(picture, mode);
+        benchmark::DoNotOptimize(features);
+    }
+}
+BENCHMARK(BM_match_features)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);

@@ -180,6 +180,7 @@ picture)
     done
     # The script's variant as asked.
     run 0 picture before.png -o team.cfg --team --no-name --fit stretch --colours green --glyphs letters; quiet
+    run 0 picture before.png -o fill.cfg --fit fill-width --crop -100 --match shape; quiet
     head -c 11 team.cfg | od -c | grep -q 's   a   y   _   t   e   a   m       "  \\r' \
         || fail "not say_team without name: $(head -c 12 team.cfg | od -c)"
     # Over a base: a black picture leaves the base, options and all.
@@ -194,7 +195,7 @@ picture)
     run 0 picture emblem.svg -o emblem.cfg; quiet
     run 0 show emblem.cfg
     [ "$(tr -d ' \n' <out.txt)" != "" ] || fail "the SVG gave a blank logo"
-    only predefs hello.cfg hi.cfg before.png back.cfg after.png team.cfg blank.cfg black.png base.cfg over.cfg \
+    only predefs hello.cfg hi.cfg before.png back.cfg after.png team.cfg fill.cfg blank.cfg black.png base.cfg over.cfg \
         emblem.svg emblem.cfg ;;
 picture_failures)
     printf 'not a picture\n' >notes.png
@@ -210,7 +211,10 @@ picture_failures)
     only notes.png empty.png wide.bmp
     run 2 picture notes.png; message 'no output file given'
     run 2 picture -o a.cfg; message 'no picture given'
-    run 2 picture notes.png -o a.cfg --fit wide; message -- '--fit takes one of keep, stretch, not "wide"'
+    run 2 picture notes.png -o a.cfg --fit wide; message -- '--fit takes one of keep, stretch, fill-width, not "wide"'
+    run 2 picture notes.png -o a.cfg --crop 10; message -- '--crop belongs to --fit fill-width'
+    run 2 picture notes.png -o a.cfg --fit fill-width --crop 101; message -- '--crop takes a whole number from -100 to 100'
+    run 2 picture notes.png -o a.cfg --match blue; message -- '--match takes one of colour, color, shape, not "blue"'
     run 2 picture notes.png -o a.cfg --colours pink; message -- '--colours takes one of keep, green'
     run 2 picture notes.png -o a.cfg --glyphs some; message -- '--glyphs takes one of all, letters, specials'
     run 2 picture notes.png -o a.cfg --say --team; message 'exclude each other'
@@ -227,7 +231,9 @@ text_font)
     [ "$(sed -n 3p out.txt)" = "$(printf '%40s' '')" ] || fail "--rows 2 wrote row 3: '$(sed -n 3p out.txt)'"
     [ "$(sed -n 1p out.txt | cut -c1-5)" = "     " ] || fail "--centre: '$(sed -n 1p out.txt)'"
     head -c 10 small.cfg | grep -q '^say_team "' || fail "--team is lost"
-    only font.cfg small.cfg ;;
+    # A family by any case, with or without a foundry in brackets.
+    run 0 text "Hi" --font "dejavu sans [foundry]" -o case.cfg; quiet
+    only font.cfg small.cfg case.cfg ;;
 text_font_failures)
     run 1 text "Hi" --font "No Such Family 12" -o a.cfg; message 'the font family "No Such Family 12" is not installed'
     run 1 text "A line of words far too long" --font "DejaVu Sans" -o a.cfg; message 'DejaVu Sans: too wide by'

@@ -115,6 +115,7 @@ TEST(PreparePicture, KeptProportionsSitCentredOnBlackThatSettingsLeaveBlack)
     PictureSettings settings;
     settings.invert = true;
     settings.brightness = 20;
+    settings.clearBackground = false; // one colour all over would be all ground
     const RgbImage prepared = prepare_picture(filled(10, 10, 100, 100, 100), settings);
     ASSERT_EQ(prepared.width, kLogoPixelWidth);
     ASSERT_EQ(prepared.height, kLogoPixelHeight);
@@ -226,4 +227,118 @@ TEST(PreparePicture, NothingFromNothing)
     EXPECT_FALSE(prepare_picture(RgbImage{}, {}).isValid());
     EXPECT_FALSE(scale_picture(numbered(2, 2), 0, 3).isValid());
     EXPECT_FALSE(prepare_picture(numbered(2, 2), {}, 0, 56).isValid());
+}
+
+namespace {
+
+// A square of `inside` in the middle of a `ground` picture.
+RgbImage square_on(std::array<std::uint8_t, 3> ground, std::array<std::uint8_t, 3> inside, int side = 40)
+{
+    RgbImage picture = filled(side, side, ground[0], ground[1], ground[2]);
+    for (int y = side / 4; y < 3 * side / 4; ++y)
+        for (int x = side / 4; x < 3 * side / 4; ++x)
+            std::copy(inside.begin(), inside.end(), picture.bytes.begin() + static_cast<std::ptrdiff_t>(picture.offset(x, y)));
+    return picture;
+}
+
+} // namespace
+
+TEST(PreparePicture, TheGroundOfThePictureBecomesBlack)
+{
+    // A red square on white: the border is white, so white is the ground.
+    const RgbImage picture = square_on({255, 255, 255}, {210, 16, 40});
+    const auto ground = background_colour(picture);
+    ASSERT_TRUE(ground.has_value());
+    EXPECT_EQ(*ground, (std::array<std::uint8_t, 3>{255, 255, 255}));
+    const RgbImage prepared = prepare_picture(picture, {}, 40, 40);
+    EXPECT_EQ(value(prepared, 1, 1, 0) + value(prepared, 1, 1, 1) + value(prepared, 1, 1, 2), 0);
+    EXPECT_EQ(value(prepared, 20, 20, 0), 210); // the subject keeps its colours
+    EXPECT_EQ(value(prepared, 20, 20, 1), 16);
+
+    // No ground where the border is black already or has no main colour.
+    EXPECT_FALSE(background_colour(square_on({0, 0, 0}, {255, 255, 255})).has_value());
+    EXPECT_FALSE(background_colour(numbered(8, 8)).has_value());
+    PictureSettings keep;
+    keep.clearBackground = false;
+    EXPECT_EQ(value(prepare_picture(picture, keep, 40, 40), 1, 1, 0), 255);
+}
+
+TEST(PreparePicture, FamiliesKeepContrastWhateverTheHue)
+{
+    // A dark subject on a light ground, and red and blue on black: each comes
+    // out in the family's brightest shade on black, where brightness alone
+    // made them dark.
+    struct Case {
+        const char *what;
+        std::array<std::uint8_t, 3> ground;
+        std::array<std::uint8_t, 3> subject;
+    };
+    const Case cases[] = {{"dark on light", {238, 238, 236}, {46, 52, 54}},
+                          {"red on black", {0, 0, 0}, {200, 0, 0}},
+                          {"blue on black", {0, 0, 0}, {0, 0, 200}},
+                          {"red on white", {255, 255, 255}, {210, 16, 40}}};
+    for (const ColourFamily family : {ColourFamily::Green, ColourFamily::Grey, ColourFamily::Gold, ColourFamily::Brown}) {
+        const auto top = colour_ramp(family).back().rgb;
+        for (const Case &c : cases) {
+            PictureSettings settings;
+            settings.colours = family;
+            const RgbImage prepared = prepare_picture(square_on(c.ground, c.subject), settings, 40, 40);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(value(prepared, 20, 20, k), top[k]) << c.what;
+                EXPECT_EQ(value(prepared, 1, 1, k), 0) << c.what;
+            }
+        }
+    }
+}
+
+TEST(PreparePicture, FillTheWidthCutsWhereTheCropSays)
+{
+    // A square picture, top half red, bottom half blue, into a frame four
+    // times as wide as high: the width is filled, a quarter of the height
+    // kept; -100 keeps the top, 100 the bottom, 0 the middle.
+    RgbImage picture = filled(40, 40, 255, 0, 0);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.bytes[picture.offset(x, y)] = 0, picture.bytes[picture.offset(x, y) + 2] = 255;
+    PictureSettings settings;
+    settings.fit = Fit::FillWidth;
+    settings.clearBackground = false;
+    const auto colour_at = [&](int crop, int y) {
+        settings.crop = crop;
+        const RgbImage prepared = prepare_picture(picture, settings, 80, 20);
+        EXPECT_EQ(prepared.width, 80);
+        EXPECT_EQ(prepared.height, 20);
+        return std::array<int, 2>{value(prepared, 40, y, 0), value(prepared, 40, y, 2)};
+    };
+    EXPECT_EQ(colour_at(-100, 0), (std::array<int, 2>{255, 0}));
+    EXPECT_EQ(colour_at(-100, 19), (std::array<int, 2>{255, 0}));
+    EXPECT_EQ(colour_at(100, 0), (std::array<int, 2>{0, 255}));
+    EXPECT_EQ(colour_at(0, 0), (std::array<int, 2>{255, 0}));
+    EXPECT_EQ(colour_at(0, 19), (std::array<int, 2>{0, 255}));
+    // A picture wider than the frame is cut at the sides instead.
+    const RgbImage wide = prepare_picture(filled(400, 10, 9, 9, 9), settings, 80, 20);
+    EXPECT_EQ(wide, filled(80, 20, 9, 9, 9));
+}
+
+TEST(PreparePicture, EachFamilyDrawsWithItsOwnGlyphs)
+{
+    // Gold uses the gold digits and never the brown crate; every family's
+    // glyphs take part in its choice, and Keep leaves the choice alone.
+    for (int code = 128; code <= 159; ++code) {
+        const Code c = static_cast<Code>(code);
+        EXPECT_EQ(glyph_choice_allows(glyphs_for(ColourFamily::Gold, GlyphChoice::All), c), code >= 146 && code <= 154)
+            << code;
+    }
+    EXPECT_FALSE(glyph_choice_allows(glyphs_for(ColourFamily::Gold, GlyphChoice::All), 131));
+    EXPECT_TRUE(glyph_choice_allows(glyphs_for(ColourFamily::Brown, GlyphChoice::All), 131));
+    EXPECT_TRUE(glyph_choice_allows(glyphs_for(ColourFamily::Green, GlyphChoice::All), 'A'));
+    EXPECT_TRUE(glyph_choice_allows(glyphs_for(ColourFamily::Green, GlyphChoice::All), 139));
+    EXPECT_FALSE(glyph_choice_allows(glyphs_for(ColourFamily::Green, GlyphChoice::Letters), 139));
+    EXPECT_TRUE(glyph_choice_allows(glyphs_for(ColourFamily::Grey, GlyphChoice::All), 137));
+    EXPECT_FALSE(glyph_choice_allows(glyphs_for(ColourFamily::Grey, GlyphChoice::All), 'A'));
+    for (const GlyphChoice choice : {GlyphChoice::All, GlyphChoice::Letters, GlyphChoice::Specials})
+        EXPECT_EQ(glyphs_for(ColourFamily::Keep, choice), choice);
+    for (const ColourFamily family : {ColourFamily::Keep, ColourFamily::Green, ColourFamily::Grey, ColourFamily::Gold,
+                                      ColourFamily::Brown})
+        EXPECT_FALSE(family_glyphs_note(family).empty());
 }

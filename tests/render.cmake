@@ -11,3 +11,8 @@ find_package(ZLIB REQUIRED)
 target_link_libraries(picturereader_test PRIVATE glintmark_render ZLIB::ZLIB GTest::gtest GTest::gtest_main)
 gtest_discover_tests(picturereader_test DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:")
+
+# Text in a font and font families: fonts need a QGuiApplication (offscreen).
+add_executable(textpicture_test textpicture_test.cpp)
+target_link_libraries(textpicture_test PRIVATE glintmark_render GTest::gtest)
+gtest_discover_tests(textpicture_test DISCOVERY_MODE PRE_TEST)

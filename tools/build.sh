@@ -12,7 +12,7 @@ esac
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev qt6-qpa-plugins fonts-dejavu-core libcli11-dev
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev qt6-qpa-plugins fonts-dejavu-core libfontconfig-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
   # Fuzz targets (clang's libFuzzer) and the install and package checks.

@@ -91,7 +91,8 @@ constexpr std::string_view kFontHelp =
     "                     text is drawn in, or keep (white)\n";
 
 constexpr std::string_view kPictureHelp =
-    "Usage: glintmark picture IMAGE -o LOGO.cfg [--fit keep|stretch]\n"
+    "Usage: glintmark picture IMAGE -o LOGO.cfg [--fit keep|stretch|fill-width]\n"
+    "                         [--crop N] [--match colour|shape]\n"
     "                         [--colours keep|green|grey|gold|brown]\n"
     "                         [--glyphs all|letters|specials] [--no-position]\n"
     "                         [--over BASE.cfg] [--say | --team] [--name | --no-name]\n"
@@ -103,9 +104,14 @@ constexpr std::string_view kPictureHelp =
     "\n"
     "  -o, --output FILE  the logo script to write (replaced safely)\n"
     "  --fit F            keep: keep the proportions, centred on black (default);\n"
-    "                     stretch: fill the 40 x 4 cells\n"
+    "                     stretch: fill the 40 x 4 cells; fill-width: keep the\n"
+    "                     proportions and fill the cells, cutting the rest away\n"
+    "  --crop N           where fill-width cuts, -100 (top or left) to 100\n"
+    "                     (bottom or right); 0, the middle, by default\n"
+    "  --match M          colour: the colours as the eye sees them (default);\n"
+    "                     shape: blurred lightness and hue, keeping outlines\n"
     "  --colours C        keep the colours (default), or map the picture's\n"
-    "                     brightness onto green, grey, gold or brown glyphs\n"
+    "                     contrast onto green, grey, gold or brown glyphs\n"
     "  --glyphs G         the glyphs allowed: all (default), letters or specials\n"
     "  --no-position      do not try the picture moved by 0 to 13 pixels\n"
     "  --over BASE.cfg    lay the picture over this logo: its blank cells keep\n"
@@ -197,7 +203,7 @@ struct Arguments {
     std::string_view command;
     std::vector<std::string> positional;
     std::vector<std::string> output, scale, name, width, predefs, gap, space, over;
-    std::vector<std::string> fit, colours, glyphs, font, rows;
+    std::vector<std::string> fit, colours, glyphs, font, rows, match, crop;
     bool no_position = false, bold = false, italic = false;
     bool help = false, preview = false, centre = false;
     bool say = false, team = false, with_name = false, no_name = false;
@@ -255,6 +261,8 @@ void declare(CLI::App &app, Arguments &args)
     }
     if (c == "picture") {
         value("--fit", args.fit);
+        value("--crop", args.crop);
+        value("--match", args.match);
         value("--colours,--colors", args.colours);
         value("--glyphs", args.glyphs);
         value("--over", args.over);
@@ -546,8 +554,17 @@ int picture(const Arguments &args, std::ostream &, const Converters &converters)
     const std::string target = output(args, inputs);
     PictureOrder order;
     order.file = input;
-    order.settings.fit = choice<Fit>(args, args.fit, "--fit", {{"keep", Fit::Keep}, {"stretch", Fit::Stretch}},
-                                     Fit::Keep);
+    order.settings.fit = choice<Fit>(
+        args, args.fit, "--fit", {{"keep", Fit::Keep}, {"stretch", Fit::Stretch}, {"fill-width", Fit::FillWidth}},
+        Fit::Keep);
+    if (!args.crop.empty() && order.settings.fit != Fit::FillWidth)
+        throw usage(args.command, "--crop belongs to --fit fill-width");
+    order.settings.crop = number(args, args.crop, "--crop", 0, -100, 100);
+    order.options.mode = choice<MatchMode>(args, args.match, "--match",
+                                           {{"colour", MatchMode::Colour},
+                                            {"color", MatchMode::Colour},
+                                            {"shape", MatchMode::Shape}},
+                                           MatchMode::Colour);
     order.settings.colours = colour_family(args, ColourFamily::Keep);
     order.options.glyphs = choice<GlyphChoice>(
         args, args.glyphs, "--glyphs",

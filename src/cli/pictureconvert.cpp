@@ -1,5 +1,6 @@
 #include "cli/pictureconvert.h"
 
+#include "render/fontfamilies.h"
 #include "render/glyphtiles.h"
 #include "render/picturereader.h"
 #include "render/textpicture.h"
@@ -40,11 +41,15 @@ GlyphsMade convert_picture(const PictureOrder &order)
 
 GlyphsMade convert_text(const FontOrder &order)
 {
-    const QString family = QString::fromStdString(order.family);
-    if (!render::is_font_installed(family))
-        return refused(QStringLiteral("the font family \"%1\" is not installed").arg(family));
+    // By the name fc-list or Qt prints, with or without the foundry.
+    const render::FontFamilyChoice chosen = render::resolve_font_family(QString::fromStdString(order.family));
+    if (!chosen.problem.isEmpty())
+        return refused(chosen.problem);
+    const QString &family = chosen.family;
     const render::TextBlock block = render::text_to_codes(
         QString::fromStdString(order.text), {family, order.bold, order.italic}, order.rows, order.colours);
+    if (!block.problem.isEmpty())
+        return refused(block.problem);
     if (block.columns == 0)
         return refused(QStringLiteral("the text draws nothing in \"%1\"").arg(family));
     GlyphsMade made;

@@ -1,9 +1,11 @@
 #include "core/glyphmatcher.h"
 
+#include "core/cielab.h"
 #include "core/glyphs.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -18,13 +20,100 @@ constexpr int kCellValues = kTileBytes;
 constexpr int kRowValues = kTileSide * 3;
 static_assert(kLane >= kCellValues && kLane % 16 == 0);
 
-bool allowed(Code code, GlyphChoice choice)
+// The 7 taps of a Gaussian of 1 pixel, normalised.
+constexpr std::array<float, 7> kBlurTaps = [] {
+    std::array<float, 7> taps{0.0044f, 0.054f, 0.242f, 0.399f, 0.242f, 0.054f, 0.0044f};
+    float sum = 0;
+    for (const float t : taps)
+        sum += t;
+    for (float &t : taps)
+        t /= sum;
+    return taps;
+}();
+
+// Rounded half away from zero, inline (std::lround is a library call).
+std::int16_t quantised(float value)
 {
-    if (code == kBlankCode || choice == GlyphChoice::All)
-        return true;
-    const PictureSet set = picture_for_code(code).picture.set;
-    return choice == GlyphChoice::Letters ? set == PictureSet::Letters
-                                          : set == PictureSet::SmallSpecial;
+    return static_cast<std::int16_t>(value < 0 ? value - 0.5f : value + 0.5f);
+}
+
+void colour_features(const RgbImage &picture, std::int16_t *to)
+{
+    const std::size_t pixels = picture.bytes.size() / 3;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const std::uint8_t *p = picture.bytes.data() + 3 * i;
+        std::int16_t *f = to + 3 * i;
+        if ((p[0] | p[1] | p[2]) == 0) {
+            f[0] = f[1] = f[2] = 0;
+            continue;
+        }
+        // Pictures have runs of one colour: the pixel before's features.
+        if (i > 0 && p[0] == p[-3] && p[1] == p[-2] && p[2] == p[-1]) {
+            std::memcpy(f, f - 3, 3 * sizeof(std::int16_t));
+            continue;
+        }
+        const std::array<float, 3> lab = cie_lab(p[0], p[1], p[2]);
+        f[0] = quantised(8 * lab[0]);
+        f[1] = quantised(4 * lab[1]);
+        f[2] = quantised(4 * lab[2]);
+    }
+}
+
+// The blur along each row, edges repeated: the row is copied with its end
+// pixels repeated three times on either side, so the taps read straight on.
+void blur_across(const std::vector<float> &from, std::vector<float> &to, int width, int height)
+{
+    const int values = 3 * width;
+    std::vector<float> wide(static_cast<std::size_t>(values) + 18);
+    for (int y = 0; y < height; ++y) {
+        const float *in = from.data() + static_cast<std::size_t>(y) * values;
+        for (int i = 0; i < 9; ++i) {
+            wide[static_cast<std::size_t>(i)] = in[i % 3];
+            wide[static_cast<std::size_t>(values + 9 + i)] = in[values - 3 + i % 3];
+        }
+        std::copy(in, in + values, wide.begin() + 9);
+        float *out = to.data() + static_cast<std::size_t>(y) * values;
+        for (int i = 0; i < values; ++i) {
+            float sum = 0;
+            for (int t = 0; t < 7; ++t)
+                sum += kBlurTaps[static_cast<std::size_t>(t)] * wide[static_cast<std::size_t>(i + 3 * t)];
+            out[i] = sum;
+        }
+    }
+}
+
+// The blur down each column, edges repeated: whole rows at a time.
+void blur_down(const std::vector<float> &from, std::vector<float> &to, int width, int height)
+{
+    const std::size_t values = static_cast<std::size_t>(3) * width;
+    for (int y = 0; y < height; ++y) {
+        float *out = to.data() + y * values;
+        std::fill(out, out + values, 0.0f);
+        for (int t = -3; t <= 3; ++t) {
+            const float *in = from.data() + static_cast<std::size_t>(std::clamp(y + t, 0, height - 1)) * values;
+            const float w = kBlurTaps[static_cast<std::size_t>(t + 3)];
+            for (std::size_t i = 0; i < values; ++i)
+                out[i] += w * in[i];
+        }
+    }
+}
+
+void shape_features(const RgbImage &picture, std::int16_t *to)
+{
+    const std::size_t values = picture.bytes.size();
+    std::vector<float> plain(values), across(values);
+    for (std::size_t i = 0; i < values; i += 3) {
+        const float r = linear_light(picture.bytes[i]), g = linear_light(picture.bytes[i + 1]),
+                    b = linear_light(picture.bytes[i + 2]);
+        const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
+        plain[i] = 1023 * y;
+        plain[i + 1] = 1023 * (r - g) / 2;
+        plain[i + 2] = 1023 * (b - y) / 2;
+    }
+    blur_across(plain, across, picture.width, picture.height);
+    blur_down(across, plain, picture.width, picture.height);
+    for (std::size_t i = 0; i < values; ++i)
+        to[i] = quantised(plain[i]);
 }
 
 // For each cell, the candidate with the smallest energy - 2 x dot product (the
@@ -92,22 +181,21 @@ struct Padded {
     std::vector<std::int16_t> values;
     std::vector<std::int64_t> squares; // (width + 1) x (height + 1), summed area
 
-    explicit Padded(const RgbImage &picture)
+    explicit Padded(const MatchFeatures &picture)
         : width(picture.width + kMaxShift), height(picture.height + kMaxShift),
           values(static_cast<std::size_t>(width) * height * 3, 0),
           squares(static_cast<std::size_t>(width + 1) * (height + 1), 0)
     {
-        for (int y = 0; y < picture.height; ++y) {
-            const std::uint8_t *from = picture.bytes.data() + picture.offset(0, y);
-            std::int16_t *to = values.data() + at(kMaxShift, y + kMaxShift);
-            for (int i = 0; i < picture.width * 3; ++i)
-                to[i] = from[i];
-        }
+        for (int y = 0; y < picture.height; ++y)
+            std::memcpy(values.data() + at(kMaxShift, y + kMaxShift),
+                        picture.values.data() + static_cast<std::size_t>(y) * picture.width * 3,
+                        static_cast<std::size_t>(picture.width) * 3 * sizeof(std::int16_t));
         for (int y = 0; y < height; ++y) {
             std::int64_t row = 0;
             for (int x = 0; x < width; ++x) {
                 const std::int16_t *p = values.data() + at(x, y);
-                row += p[0] * p[0] + p[1] * p[1] + p[2] * p[2];
+                row += static_cast<std::int64_t>(p[0]) * p[0] + static_cast<std::int64_t>(p[1]) * p[1]
+                       + static_cast<std::int64_t>(p[2]) * p[2];
                 squares[sum_at(x + 1, y + 1)] = squares[sum_at(x + 1, y)] + row;
             }
         }
@@ -116,10 +204,10 @@ struct Padded {
     std::size_t at(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * 3; }
     std::size_t sum_at(int x, int y) const { return static_cast<std::size_t>(y) * (width + 1) + x; }
 
-    std::int64_t energy(int left, int top) const
+    std::int64_t energy(int left, int top, int across = kTileSide, int down = kTileSide) const
     {
-        const int right = left + kTileSide;
-        const int bottom = top + kTileSide;
+        const int right = left + across;
+        const int bottom = top + down;
         return squares[sum_at(right, bottom)] - squares[sum_at(left, bottom)]
                - squares[sum_at(right, top)] + squares[sum_at(left, top)];
     }
@@ -133,6 +221,45 @@ struct Padded {
 };
 
 } // namespace
+
+bool glyph_choice_allows(GlyphChoice choice, Code code)
+{
+    if (code == kBlankCode || choice == GlyphChoice::All)
+        return true;
+    const PictureSet set = picture_for_code(code).picture.set;
+    switch (choice) {
+    case GlyphChoice::Letters:
+        return set == PictureSet::Letters;
+    case GlyphChoice::Specials:
+        return set == PictureSet::SmallSpecial;
+    case GlyphChoice::Text:
+        return set == PictureSet::Letters || code == 139;
+    case GlyphChoice::Gold:
+        return code >= 146 && code <= 154;
+    case GlyphChoice::Grey:
+        return code == 137 || code == 155 || code == 156;
+    case GlyphChoice::Brown:
+        return (code >= 128 && code <= 132) || (code >= 157 && code <= 159);
+    case GlyphChoice::All:
+        break;
+    }
+    return true;
+}
+
+MatchFeatures match_features(const RgbImage &picture, MatchMode mode)
+{
+    MatchFeatures features;
+    if (!picture.isValid())
+        return features;
+    features.width = picture.width;
+    features.height = picture.height;
+    features.values.resize(picture.bytes.size());
+    if (mode == MatchMode::Shape)
+        shape_features(picture, features.values.data());
+    else
+        colour_features(picture, features.values.data());
+    return features;
+}
 
 std::vector<Code> glyph_picture_codes()
 {
@@ -155,38 +282,49 @@ GlyphMatcher::GlyphMatcher(std::span<const GlyphTile> tiles)
         if (picture_for_code(tile.code).kind == CodePicture::Kind::Glyph)
             byCode.try_emplace(tile.code, &tile.rgb);
     }
-    const GlyphChoice choices[] = {GlyphChoice::All, GlyphChoice::Letters, GlyphChoice::Specials};
-    for (const GlyphChoice choice : choices) {
-        Candidates &table = tables_[static_cast<int>(choice)];
-        std::vector<const std::array<std::uint8_t, kTileBytes> *> kept;
-        for (const auto &[code, rgb] : byCode) {
-            if (!allowed(code, choice))
-                continue;
-            if (std::any_of(kept.begin(), kept.end(), [rgb = rgb](const auto *k) { return *k == *rgb; }))
-                continue;
-            kept.push_back(rgb);
-            table.codes.push_back(code);
-            std::int32_t energy = 0;
-            for (int i = 0; i < kLane; ++i) {
-                const std::int16_t v = i < kCellValues ? (*rgb)[i] : 0;
-                table.values.push_back(v);
-                energy += v * v;
+    for (int mode = 0; mode < kMatchModeCount; ++mode) {
+        // Each tile in the mode's features, once.
+        std::map<Code, MatchFeatures> featuresOf;
+        for (const auto &entry : byCode) {
+            RgbImage tile = RgbImage::black(kTileSide, kTileSide);
+            std::memcpy(tile.bytes.data(), entry.second->data(), kTileBytes);
+            featuresOf[entry.first] = match_features(tile, static_cast<MatchMode>(mode));
+        }
+        for (int choice = 0; choice < kGlyphChoiceCount; ++choice) {
+            Candidates &table = tables_[mode][choice];
+            std::vector<const std::array<std::uint8_t, kTileBytes> *> kept;
+            for (const auto &entry : byCode) {
+                const Code code = entry.first;
+                const auto *rgb = entry.second;
+                if (!glyph_choice_allows(static_cast<GlyphChoice>(choice), code))
+                    continue;
+                if (std::any_of(kept.begin(), kept.end(), [rgb](const auto *k) { return *k == *rgb; }))
+                    continue;
+                kept.push_back(rgb);
+                table.codes.push_back(code);
+                const std::vector<std::int16_t> &values = featuresOf[code].values;
+                std::int32_t energy = 0;
+                for (int i = 0; i < kLane; ++i) {
+                    const std::int16_t v = i < kCellValues ? values[static_cast<std::size_t>(i)] : 0;
+                    table.values.push_back(v);
+                    energy += v * v;
+                }
+                if (energy == 0)
+                    table.blank = static_cast<int>(table.codes.size()) - 1;
+                table.energy.push_back(energy);
             }
-            if (energy == 0)
-                table.blank = static_cast<int>(table.codes.size()) - 1;
-            table.energy.push_back(energy);
         }
     }
 }
 
-const GlyphMatcher::Candidates &GlyphMatcher::table(GlyphChoice choice) const
+const GlyphMatcher::Candidates &GlyphMatcher::table(MatchMode mode, GlyphChoice choice) const
 {
-    return tables_[static_cast<int>(choice)];
+    return tables_[static_cast<int>(mode)][static_cast<int>(choice)];
 }
 
 std::vector<Code> GlyphMatcher::candidates(GlyphChoice choice) const
 {
-    return table(choice).codes;
+    return table(MatchMode::Colour, choice).codes;
 }
 
 std::optional<LogoMatch> GlyphMatcher::match(const RgbImage &picture, const MatchOptions &options) const
@@ -194,12 +332,13 @@ std::optional<LogoMatch> GlyphMatcher::match(const RgbImage &picture, const Matc
     if (!picture.isValid() || picture.width % kTileSide != 0 || picture.height % kTileSide != 0
         || picture.width > kLogoPixelWidth || picture.height > kLogoPixelHeight)
         return std::nullopt;
-    const Candidates &glyphs = table(options.glyphs);
+    const Candidates &glyphs = table(options.mode, options.glyphs);
     const int glyphCount = static_cast<int>(glyphs.codes.size());
     const int columns = picture.width / kTileSide;
     const int rows = picture.height / kTileSide;
     const int cellCount = columns * rows;
-    const Padded padded(picture);
+    const Padded padded(match_features(picture, options.mode));
+    const std::int64_t wholeEnergy = padded.energy(kMaxShift, kMaxShift, picture.width, picture.height);
 
     std::vector<std::int16_t> cells(static_cast<std::size_t>(cellCount) * kLane, 0);
     std::vector<int> cellOf(cellCount);
@@ -212,8 +351,26 @@ std::optional<LogoMatch> GlyphMatcher::match(const RgbImage &picture, const Matc
     best.rows = rows;
     best.error = -1;
     const int lastShift = options.findPosition ? kMaxShift : 0;
-    for (int down = 0; down <= lastShift; ++down) {
-        for (int right = 0; right <= lastShift; ++right) {
+    int lastRight = lastShift;
+    int lastDown = lastShift;
+    if (options.keepInk) {
+        // Room between the ink and the right and bottom edges.
+        for (int y = 0; y < picture.height; ++y) {
+            const std::uint8_t *row = picture.bytes.data() + picture.offset(0, y);
+            for (int x = picture.width - 1 - lastRight; x < picture.width; ++x) {
+                if ((row[3 * x] | row[3 * x + 1] | row[3 * x + 2]) != 0) {
+                    lastRight = picture.width - 1 - x;
+                    break;
+                }
+            }
+            if (y >= picture.height - 1 - lastDown
+                && std::any_of(row, row + static_cast<std::ptrdiff_t>(picture.width) * 3,
+                               [](std::uint8_t v) { return v != 0; }))
+                lastDown = std::min(lastDown, picture.height - 1 - y);
+        }
+    }
+    for (int down = 0; down <= lastDown; ++down) {
+        for (int right = 0; right <= lastRight; ++right) {
             // Cells that are all black take the blank at no cost; only the
             // others are matched.
             int active = 0;
@@ -230,7 +387,11 @@ std::optional<LogoMatch> GlyphMatcher::match(const RgbImage &picture, const Matc
             }
             best_candidates(cells.data(), active, glyphs.values.data(), glyphs.energy.data(),
                             glyphCount, score.data(), index.data());
-            std::int64_t error = 0;
+            // What the move pushed past the right and bottom edges is lost:
+            // the picture's energy that is not inside the frame.
+            std::int64_t error = wholeEnergy
+                                 - padded.energy(kMaxShift - right, kMaxShift - down, picture.width,
+                                                 picture.height);
             for (int a = 0; a < active; ++a)
                 error += cellEnergy[a] + score[a];
             if (best.error >= 0 && error >= best.error)

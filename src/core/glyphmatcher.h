@@ -25,7 +25,12 @@ enum class GlyphChoice : std::uint8_t {
     All,
     Letters,  // the Letters palette: letters, digits and signs
     Specials, // the special glyphs, codes 128 to 159
+    Text,     // the letters and the green square: what text in a font reads in
+    Gold,     // the gold digits
+    Grey,     // the grey tiles
+    Brown,    // the bars, the slots, the crate and the olive tile
 };
+constexpr int kGlyphChoiceCount = 7;
 
 // The picture a code shows in a logo cell: 14 x 14 pixels, row by row, red,
 // green and blue a pixel, exactly as the renderer draws it (its glyph from the
@@ -38,6 +43,21 @@ struct GlyphTile {
 // What "closest" means: Colour compares colours as the eye sees them; Shape
 // compares blurred lightness and hue, which keeps the outlines of letters.
 enum class MatchMode : std::uint8_t { Colour, Shape };
+constexpr int kMatchModeCount = 2;
+
+// A picture as the matcher compares it: three whole numbers a pixel, row by
+// row; black is all zeros, and the error between two pictures is the sum of
+// squared differences of these numbers.
+// Colour: 8 x (L*, a*/2, b*/2) of CIE L*a*b* (D65), so the error is Delta E76
+//         squared with colour at a quarter of the weight, times 64.
+// Shape:  1023 x (Y, (r - g)/2, (b - Y)/2) in linear light (Y the luminance),
+//         each blurred with a Gaussian of 1 pixel, edges repeated.
+struct MatchFeatures {
+    int width = 0;
+    int height = 0;
+    std::vector<std::int16_t> values;
+};
+MatchFeatures match_features(const RgbImage &picture, MatchMode mode);
 
 struct MatchOptions {
     GlyphChoice glyphs = GlyphChoice::All;
@@ -46,6 +66,10 @@ struct MatchOptions {
     // one with the smallest error.
     bool findPosition = true;
     MatchMode mode = MatchMode::Colour;
+    // The search tries only moves that keep every pixel that is not black
+    // inside the frame, so no part of the picture is lost; without it, a
+    // move may push ink out, and what it pushes out counts in the error.
+    bool keepInk = true;
 };
 
 // The arrangement of glyphs closest to a picture.
@@ -53,8 +77,10 @@ struct LogoMatch {
     int columns = 0;
     int rows = 0;
     std::vector<Code> codes; // columns x rows, row by row
-    // The sum of squared differences of every red, green and blue value
-    // between the (moved) picture and the chosen glyph pictures.
+    // The sum of squared differences of the features (see match_features)
+    // between the moved picture and the chosen glyph pictures, plus the sum
+    // of the squared features of every pixel the move pushed past the right
+    // or bottom edge: what leaves the frame counts as lost.
     std::int64_t error = 0;
     // How far the picture was moved before matching.
     int right = 0;
@@ -63,14 +89,17 @@ struct LogoMatch {
     bool operator==(const LogoMatch &) const = default;
 };
 
+// Whether a choice lets the matcher pick a code. The blank is always allowed.
+bool glyph_choice_allows(GlyphChoice choice, Code code);
+
 // Every code that shows a glyph picture in a logo cell, in increasing order:
 // the codes a caller supplies tiles for. The blank (32) is not among them,
 // nor any code that shows only the placeholder box.
 std::vector<Code> glyph_picture_codes();
 
 // Turns pictures into glyph codes. Each cell gets the glyph whose picture has
-// the smallest sum of squared RGB differences from that cell of the picture;
-// cells are independent, so this is the exact optimum. A tie goes to the lower
+// the smallest sum of squared feature differences from that cell of the
+// picture; cells are independent, so this is the exact optimum. A tie goes to the lower
 // code. Codes whose tiles are identical count as one, the lowest code. Only
 // codes that show a glyph picture take part, plus the blank, which is black.
 class GlyphMatcher {
@@ -92,13 +121,13 @@ public:
 private:
     struct Candidates {
         std::vector<Code> codes;
-        std::vector<std::int16_t> values; // a tile's values, padded with zeros
+        std::vector<std::int16_t> values; // a tile's features, padded with zeros
         std::vector<std::int32_t> energy; // sum of squares per candidate
         int blank = 0;                    // the all-black candidate
     };
-    const Candidates &table(GlyphChoice choice) const;
+    const Candidates &table(MatchMode mode, GlyphChoice choice) const;
 
-    std::array<Candidates, 3> tables_;
+    std::array<std::array<Candidates, kGlyphChoiceCount>, kMatchModeCount> tables_;
 };
 
 } // namespace glintmark

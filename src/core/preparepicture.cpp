@@ -1,5 +1,7 @@
 #include "core/preparepicture.h"
 
+#include "core/cielab.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -98,7 +100,7 @@ int brightness_of(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 
 PixelSize fitted_size(int width, int height, int frameWidth, int frameHeight, Fit fit)
 {
-    if (fit == Fit::Stretch || width <= 0 || height <= 0)
+    if (fit != Fit::Keep || width <= 0 || height <= 0)
         return {frameWidth, frameHeight};
     const std::int64_t w = width;
     const std::int64_t h = height;
@@ -194,6 +196,176 @@ void recolour(RgbImage &picture, ColourFamily family)
     }
 }
 
+GlyphChoice glyphs_for(ColourFamily family, GlyphChoice choice)
+{
+    switch (family) {
+    case ColourFamily::Keep:
+        return choice;
+    case ColourFamily::Green:
+        return choice == GlyphChoice::Letters ? GlyphChoice::Letters : GlyphChoice::Text;
+    case ColourFamily::Gold:
+        return GlyphChoice::Gold;
+    case ColourFamily::Grey:
+        return GlyphChoice::Grey;
+    case ColourFamily::Brown:
+        return GlyphChoice::Brown;
+    }
+    return choice;
+}
+
+std::string_view family_glyphs_note(ColourFamily family)
+{
+    switch (family) {
+    case ColourFamily::Keep:
+        return "Any glyph the choice allows, in its own colours.";
+    case ColourFamily::Green:
+        return "Green: the letters, digits and signs and the green square.";
+    case ColourFamily::Gold:
+        return "Gold: the gold digits 0 to 8.";
+    case ColourFamily::Grey:
+        return "Grey: the grey tiles and the dark tile.";
+    case ColourFamily::Brown:
+        return "Brown: the bars, the slots, the crate and the olive tile.";
+    }
+    return {};
+}
+
+std::optional<std::array<std::uint8_t, 3>> background_colour(const RgbImage &picture)
+{
+    if (!picture.isValid())
+        return std::nullopt;
+    // Border pixels counted in bins of 16 levels a channel; the fullest bin's
+    // own mean colour is the ground.
+    std::vector<int> count(4096, 0);
+    std::vector<std::array<std::int64_t, 3>> sum(4096, {0, 0, 0});
+    int border = 0;
+    const auto take = [&](int x, int y) {
+        const std::uint8_t *p = picture.bytes.data() + picture.offset(x, y);
+        const int bin = (p[0] >> 4) << 8 | (p[1] >> 4) << 4 | p[2] >> 4;
+        ++count[bin];
+        for (int c = 0; c < 3; ++c)
+            sum[bin][c] += p[c];
+        ++border;
+    };
+    for (int x = 0; x < picture.width; ++x) {
+        take(x, 0);
+        if (picture.height > 1)
+            take(x, picture.height - 1);
+    }
+    for (int y = 1; y + 1 < picture.height; ++y) {
+        take(0, y);
+        if (picture.width > 1)
+            take(picture.width - 1, y);
+    }
+    const auto fullest = std::max_element(count.begin(), count.end()) - count.begin();
+    if (5 * count[fullest] < 2 * border)
+        return std::nullopt;
+    std::array<std::uint8_t, 3> ground{};
+    for (int c = 0; c < 3; ++c)
+        ground[c] = static_cast<std::uint8_t>((sum[fullest][c] + count[fullest] / 2) / count[fullest]);
+    if (cie_lab(ground[0], ground[1], ground[2])[0] < 8)
+        return std::nullopt; // black already
+    return ground;
+}
+
+namespace {
+
+float delta_e(const std::array<float, 3> &a, const std::array<float, 3> &b)
+{
+    const float l = a[0] - b[0], x = a[1] - b[1], y = a[2] - b[2];
+    return std::sqrt(l * l + x * x + y * y);
+}
+
+constexpr float kGroundNear = 10; // this close to the ground is ground
+constexpr float kGroundFar = 25;  // this far is the subject
+
+} // namespace
+
+void clear_background(RgbImage &picture, std::array<std::uint8_t, 3> ground)
+{
+    const std::array<float, 3> g = cie_lab(ground[0], ground[1], ground[2]);
+    for (std::size_t i = 0; i + 2 < picture.bytes.size(); i += 3) {
+        std::uint8_t *p = &picture.bytes[i];
+        const float d = delta_e(cie_lab(p[0], p[1], p[2]), g);
+        const float keep = std::clamp((d - kGroundNear) / (kGroundFar - kGroundNear), 0.0f, 1.0f);
+        for (int c = 0; c < 3; ++c)
+            p[c] = static_cast<std::uint8_t>(std::lround(p[c] * keep));
+    }
+}
+
+void recolour_levels(RgbImage &picture, ColourFamily family, std::optional<std::array<std::uint8_t, 3>> ground)
+{
+    const std::span<const ColourStop> ramp = colour_ramp(family);
+    if (ramp.empty() || !picture.isValid())
+        return;
+    const std::size_t pixels = picture.bytes.size() / 3;
+    std::vector<float> tone(pixels);
+    const std::array<float, 3> g = ground ? cie_lab((*ground)[0], (*ground)[1], (*ground)[2])
+                                          : std::array<float, 3>{0, 0, 0};
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const std::uint8_t *p = &picture.bytes[3 * i];
+        const std::array<float, 3> lab = cie_lab(p[0], p[1], p[2]);
+        tone[i] = ground ? std::max(0.0f, delta_e(lab, g) - kGroundNear) : lab[0];
+    }
+    // The picture's own range: black and the ground stay black; the rest
+    // from its 1st to its 99th percentile.
+    std::vector<float> lit;
+    for (const float t : tone)
+        if (t > 0)
+            lit.push_back(t);
+    float low = 0, high = 1;
+    if (!lit.empty()) {
+        const auto at = [&](double share) {
+            const auto k = static_cast<std::ptrdiff_t>(share * static_cast<double>(lit.size() - 1));
+            std::nth_element(lit.begin(), lit.begin() + k, lit.end());
+            return lit[static_cast<std::size_t>(k)];
+        };
+        high = at(0.99);
+        low = ground ? 0.0f : at(0.01);
+        // A picture of one or two close tones has no range to stretch: its
+        // tones count from black.
+        if (high - low < kGroundFar)
+            low = 0;
+        high = std::max(high, low + 1);
+    }
+    // The ramp's colour for each tone 0 to 255.
+    RgbImage shades = RgbImage::black(256, 1);
+    for (int v = 0; v < 256; ++v)
+        std::fill_n(shades.bytes.begin() + 3 * v, 3, static_cast<std::uint8_t>(v));
+    recolour(shades, family);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const float t = tone[i] > 0 ? std::clamp((tone[i] - low) / (high - low), 0.0f, 1.0f) : 0.0f;
+        const auto v = static_cast<std::size_t>(std::lround(t * 255));
+        std::copy_n(shades.bytes.begin() + static_cast<std::ptrdiff_t>(3 * v), 3,
+                    picture.bytes.begin() + static_cast<std::ptrdiff_t>(3 * i));
+    }
+}
+
+namespace {
+
+// The part of the picture that fills the frame with proportions kept; where
+// it lies along the cut side follows `crop` (-100 to 100).
+RgbImage cropped_to_frame(const RgbImage &source, int frameWidth, int frameHeight, int crop)
+{
+    const std::int64_t w = source.width, h = source.height;
+    const double along = (std::clamp(crop, -100, 100) + 100) / 200.0;
+    int left = 0, top = 0, width = source.width, height = source.height;
+    if (w * frameHeight > h * frameWidth) {
+        width = static_cast<int>(std::max<std::int64_t>(1, (h * frameWidth + frameHeight / 2) / frameHeight));
+        left = static_cast<int>(std::lround((source.width - width) * along));
+    } else {
+        height = static_cast<int>(std::max<std::int64_t>(1, (w * frameHeight + frameWidth / 2) / frameWidth));
+        top = static_cast<int>(std::lround((source.height - height) * along));
+    }
+    RgbImage part = RgbImage::black(width, height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(part.bytes.data() + part.offset(0, y), source.bytes.data() + source.offset(left, top + y),
+                    static_cast<std::size_t>(width) * 3);
+    return part;
+}
+
+} // namespace
+
 RgbImage prepare_picture(const RgbImage &source, const PictureSettings &settings, int frameWidth,
                          int frameHeight)
 {
@@ -201,9 +373,23 @@ RgbImage prepare_picture(const RgbImage &source, const PictureSettings &settings
         return {};
     const PixelSize size =
         fitted_size(source.width, source.height, frameWidth, frameHeight, settings.fit);
-    RgbImage inner = scale_picture(source, size.width, size.height);
+    RgbImage inner = settings.fit == Fit::FillWidth
+                         ? scale_picture(cropped_to_frame(source, frameWidth, frameHeight, settings.crop),
+                                         size.width, size.height)
+                         : scale_picture(source, size.width, size.height);
     adjust_tone(inner, settings.brightness, settings.contrast, settings.invert);
-    recolour(inner, settings.colours);
+    const auto ground = settings.clearBackground ? background_colour(inner) : std::nullopt;
+    if (settings.colours == ColourFamily::Keep) {
+        // With its own colours kept, only a white or light grey ground goes:
+        // a ground of glyph colours (a logo's picture) stays as it is.
+        if (ground) {
+            const std::array<float, 3> lab = cie_lab((*ground)[0], (*ground)[1], (*ground)[2]);
+            if (lab[0] >= 80 && std::hypot(lab[1], lab[2]) < 20)
+                clear_background(inner, *ground);
+        }
+    } else {
+        recolour_levels(inner, settings.colours, ground);
+    }
     if (size.width == frameWidth && size.height == frameHeight)
         return inner;
     RgbImage frame = RgbImage::black(frameWidth, frameHeight);

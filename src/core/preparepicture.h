@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace glintmark {
 
@@ -32,6 +34,10 @@ struct PictureSettings {
     // Where FillWidth cuts: -100 keeps the top (or left) edge, 100 the bottom
     // (or right) one, 0 the middle.
     int crop = 0;
+    // The colour most of the picture's border has is what the picture stands
+    // on: it becomes black, so a white ground does not fill the frame with
+    // tiles. With the colours kept only a white or light grey ground goes.
+    bool clearBackground = true;
 
     bool operator==(const PictureSettings &) const = default;
 };
@@ -51,7 +57,8 @@ std::span<const ColourStop> colour_ramp(ColourFamily family);
 int brightness_of(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
 // The size a width x height picture takes inside a frame: the whole frame when
-// stretched; with proportions kept, as large as fits (at least one pixel).
+// stretched or filled (FillWidth cuts the rest away); with proportions kept,
+// as large as fits (at least one pixel).
 PixelSize fitted_size(int width, int height, int frameWidth, int frameHeight, Fit fit);
 
 // The picture resized to width x height: every new pixel is the average of the
@@ -66,6 +73,31 @@ void adjust_tone(RgbImage &picture, int brightness, int contrast, bool invert);
 // Each pixel becomes the colour its brightness falls on in the family's ramp,
 // in a straight line between the two nearest shades. Keep changes nothing.
 void recolour(RgbImage &picture, ColourFamily family);
+
+// The glyphs a conversion uses with a colour family: Keep leaves `choice`;
+// green reads in the letters and the green square (the letters alone when
+// `choice` asks for letters), gold in the gold digits, grey in the grey tiles,
+// brown in the bars, slots, crate and olive tile.
+GlyphChoice glyphs_for(ColourFamily family, GlyphChoice choice);
+
+// Which glyphs a family uses, in words for the window.
+std::string_view family_glyphs_note(ColourFamily family);
+
+// The colour that most of the picture's border has (at least two fifths of
+// it), when that is not black: the ground the picture stands on.
+std::optional<std::array<std::uint8_t, 3>> background_colour(const RgbImage &picture);
+
+// Pixels close to `ground` become black, fading to unchanged as they differ
+// more (CIE76 Delta E from 10 to 25).
+void clear_background(RgbImage &picture, std::array<std::uint8_t, 3> ground);
+
+// Recolours to a family keeping the picture's contrast: each pixel's tone is
+// its difference from the ground (so a dark subject on a light ground comes
+// out bright on black) or, without a ground, its lightness (CIE L*, so red
+// and blue do not fall to black); the tones between the picture's own 1st
+// and 99th percentile are stretched over the family's shades.
+void recolour_levels(RgbImage &picture, ColourFamily family,
+                     std::optional<std::array<std::uint8_t, 3>> ground);
 
 // The picture fitted, adjusted and recoloured, then centred on a black frame
 // of the given size (by default the logo's, 560 x 56). The black around a

@@ -28,13 +28,29 @@ const GlyphMatcher &glyph_matcher()
     return matcher;
 }
 
-std::optional<LogoMatch> picture_to_codes(const RgbImage &picture, const PictureSettings &settings,
-                                          const MatchOptions &options, int columns, int rows)
+std::optional<PictureConversion> convert_picture(const RgbImage &picture, const PictureSettings &settings,
+                                                 const MatchOptions &options, int columns, int rows)
 {
     if (!picture.isValid() || columns < 1 || columns > kFieldColumns || rows < 1 || rows > kFieldRows)
         return std::nullopt;
-    const RgbImage prepared = prepare_picture(picture, settings, columns * kTileSide, rows * kTileSide);
-    return glyph_matcher().match(prepared, options);
+    PictureConversion made;
+    made.prepared = prepare_picture(picture, settings, columns * kTileSide, rows * kTileSide);
+    MatchOptions family = options;
+    family.glyphs = glyphs_for(settings.colours, options.glyphs);
+    const auto match = glyph_matcher().match(made.prepared, family);
+    if (!match)
+        return std::nullopt;
+    made.match = *match;
+    return made;
+}
+
+std::optional<LogoMatch> picture_to_codes(const RgbImage &picture, const PictureSettings &settings,
+                                          const MatchOptions &options, int columns, int rows)
+{
+    const auto made = convert_picture(picture, settings, options, columns, rows);
+    if (!made)
+        return std::nullopt;
+    return made->match;
 }
 
 } // namespace glintmark::render

@@ -19,9 +19,18 @@ std::vector<GlyphTile> glyph_tiles();
 const GlyphMatcher &glyph_matcher();
 
 // A picture turned into `columns` x `rows` glyph codes: fitted, adjusted and
-// recoloured to that many cells, then matched. Nothing for a picture that is
-// not valid or a size outside 1..40 x 1..4.
+// recoloured to that many cells, then matched among the glyphs its colour
+// family uses (glyphs_for). Nothing for a picture that is not valid or a size
+// outside 1..40 x 1..4.
 std::optional<LogoMatch> picture_to_codes(const RgbImage &picture, const PictureSettings &settings,
                                           const MatchOptions &options, int columns, int rows);
+
+// The same with the picture the matcher was given, for judging the result.
+struct PictureConversion {
+    RgbImage prepared;
+    LogoMatch match;
+};
+std::optional<PictureConversion> convert_picture(const RgbImage &picture, const PictureSettings &settings,
+                                                 const MatchOptions &options, int columns, int rows);
 
 } // namespace glintmark::render

@@ -1,0 +1,191 @@
+// Text in a font, font families by the names users see, and the glyph
+// tiles cut from the logo's own drawing. Fonts need a QGuiApplication, on
+// the offscreen platform.
+#include "render/fontfamilies.h"
+#include "render/glyphtiles.h"
+#include "render/logoimage.h"
+#include "render/picturereader.h"
+#include "render/textpicture.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include <random>
+
+using namespace glintmark;
+using namespace glintmark::render;
+
+namespace {
+
+const QStringList kQtFamilies{QStringLiteral("C059 [UKWN]"),        QStringLiteral("DejaVu Sans"),
+                              QStringLiteral("Nimbus Sans [UKWN]"), QStringLiteral("Nimbus Sans [urw]"),
+                              QStringLiteral("P052 [urw]"),         QStringLiteral("URW Gothic [UKWN]"),
+                              QStringLiteral("URW Gothic [urw]")};
+
+} // namespace
+
+TEST(FontFamilies, NamesAsFcListPrintsThemFindWhatQtDraws)
+{
+    struct Case {
+        const char *asked;
+        const char *family; // empty when refused
+    };
+    const Case cases[] = {{"Nimbus Sans", "Nimbus Sans [urw]"},
+                          {"nimbus SANS", "Nimbus Sans [urw]"},
+                          {"Nimbus Sans [UKWN]", "Nimbus Sans [UKWN]"},
+                          {"URW Gothic", "URW Gothic [urw]"},
+                          {" DejaVu Sans ", "DejaVu Sans"},
+                          {"dejavu sans [urw]", "DejaVu Sans"},
+                          {"C059", "C059 [UKWN]"},
+                          {"Nimbus", ""},
+                          {"", ""}};
+    for (const Case &c : cases) {
+        const FontFamilyChoice got = choose_font_family(QString::fromUtf8(c.asked), kQtFamilies, {}, {});
+        EXPECT_EQ(got.family, QString::fromUtf8(c.family)) << c.asked;
+        EXPECT_EQ(got.problem.isEmpty(), got.family.isEmpty() == false) << c.asked;
+    }
+}
+
+TEST(FontFamilies, FamiliesQtCannotDrawAreRefusedWithTheReasonAndSuggestions)
+{
+    // "Zapf Chancery" only as Type 1; fontconfig's order of substitutes puts
+    // two families Qt does not list first: they are passed over.
+    const QStringList nearest{QStringLiteral("Zapf Chancery"), QStringLiteral("Gone Serif"),
+                              QStringLiteral("P052"), QStringLiteral("C059"), QStringLiteral("DejaVu Sans"),
+                              QStringLiteral("URW Gothic")};
+    const FontFamilyChoice type1 =
+        choose_font_family(QStringLiteral("zapf chancery"), kQtFamilies, {QStringLiteral("Zapf Chancery")}, nearest);
+    EXPECT_TRUE(type1.family.isEmpty());
+    EXPECT_EQ(type1.problem, QStringLiteral("the font family \"zapf chancery\" is installed in a format Qt does "
+                                            "not draw (Type 1); try \"P052\", \"C059\", \"DejaVu Sans\""));
+    const FontFamilyChoice missing = choose_font_family(QStringLiteral("Futura"), kQtFamilies, {}, nearest);
+    EXPECT_EQ(missing.problem,
+              QStringLiteral("the font family \"Futura\" is not installed; try \"P052\", \"C059\", \"DejaVu Sans\""));
+    EXPECT_EQ(choose_font_family(QStringLiteral("Futura"), kQtFamilies, {}, {}).problem,
+              QStringLiteral("the font family \"Futura\" is not installed"));
+}
+
+TEST(FontFamilies, TheListShowsEachFamilyOnceWithoutFoundries)
+{
+    const QStringList names = font_family_names();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &name : names) {
+        EXPECT_FALSE(name.contains(QLatin1Char('['))) << name.toStdString();
+        EXPECT_EQ(names.count(name), 1) << name.toStdString();
+        EXPECT_TRUE(resolve_font_family(name).problem.isEmpty()) << name.toStdString();
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("DejaVu Sans")));
+}
+
+namespace {
+
+bool row_has_ink(const RgbImage &picture, int y)
+{
+    for (int x = 0; x < picture.width; ++x)
+        for (int c = 0; c < 3; ++c)
+            if (picture.bytes[picture.offset(x, y) + c] != 0)
+                return true;
+    return false;
+}
+
+bool column_has_ink(const RgbImage &picture, int x)
+{
+    for (int y = 0; y < picture.height; ++y)
+        for (int c = 0; c < 3; ++c)
+            if (picture.bytes[picture.offset(x, y) + c] != 0)
+                return true;
+    return false;
+}
+
+const TextFont kBold{QStringLiteral("DejaVu Sans"), true, false};
+
+} // namespace
+
+TEST(TextPicture, TheInkBoxSpansTheRowsAsked)
+{
+    // Caps, descenders, x-height letters alone: the ink runs from the first
+    // pixel row to the last, and from the left edge.
+    for (const char *text : {"GLINT", "jump", "ace", "Hi!"})
+        for (int rows = kTextRowsMin; rows <= kTextRowsMax; ++rows) {
+            const RgbImage picture = text_picture(QString::fromLatin1(text), kBold, rows);
+            ASSERT_TRUE(picture.isValid()) << text;
+            EXPECT_EQ(picture.height, rows * kTileSide);
+            EXPECT_TRUE(row_has_ink(picture, 0)) << text << " " << rows;
+            EXPECT_TRUE(row_has_ink(picture, picture.height - 1)) << text << " " << rows;
+            EXPECT_TRUE(column_has_ink(picture, 0)) << text << " " << rows;
+            // Measured before drawing as wide as drawn.
+            EXPECT_EQ(picture.width / kTileSide, text_columns(QString::fromLatin1(text), kBold, rows)) << text;
+            bool lastCellInked = false;
+            for (int x = picture.width - kTileSide; x < picture.width; ++x)
+                lastCellInked = lastCellInked || column_has_ink(picture, x);
+            EXPECT_TRUE(lastCellInked) << text << " " << rows;
+            EXPECT_EQ(text_picture(QString::fromLatin1(text), kBold, rows, 1).width, picture.width + kTileSide);
+        }
+}
+
+TEST(TextPicture, WordsUseEveryRowAsked)
+{
+    for (const char *text : {"GLINT", "jump", "Logo"})
+        for (int rows = kTextRowsMin; rows <= kTextRowsMax; ++rows) {
+            const TextBlock block = text_to_codes(QString::fromLatin1(text), kBold, rows, ColourFamily::Green);
+            ASSERT_EQ(block.codes.size(), static_cast<std::size_t>(block.columns * rows)) << text;
+            for (int r = 0; r < rows; ++r) {
+                bool used = false;
+                for (int c = 0; c < block.columns; ++c)
+                    used = used || block.codes[static_cast<std::size_t>(r * block.columns + c)] != kBlankCode;
+                EXPECT_TRUE(used) << text << " at " << rows << " rows leaves row " << r + 1 << " blank";
+            }
+            // The letters and the green square only.
+            for (const Code code : block.codes)
+                EXPECT_TRUE(glyph_choice_allows(GlyphChoice::Text, code)) << int(code);
+        }
+}
+
+TEST(TextPicture, TextTooWideOrTooLongIsRefusedBeforeItIsDrawn)
+{
+    const QString wide = QStringLiteral("A line of words far too long");
+    const int columns = text_columns(wide, kBold, 4);
+    EXPECT_GT(columns, kFieldColumns);
+    const TextBlock block = text_to_codes(wide, kBold, 4, ColourFamily::Green);
+    EXPECT_EQ(block.columns, columns);
+    EXPECT_TRUE(block.codes.empty());
+    EXPECT_TRUE(block.problem.isEmpty());
+    EXPECT_FALSE(text_picture(wide, kBold, 4).isValid());
+
+    const QString longText(kTextMaxLength + 1, QLatin1Char('i'));
+    const TextBlock tooLong = text_to_codes(longText, kBold, 2, ColourFamily::Green);
+    EXPECT_TRUE(tooLong.codes.empty());
+    EXPECT_FALSE(tooLong.problem.isEmpty());
+    EXPECT_EQ(text_columns(longText, kBold, 2), 0);
+    EXPECT_FALSE(text_rows_advice(2).isEmpty());
+    EXPECT_TRUE(text_rows_advice(4).isEmpty());
+}
+
+TEST(GlyphTiles, ALogoPictureConvertsBackToItselfWithNoMove)
+{
+    // Random glyphs of the letters and the specials, drawn as the logo
+    // draws them, matched by colour: the same codes, unmoved, no error.
+    const std::vector<Code> candidates = glyph_matcher().candidates(GlyphChoice::All);
+    std::mt19937 random(26);
+    FieldCodes codes{};
+    for (Code &code : codes)
+        code = candidates[random() % candidates.size()];
+    const auto picture = picture_from_image(logo_image(codes)).picture;
+    ASSERT_TRUE(picture.has_value());
+    PictureSettings settings;
+    const auto got = picture_to_codes(*picture, settings, MatchOptions{}, kFieldColumns, kFieldRows);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->codes, std::vector<Code>(codes.begin(), codes.end()));
+    EXPECT_EQ(got->right, 0);
+    EXPECT_EQ(got->down, 0);
+    EXPECT_EQ(got->error, 0);
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
