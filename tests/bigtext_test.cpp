@@ -258,3 +258,60 @@ INSTANTIATE_TEST_SUITE_P(
                       GlyphBlockCase{"centred_whole_row", 40, true, 0, 0, 0},
                       GlyphBlockCase{"centred_too_wide", 43, true, 0, -1, 3}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Text of fewer rows than the field goes lower down: its top lands in the
+// start row, the rows above keep what they had, and text that would reach
+// below the field is refused by how many rows.
+struct RowCase {
+    const char *name;
+    int startRow;
+    bool ok;
+    int tooTallBy;
+    std::string error;
+};
+
+void PrintTo(const RowCase &c, std::ostream *out) { *out << c.name; }
+
+class BigTextRows : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(BigTextRows, PredefinedCharactersAndFontBlocksStartInTheChosenRow)
+{
+    const RowCase &c = GetParam();
+    const std::vector<Predef> lib = library();
+    BigTextOptions options;
+    options.start_column = 20;
+    options.start_row = c.startRow;
+    const std::vector<Code> codes = {'A', kBlankCode, 'B', 'C'}; // 2 x 2
+    const BigTextResult fromLibrary = lay_out_big_text("HI", lib, backdrop(), options);
+    const BigTextResult fromFont = lay_out_glyph_block(codes, 2, 2, backdrop(), options);
+    for (const BigTextResult *result : {&fromLibrary, &fromFont}) {
+        EXPECT_EQ(result->ok, c.ok);
+        EXPECT_EQ(result->too_tall_by, c.tooTallBy);
+        EXPECT_EQ(result->error, c.error);
+    }
+    if (!c.ok) {
+        EXPECT_EQ(fromLibrary.cells, backdrop());
+        EXPECT_EQ(fromFont.cells, backdrop());
+        return;
+    }
+    for (int row = 0; row < kFieldRows; ++row) {
+        const bool inText = row == c.startRow || row == c.startRow + 1;
+        const std::string library_row = !inText ? colons(40)
+                                        : row == c.startRow ? pad(colons(20) + "H.H:I")
+                                                            : pad(colons(20) + "HHH:I");
+        const std::string font_row = !inText ? colons(40)
+                                     : row == c.startRow ? pad(colons(20) + "A.")
+                                                         : pad(colons(20) + "BC");
+        EXPECT_EQ(row_text(fromLibrary.cells, row), library_row) << "row " << row;
+        EXPECT_EQ(row_text(fromFont.cells, row), font_row) << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BigTextRows,
+    ::testing::Values(RowCase{"top", 0, true, 0, ""}, RowCase{"second", 1, true, 0, ""},
+                      RowCase{"third_reaches_the_bottom", 2, true, 0, ""},
+                      RowCase{"fourth_is_one_too_low", 3, false, 1, "too tall by 1 row from row 4"},
+                      RowCase{"below_the_field", 4, false, 0, "the start row must lie in the field (0 to 3)"},
+                      RowCase{"above_the_field", -1, false, 0, "the start row must lie in the field (0 to 3)"}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 
@@ -37,7 +38,13 @@ Predef character(std::string name, Code code, int width, int height)
     return p;
 }
 
+// What the window remembers is forgotten before each test's window opens.
+struct ForgottenSettings {
+    ForgottenSettings() { QSettings().clear(); }
+};
+
 struct BigTextWindowTest : ::testing::Test {
+    ForgottenSettings forgotten;
     // "H" 3 x 2 and "I" 1 x 2, over a field with a letter in the gap.
     std::vector<Predef> library{character("H", 'H', 3, 2), character("I", 'I', 1, 2)};
     FieldCells field = [] {
@@ -58,6 +65,7 @@ struct BigTextWindowTest : ::testing::Test {
     QLineEdit *text() { return child<QLineEdit>("big_text"); }
     QString usage() { return child<QLabel>("big_text_usage")->text(); }
     QString problem() { return child<QLabel>("big_text_problem")->text(); }
+    bool converted() { return QTest::qWaitFor([this] { return !window.isConverting(); }); }
 };
 
 TEST_F(BigTextWindowTest, TypedTextIsPlacedFromTheCursorsColumnOnReturn)
@@ -149,6 +157,7 @@ TEST_F(BigTextWindowTest, TextInAFontIsMatchedToGlyphsAndPlacedFromTheCursor)
     EXPECT_EQ(child<QComboBox>("big_text_colours")->currentText(), "Green");
     text()->setFocus();
     QTest::keyClicks(text(), "Hi");
+    ASSERT_TRUE(converted());
 
     const render::TextBlock block =
         render::text_to_codes("Hi", {family, true, false}, 3, ColourFamily::Green);
@@ -181,10 +190,60 @@ TEST_F(BigTextWindowTest, TextInAFontTooWideIsRefusedByItsColumns)
     child<QRadioButton>("big_text_font_source")->click();
     child<QFontComboBox>("big_text_font")->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
     text()->setText(QStringLiteral("Far too wide a word"));
+    ASSERT_TRUE(converted());
     const int columns = usage().section(' ', 1, 1).toInt();
     ASSERT_GT(columns + 5, 40) << usage().toStdString();
     EXPECT_EQ(problem(), QStringLiteral("too wide by %1 columns").arg(columns + 5 - 40));
     EXPECT_FALSE(child<QPushButton>("big_text_place")->isEnabled());
     QTest::keyClick(text(), Qt::Key_Return);
     EXPECT_FALSE(placed.has_value());
+}
+
+// Where the text goes: its top row and the left edge, both kept with the
+// text for the next time the window opens.
+TEST_F(BigTextWindowTest, TextGoesInTheChosenRowAndComesBackWithItsSettings)
+{
+    child<QRadioButton>("big_text_left")->click();
+    child<QSpinBox>("big_text_row")->setValue(3);
+    child<QSpinBox>("big_text_gap")->setValue(2);
+    QTest::keyClicks(text(), "HI");
+    EXPECT_EQ(problem(), "");
+    child<QPushButton>("big_text_place")->click();
+    ASSERT_TRUE(placed.has_value());
+    FieldCells expected = field;
+    for (int row = 2; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column)
+            expected[cell_index(row, column)] = stamped_cell('H');
+        expected[cell_index(row, 5)] = stamped_cell('I');
+    }
+    EXPECT_EQ(*placed, expected);
+
+    BigTextWindow again(library, field, 12);
+    auto find = [&again](const char *name) { return again.findChild<QWidget *>(QString::fromLatin1(name)); };
+    EXPECT_EQ(static_cast<QLineEdit *>(find("big_text"))->text(), "HI");
+    EXPECT_TRUE(static_cast<QRadioButton *>(find("big_text_left"))->isChecked());
+    EXPECT_EQ(static_cast<QSpinBox *>(find("big_text_row"))->value(), 3);
+    EXPECT_EQ(static_cast<QSpinBox *>(find("big_text_gap"))->value(), 2);
+    EXPECT_EQ(again.result().cells, expected);
+
+    // From the fourth row the two-row letters would leave the field.
+    static_cast<QSpinBox *>(find("big_text_row"))->setValue(4);
+    EXPECT_FALSE(again.result().ok);
+    EXPECT_EQ(static_cast<QLabel *>(find("big_text_problem"))->text(), "too tall by 1 row from row 4");
+}
+
+// Keys typed faster than the font converts: only the newest text is shown.
+TEST_F(BigTextWindowTest, AConversionOvertakenByANewerKeyIsDropped)
+{
+    const QString family = QStringLiteral("DejaVu Sans");
+    child<QRadioButton>("big_text_font_source")->click();
+    child<QFontComboBox>("big_text_font")->setCurrentFont(QFont(family));
+    child<QSpinBox>("big_text_rows")->setValue(2);
+    QTest::keyClicks(text(), "Glint");
+    ASSERT_TRUE(converted());
+    const render::TextBlock block = render::text_to_codes("Glint", {family, false, false}, 2, ColourFamily::Green);
+    BigTextOptions options;
+    options.start_column = 5;
+    EXPECT_EQ(window.result().cells, lay_out_glyph_block(block.codes, block.columns, block.rows, field, options).cells);
+    EXPECT_EQ(usage(), QStringLiteral("uses %1 of 40 columns").arg(block.columns));
 }

@@ -148,7 +148,22 @@ text)
     # A folder of characters under another name.
     mkdir letters && cp predefs/H.pd letters/
     run 0 text "H H" -o spaced.cfg --predefs letters --space 5; quiet
-    only predefs letters hi.cfg centred.cfg over.cfg over_say.cfg spaced.cfg ;;
+    # A character two rows high in the second row from column 20, over a
+    # base whose first row stays.
+    mkdir low
+    for k in $(seq 0 39); do
+        if [ $((k / 10)) -lt 2 ] && [ $((k % 10)) -lt 2 ]; then printf '35\r\n'; else printf '32\r\n'; fi
+    done >low/Q.pd
+    printf '2\r\n2\r\n\r\n\r\n' >>low/Q.pd
+    run 0 text "Q" -o low.cfg --predefs low --row 2 --column 20 --over "$fixtures/logo.cfg"; quiet
+    run 0 show low.cfg
+    lowrows=$(cat out.txt)
+    run 0 show "$fixtures/logo.cfg"
+    [ "$(sed -n 1p <<<"$lowrows")" = "$(sed -n 1p out.txt)" ] || fail "--row 2 changed row 1: '$(sed -n 1p <<<"$lowrows")'"
+    for row in 2 3; do
+        [ "$(sed -n ${row}p <<<"$lowrows" | cut -c20-21)" = "##" ] || fail "row $row: '$(sed -n ${row}p <<<"$lowrows")'"
+    done
+    only predefs letters low hi.cfg centred.cfg over.cfg over_say.cfg spaced.cfg low.cfg ;;
 text_failures)
     starters
     run 1 text "HI~" -o a.cfg; message 'no predefined character for "~"'
@@ -166,6 +181,12 @@ text_failures)
     run 2 text "HI" -o a.cfg --say --team; message -- '--say and --team exclude each other'
     run 2 text "HI" -o a.cfg --name --no-name; message -- '--name and --no-name exclude each other'
     run 2 text "HI" -o a.cfg --scale 2; message 'unknown option --scale'
+    run 2 text "HI" -o a.cfg --row 5; message -- '--row takes a whole number from 1 to 4'
+    run 2 text "HI" -o a.cfg --column 0; message -- '--column takes a whole number from 1 to 40'
+    run 2 text "HI" -o a.cfg --column 3 --centre; message -- '--column and --centre exclude each other'
+    # The starter characters are four rows high: from row 2 they would leave
+    # the field.
+    run 1 text "HI" -o a.cfg --row 2; message 'too tall by 1 row from row 2'
     only predefs ;;
 picture)
     # A logo's picture comes back as the very same picture, pixel for pixel.
@@ -195,8 +216,24 @@ picture)
     run 0 picture emblem.svg -o emblem.cfg; quiet
     run 0 show emblem.cfg
     [ "$(tr -d ' \n' <out.txt)" != "" ] || fail "the SVG gave a blank logo"
+    # Inverted, the black picture is white and gives glyphs. With all the
+    # brightness taken away nothing is left over the base.
+    run 0 picture black.png -o white.cfg --invert --contrast 20; quiet
+    run 0 show white.cfg
+    [ "$(tr -d ' \n' <out.txt)" != "" ] || fail "an inverted black picture gave a blank logo"
+    run 0 picture before.png -o dark.cfg --over base.cfg --brightness=-100; quiet
+    cmp -s dark.cfg base.cfg || fail "a picture made all black changed the base"
+    # From the cell --at names to the field's edges; the cells before it keep
+    # the base.
+    run 0 picture black.png -o at.cfg --invert --at 21,2 --over base.cfg; quiet
+    run 0 show at.cfg
+    atrows=$(cat out.txt)
+    run 0 show base.cfg
+    [ "$(sed -n 1p <<<"$atrows")" = "$(sed -n 1p out.txt)" ] || fail "--at 21,2 changed row 1"
+    [ "$(sed -n 3p <<<"$atrows" | cut -c1-20)" = "$(sed -n 3p out.txt | cut -c1-20)" ] || fail "--at 21,2 changed column 1 to 20"
+    [ "$(sed -n 3p <<<"$atrows" | cut -c21-40)" != "$(sed -n 3p out.txt | cut -c21-40)" ] || fail "--at 21,2 placed nothing"
     only predefs hello.cfg hi.cfg before.png back.cfg after.png team.cfg fill.cfg blank.cfg black.png base.cfg over.cfg \
-        emblem.svg emblem.cfg ;;
+        emblem.svg emblem.cfg white.cfg dark.cfg at.cfg ;;
 picture_failures)
     printf 'not a picture\n' >notes.png
     run 1 picture notes.png -o a.cfg; message 'glintmark: notes.png is not a picture'
@@ -219,6 +256,11 @@ picture_failures)
     run 2 picture notes.png -o a.cfg --glyphs some; message -- '--glyphs takes one of all, letters, specials'
     run 2 picture notes.png -o a.cfg --say --team; message 'exclude each other'
     run 2 picture notes.png -o a.cfg --scale 2; message 'unknown option --scale'
+    run 2 picture notes.png -o a.cfg --brightness 101; message -- '--brightness takes a whole number from -100 to 100'
+    run 2 picture notes.png -o a.cfg --contrast=-101; message -- '--contrast takes a whole number from -100 to 100'
+    run 2 picture notes.png -o a.cfg --at 41,1; message -- '--at takes COLUMN,ROW'
+    run 2 picture notes.png -o a.cfg --at 3; message -- '--at takes COLUMN,ROW'
+    run 2 picture notes.png -o a.cfg --at 1,1 --centre; message -- '--at and --centre exclude each other'
     only notes.png empty.png wide.bmp ;;
 text_font)
     run 0 text "Glint" --font "DejaVu Sans" -o font.cfg; quiet

@@ -3,6 +3,7 @@
 #include "cli/terminaltext.h"
 #include "core/version.h"
 #include "core/cell.h"
+#include "core/glyphplacement.h"
 #include "document/composer.h"
 #include "document/logo.h"
 #include "predef/bigtext.h"
@@ -61,8 +62,8 @@ constexpr std::string_view kRenderHelp =
 
 constexpr std::string_view kTextHelp =
     "Usage: glintmark text TEXT -o LOGO.cfg [--predefs DIR] [--gap N] [--space N]\n"
-    "                      [--centre] [--say | --team] [--name | --no-name]\n"
-    "                      [--over BASE.cfg]\n"
+    "                      [--centre | --column N] [--row N] [--say | --team]\n"
+    "                      [--name | --no-name] [--over BASE.cfg]\n"
     "\n"
     "Lays out TEXT with the predefined characters, one character of the text for\n"
     "each, from column 1 (the left edge) or centred, and writes the logo script.\n"
@@ -72,6 +73,8 @@ constexpr std::string_view kTextHelp =
     "  --gap N            columns between two characters, 0 to 3 (default 1)\n"
     "  --space N          columns a blank advances, 1 to 10 (default 3)\n"
     "  --centre           centre the text in the 40 columns\n"
+    "  --column N         start the text in column N, 1 to 40 (default 1)\n"
+    "  --row N            the row the top of the text goes in, 1 to 4 (default 1)\n"
     "  --over BASE.cfg    lay the text over this logo instead of a blank field\n"
     "  --say, --team      the command of the script (default: BASE's, else say)\n"
     "  --name, --no-name  with or without the player's name (default: BASE's,\n"
@@ -95,6 +98,8 @@ constexpr std::string_view kPictureHelp =
     "                         [--crop N] [--match colour|shape]\n"
     "                         [--colours keep|green|grey|gold|brown]\n"
     "                         [--glyphs all|letters|specials] [--no-position]\n"
+    "                         [--brightness N] [--contrast N] [--invert]\n"
+    "                         [--at COLUMN,ROW | --centre]\n"
     "                         [--over BASE.cfg] [--say | --team] [--name | --no-name]\n"
     "\n"
     "Turns a picture (PNG, JPEG, GIF, BMP, SVG, WebP where Qt reads it) into the\n"
@@ -114,6 +119,12 @@ constexpr std::string_view kPictureHelp =
     "                     contrast onto green, grey, gold or brown glyphs\n"
     "  --glyphs G         the glyphs allowed: all (default), letters or specials\n"
     "  --no-position      do not try the picture moved by 0 to 13 pixels\n"
+    "  --brightness N     -100 (all black) to 100 (all white), 0 leaves it (default)\n"
+    "  --contrast N       -100 (a quarter) to 100 (four times), 0 leaves it (default)\n"
+    "  --invert           invert the picture's colours first\n"
+    "  --at COLUMN,ROW    the picture fills the cells from this one (1,1 is the top\n"
+    "                     left) to the field's right and bottom edges (default 1,1)\n"
+    "  --centre           the picture fills the whole field, centred\n"
     "  --over BASE.cfg    lay the picture over this logo: its blank cells keep\n"
     "                     BASE's glyphs\n"
     "  --say, --team      the command of the script (default: BASE's, else say)\n"
@@ -204,7 +215,8 @@ struct Arguments {
     std::vector<std::string> positional;
     std::vector<std::string> output, scale, name, width, predefs, gap, space, over;
     std::vector<std::string> fit, colours, glyphs, font, rows, match, crop;
-    bool no_position = false, bold = false, italic = false;
+    std::vector<std::string> brightness, contrast, at, row, column;
+    bool no_position = false, bold = false, italic = false, invert = false;
     bool help = false, preview = false, centre = false;
     bool say = false, team = false, with_name = false, no_name = false;
     bool empty_argument = false; // an argument "" was given
@@ -258,6 +270,8 @@ void declare(CLI::App &app, Arguments &args)
         value("--colours,--colors", args.colours);
         flag("--bold", args.bold);
         flag("--italic", args.italic);
+        value("--row", args.row);
+        value("--column", args.column);
     }
     if (c == "picture") {
         value("--fit", args.fit);
@@ -267,6 +281,11 @@ void declare(CLI::App &app, Arguments &args)
         value("--glyphs", args.glyphs);
         value("--over", args.over);
         flag("--no-position", args.no_position);
+        value("--brightness", args.brightness);
+        value("--contrast", args.contrast);
+        flag("--invert", args.invert);
+        value("--at", args.at);
+        flag("--centre,--center", args.centre);
     }
     if (c == "text" || c == "picture" || c == "convert") {
         flag("--say", args.say);
@@ -412,14 +431,15 @@ void choose_options(const Arguments &args, Command &command, NameChoice &name)
 // opened into a Logo, what the command lays on it is placed by the Composer
 // as the Big Text and Picture to Logo windows place it (one step, scripts
 // rebuilt), and the Logo's own scripts are written.
+using Placing = Changes (Composer::*)(Logo &, const FieldCells &);
 void write_script(const std::string &path, const FieldCodes &base, Command command, NameChoice name,
-                  const std::optional<FieldCells> &placed = std::nullopt)
+                  const std::optional<FieldCells> &placed = std::nullopt, Placing place = &Composer::placeBigText)
 {
     Logo logo;
     logo.open(base, LogoOptions{command, name}, {});
     if (placed) {
         Composer composer;
-        composer.placeBigText(logo, *placed);
+        (composer.*place)(logo, *placed);
     }
     const FileResult written = write_logo_script(path, logo.scripts(), command, name);
     if (!written)
@@ -545,6 +565,29 @@ GlyphsMade made_or_stop(GlyphsMade made)
     return made;
 }
 
+// --at COLUMN,ROW, counted from 1 as the window's status line counts; the
+// top left cell when it is not given.
+Cursor corner_at(const Arguments &args)
+{
+    const auto text = args.value(args.at);
+    if (!text)
+        return {0, 0};
+    int column = 0;
+    int row = 0;
+    const char *end = text->data() + text->size();
+    const auto [comma, ec] = std::from_chars(text->data(), end, column);
+    bool ok = ec == std::errc() && comma != end && *comma == ',';
+    if (ok) {
+        const auto [stop, ec2] = std::from_chars(comma + 1, end, row);
+        ok = ec2 == std::errc() && stop == end;
+    }
+    if (!ok || column < 1 || column > kFieldColumns || row < 1 || row > kFieldRows)
+        throw usage(args.command, "--at takes COLUMN,ROW, a column from 1 to " + std::to_string(kFieldColumns)
+                                      + " and a row from 1 to " + std::to_string(kFieldRows) + ", not \"" + *text
+                                      + "\"");
+    return {row - 1, column - 1};
+}
+
 int picture(const Arguments &args, std::ostream &, const Converters &converters)
 {
     const std::string input = one_file(args, "picture");
@@ -571,6 +614,15 @@ int picture(const Arguments &args, std::ostream &, const Converters &converters)
         {{"all", GlyphChoice::All}, {"letters", GlyphChoice::Letters}, {"specials", GlyphChoice::Specials}},
         GlyphChoice::All);
     order.options.findPosition = !args.no_position;
+    // The same ranges as the Picture to Logo window's sliders.
+    order.settings.brightness = number(args, args.brightness, "--brightness", 0, -100, 100);
+    order.settings.contrast = number(args, args.contrast, "--contrast", 0, -100, 100);
+    order.settings.invert = args.invert;
+    if (args.centre && args.value(args.at))
+        throw usage(args.command, "--at and --centre exclude each other");
+    const Selection area = picture_area(std::nullopt, corner_at(args), args.centre ? PlaceAt::Centre : PlaceAt::Corner);
+    order.columns = area.width();
+    order.rows = area.height();
     Command command = Command::Say;
     NameChoice name = NameChoice::WithName;
     choose_options(args, command, name); // checked before any file is read
@@ -586,13 +638,11 @@ int picture(const Arguments &args, std::ostream &, const Converters &converters)
     if (!converters.picture)
         throw failure(input, "this program reads no pictures; run glintmark picture");
     const GlyphsMade made = made_or_stop(converters.picture(order));
-    // Over a base, the picture's blank cells let the base show.
-    FieldCodes shown = codes;
-    for (std::size_t k = 0; k < shown.size() && k < made.codes.size(); ++k) {
-        if (made.codes[k] != kBlankCode)
-            shown[k] = made.codes[k];
-    }
-    write_script(target, codes, command, name, cells_for_codes(shown));
+    // Over a base, the picture's blank cells let the base show, as "Keep
+    // the logo under blank cells" does in the window.
+    const StampBlanks blanks = args.value(args.over) ? StampBlanks::Skip : StampBlanks::Write;
+    write_script(target, codes, command, name, lay_glyphs(cells_for_codes(codes), made.codes, area, blanks),
+                 &Composer::placePicture);
     return kExitOk;
 }
 
@@ -626,6 +676,10 @@ int text(const Arguments &args, std::ostream &, const Converters &converters)
     options.gap = number(args, args.gap, "--gap", options.gap, 0, 3);
     options.space = number(args, args.space, "--space", options.space, 1, 10);
     options.centre = args.centre;
+    if (args.centre && args.value(args.column))
+        throw usage(args.command, "--column and --centre exclude each other");
+    options.start_column = number(args, args.column, "--column", 1, 1, kFieldColumns) - 1;
+    options.start_row = number(args, args.row, "--row", 1, 1, kFieldRows) - 1;
     Command command = Command::Say;
     NameChoice name = NameChoice::WithName;
     choose_options(args, command, name); // checked before any file is read

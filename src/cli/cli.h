@@ -59,11 +59,14 @@ struct Drawing {
 // Draws and writes the PNG; given by the program that links the pictures.
 using Painter = FileResult (*)(const Drawing &drawing, const std::filesystem::path &target);
 
-// A picture file to turn into the logo's glyphs.
+// A picture file to turn into glyphs for `columns` x `rows` cells (the
+// whole field, or from the --at cell to its edges).
 struct PictureOrder {
     std::filesystem::path file;
     PictureSettings settings;
     MatchOptions options;
+    int columns = kFieldColumns;
+    int rows = kFieldRows;
 };
 // Text to draw in an installed font and turn into glyphs.
 struct FontOrder {

@@ -28,7 +28,7 @@ GlyphsMade convert_picture(const PictureOrder &order)
     if (!read.ok())
         return refused(read.message);
     const auto match =
-        render::picture_to_codes(*read.picture, order.settings, order.options, kFieldColumns, kFieldRows);
+        render::picture_to_codes(*read.picture, order.settings, order.options, order.columns, order.rows);
     if (!match)
         return refused(QStringLiteral("the picture could not be converted"));
     GlyphsMade made;

@@ -268,6 +268,11 @@ Changes Composer::placeBigText(Logo &logo, const FieldCells &cells)
     return replaceField(logo, cells, step_name::kBigText);
 }
 
+Changes Composer::placePicture(Logo &logo, const FieldCells &cells)
+{
+    return replaceField(logo, cells, step_name::kPicture);
+}
+
 std::optional<Predef> Composer::characterFromSelection(Logo &logo, Changes &changes)
 {
     logo.closeStep();

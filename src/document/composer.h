@@ -76,6 +76,8 @@ public:
     Changes centreLogo(Logo &logo);
     Changes shiftColumns(Logo &logo, ShiftDirection direction);
     Changes placeBigText(Logo &logo, const FieldCells &cells);
+    // The field with a picture's glyphs placed (Picture to Logo), one step.
+    Changes placePicture(Logo &logo, const FieldCells &cells);
     // The selected block as a new character (at most 4 x 10); nothing, and
     // a status text, without a selection or for one too large.
     std::optional<Predef> characterFromSelection(Logo &logo, Changes &changes);

@@ -289,6 +289,11 @@ Changes Session::placeBigText(const FieldCells &cells)
     return composing() ? composer_.placeBigText(logo_, cells) : Changes{};
 }
 
+Changes Session::placePicture(const FieldCells &cells)
+{
+    return composing() ? composer_.placePicture(logo_, cells) : Changes{};
+}
+
 Changes Session::newFromSelection(EditorStart &start)
 {
     start = EditorStart::NoSelection;

@@ -190,6 +190,8 @@ public:
     // The field with big text laid out on it (from the Big Text window), one
     // step.
     Changes placeBigText(const FieldCells &cells);
+    // The field with a picture placed (from Picture to Logo), one step.
+    Changes placePicture(const FieldCells &cells);
     // "New Character from Selection": the editor as "New" opens it, with the
     // selected block (at most 4 x 10) in its grid. start says whether the
     // editor opened; a refusal also leaves a status text.

@@ -18,6 +18,7 @@ inline constexpr std::string_view kCentre = "Centre Logo";
 inline constexpr std::string_view kShiftLeft = "Shift Left";
 inline constexpr std::string_view kShiftRight = "Shift Right";
 inline constexpr std::string_view kBigText = "Big Text";
+inline constexpr std::string_view kPicture = "Picture";
 inline constexpr std::string_view kReset = "Reset";
 inline constexpr std::string_view kOptions = "Options";
 inline constexpr std::string_view kOpen = "Open";

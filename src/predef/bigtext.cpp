@@ -65,6 +65,23 @@ std::string columns_text(int n)
     return std::to_string(n) + (n == 1 ? " column" : " columns");
 }
 
+// Why the options' start lies outside the field, or nothing.
+std::string start_problem(const BigTextOptions &options)
+{
+    if (!options.centre && (options.start_column < 0 || options.start_column >= kFieldColumns))
+        return "the start column must lie in the row (0 to 39)";
+    if (options.start_row < 0 || options.start_row >= kFieldRows)
+        return "the start row must lie in the field (0 to 3)";
+    return {};
+}
+
+// "too tall by 1 row from row 3": text of `height` rows from start_row.
+std::string too_tall_text(const BigTextOptions &options, int too_tall_by)
+{
+    return "too tall by " + std::to_string(too_tall_by) + (too_tall_by == 1 ? " row" : " rows") + " from row "
+           + std::to_string(options.start_row + 1);
+}
+
 } // namespace
 
 BigTextResult lay_out_big_text(std::string_view text, std::span<const Predef> library,
@@ -80,8 +97,8 @@ BigTextResult lay_out_big_text(std::string_view text, std::span<const Predef> li
         result.error = "a space must be 1 to 10 columns wide";
         return result;
     }
-    if (!options.centre && (options.start_column < 0 || options.start_column >= kFieldColumns)) {
-        result.error = "the start column must lie in the row (0 to 39)";
+    if (const std::string problem = start_problem(options); !problem.empty()) {
+        result.error = problem;
         return result;
     }
 
@@ -89,6 +106,7 @@ BigTextResult lay_out_big_text(std::string_view text, std::span<const Predef> li
     std::vector<std::string> damaged;
     int next = 0;
     int end = 0;
+    int height = 0;
     for (const char32_t ch : decode_utf8(text)) {
         if (ch == U' ') {
             next += options.space;
@@ -104,6 +122,7 @@ BigTextResult lay_out_big_text(std::string_view text, std::span<const Predef> li
             continue;
         }
         pieces.push_back({next, predef});
+        height = std::max(height, predef->height);
         end = next + predef->width;
         next = end + options.gap;
     }
@@ -112,6 +131,7 @@ BigTextResult lay_out_big_text(std::string_view text, std::span<const Predef> li
     const int first = options.centre ? (kFieldColumns - end) / 2 : options.start_column;
     result.too_wide_by = options.centre ? std::max(0, end - kFieldColumns)
                                         : std::max(0, first + end - kFieldColumns);
+    result.too_tall_by = std::max(0, options.start_row + height - kFieldRows);
 
     std::vector<std::string> reasons;
     if (text.empty())
@@ -122,6 +142,8 @@ BigTextResult lay_out_big_text(std::string_view text, std::span<const Predef> li
         reasons.push_back("no usable size for " + quoted_list(damaged));
     if (result.too_wide_by > 0)
         reasons.push_back("too wide by " + columns_text(result.too_wide_by));
+    if (result.too_tall_by > 0)
+        reasons.push_back(too_tall_text(options, result.too_tall_by));
     for (const std::string &reason : reasons) {
         if (!result.error.empty())
             result.error += "; ";
@@ -134,7 +156,8 @@ BigTextResult lay_out_big_text(std::string_view text, std::span<const Predef> li
         const int column = first + piece.offset;
         for (int row = 0; row < piece.predef->height; ++row) {
             for (int j = 0; j < piece.predef->width; ++j)
-                result.cells[cell_index(row, column + j)] = stamped_cell(piece.predef->at(row, j));
+                result.cells[cell_index(options.start_row + row, column + j)] =
+                    stamped_cell(piece.predef->at(row, j));
         }
     }
     result.ok = true;
@@ -146,8 +169,8 @@ BigTextResult lay_out_glyph_block(std::span<const Code> codes, int width, int he
 {
     BigTextResult result;
     result.cells = over;
-    if (!options.centre && (options.start_column < 0 || options.start_column >= kFieldColumns)) {
-        result.error = "the start column must lie in the row (0 to 39)";
+    if (const std::string problem = start_problem(options); !problem.empty()) {
+        result.error = problem;
         return result;
     }
     if (width <= 0 || height <= 0) {
@@ -162,13 +185,18 @@ BigTextResult lay_out_glyph_block(std::span<const Code> codes, int width, int he
         result.error = "too wide by " + columns_text(result.too_wide_by);
         return result;
     }
+    result.too_tall_by = std::max(0, options.start_row + height - kFieldRows);
+    if (result.too_tall_by > 0 && height <= kFieldRows) {
+        result.error = too_tall_text(options, result.too_tall_by);
+        return result;
+    }
     if (height > kFieldRows || codes.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         result.error = "no usable size for the text";
         return result;
     }
     for (int row = 0; row < height; ++row) {
         for (int j = 0; j < width; ++j)
-            result.cells[cell_index(row, first + j)] = cell_for_code(codes[row * width + j]);
+            result.cells[cell_index(options.start_row + row, first + j)] = cell_for_code(codes[row * width + j]);
     }
     result.ok = true;
     return result;

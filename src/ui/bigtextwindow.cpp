@@ -2,6 +2,7 @@
 
 #include "render/textpicture.h"
 #include "ui/controls.h"
+#include "ui/conversionsettings.h"
 #include "render/picturecache.h"
 
 #include <QButtonGroup>
@@ -72,10 +73,11 @@ void FieldPreview::paintEvent(QPaintEvent *)
 
 BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cells, int cursorColumn,
                              QWidget *parent)
-    : QDialog(parent), library_(std::move(library)), cells_(cells), cursorColumn_(cursorColumn)
+    : QDialog(parent), library_(std::move(library)), cells_(cells), cursorColumn_(cursorColumn),
+      fontJob_([this](FontConversion conversion) { fontConverted(conversion); }, this)
 {
     setObjectName(QStringLiteral("big_text_window"));
-    setWindowTitle(QStringLiteral("Big Text"));
+    setWindowTitle(tr("Big Text"));
 
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("big_text"));
@@ -91,15 +93,26 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     space_->setRange(1, 10);
     space_->setValue(BigTextOptions{}.space);
 
+    left_ = new QRadioButton(tr("&Left edge"), this);
+    left_->setObjectName(QStringLiteral("big_text_left"));
     fromCursor_ = new QRadioButton(QStringLiteral("From the cursor's column (%1)").arg(cursorColumn + 1), this);
     fromCursor_->setObjectName(QStringLiteral("big_text_from_cursor"));
     fromCursor_->setChecked(true);
     centred_ = new QRadioButton(QStringLiteral("Centred in the row"), this);
     centred_->setObjectName(QStringLiteral("big_text_centred"));
+    auto *columns = new QButtonGroup(this);
+    for (QRadioButton *button : {left_, fromCursor_, centred_})
+        columns->addButton(button);
     auto *alignment = new QHBoxLayout;
+    alignment->addWidget(left_);
     alignment->addWidget(fromCursor_);
     alignment->addWidget(centred_);
     alignment->addStretch();
+
+    row_ = new QSpinBox(this);
+    row_->setObjectName(QStringLiteral("big_text_row"));
+    row_->setRange(1, kFieldRows);
+    row_->setToolTip(tr("The row the top of the text goes in, for text of fewer rows than the field"));
 
     // The source: the predefined characters (as always) or a font.
     predefinedSource_ = new QRadioButton(QStringLiteral("&Predefined characters"), this);
@@ -148,6 +161,7 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     form->addRow(QStringLiteral("&Gap between characters (columns):"), gap_);
     form->addRow(QStringLiteral("&Width of a space (columns):"), space_);
     form->addRow(QStringLiteral("Alignment:"), alignment);
+    form->addRow(tr("Top &row:"), row_);
 
     preview_ = new FieldPreview(this);
 
@@ -176,10 +190,13 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    restoreChoices();
     connect(text_, &QLineEdit::textChanged, this, &BigTextWindow::relayout);
     connect(gap_, &QSpinBox::valueChanged, this, &BigTextWindow::relayout);
     connect(space_, &QSpinBox::valueChanged, this, &BigTextWindow::relayout);
+    connect(row_, &QSpinBox::valueChanged, this, &BigTextWindow::relayout);
     connect(centred_, &QRadioButton::toggled, this, &BigTextWindow::relayout);
+    connect(left_, &QRadioButton::toggled, this, &BigTextWindow::relayout);
     connect(fontSource_, &QRadioButton::toggled, this, &BigTextWindow::fontChanged);
     connect(font_, &QFontComboBox::currentFontChanged, this, &BigTextWindow::fontChanged);
     connect(bold_, &QCheckBox::toggled, this, &BigTextWindow::relayout);
@@ -189,24 +206,106 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     fontChanged();
 }
 
-void BigTextWindow::relayout()
+void BigTextWindow::restoreChoices()
+{
+    const settings::BigTextChoices kept = settings::bigTextChoices();
+    restoring_ = true;
+    text_->setText(kept.text);
+    text_->selectAll();
+    (kept.font ? fontSource_ : predefinedSource_)->setChecked(true);
+    if (!kept.family.isEmpty())
+        font_->setCurrentFont(QFont(kept.family));
+    bold_->setChecked(kept.bold);
+    italic_->setChecked(kept.italic);
+    rows_->setValue(kept.fontRows);
+    const int colour = colours_->findData(static_cast<int>(kept.colours));
+    if (colour >= 0)
+        colours_->setCurrentIndex(colour);
+    gap_->setValue(kept.gap);
+    space_->setValue(kept.space);
+    switch (kept.column) {
+    case settings::BigTextColumn::Left: left_->setChecked(true); break;
+    case settings::BigTextColumn::Cursor: fromCursor_->setChecked(true); break;
+    case settings::BigTextColumn::Centre: centred_->setChecked(true); break;
+    }
+    row_->setValue(kept.row + 1);
+    restoring_ = false;
+}
+
+void BigTextWindow::keepChoices() const
+{
+    settings::BigTextChoices kept;
+    kept.text = text_->text();
+    kept.font = fontSource_->isChecked();
+    kept.family = font_->currentFont().family();
+    kept.bold = bold_->isChecked();
+    kept.italic = italic_->isChecked();
+    kept.fontRows = rows_->value();
+    kept.colours = static_cast<ColourFamily>(colours_->currentData().toInt());
+    kept.gap = gap_->value();
+    kept.space = space_->value();
+    kept.column = left_->isChecked()     ? settings::BigTextColumn::Left
+                  : centred_->isChecked() ? settings::BigTextColumn::Centre
+                                          : settings::BigTextColumn::Cursor;
+    kept.row = row_->value() - 1;
+    settings::setBigTextChoices(kept);
+}
+
+BigTextOptions BigTextWindow::options() const
 {
     BigTextOptions options;
     options.gap = gap_->value();
     options.space = space_->value();
     options.centre = centred_->isChecked();
-    options.start_column = cursorColumn_;
-    if (fontSource_->isChecked()) {
-        const render::TextFont font{font_->currentFont().family(), bold_->isChecked(), italic_->isChecked()};
-        const render::TextBlock block = render::text_to_codes(
-            text_->text(), font, rows_->value(), static_cast<ColourFamily>(colours_->currentData().toInt()));
-        result_ = lay_out_glyph_block(block.codes, block.columns, block.rows, cells_, options);
-    } else {
-        const QByteArray text = text_->text().toUtf8();
-        result_ = lay_out_big_text(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                                   library_, cells_, options);
-    }
+    options.start_column = left_->isChecked() ? 0 : cursorColumn_;
+    options.start_row = row_->value() - 1;
+    return options;
+}
 
+BigTextWindow::FontRequest BigTextWindow::fontRequest() const
+{
+    return {text_->text(), render::TextFont{font_->currentFont().family(), bold_->isChecked(), italic_->isChecked()},
+            rows_->value(), static_cast<ColourFamily>(colours_->currentData().toInt())};
+}
+
+void BigTextWindow::relayout()
+{
+    if (restoring_)
+        return;
+    keepChoices();
+    if (!fontSource_->isChecked()) {
+        fontJob_.cancel();
+        const QByteArray text = text_->text().toUtf8();
+        display(lay_out_big_text(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                                 library_, cells_, options()));
+        return;
+    }
+    const FontRequest request = fontRequest();
+    if (fontDone_ && fontDone_->request == request) {
+        // Only the place changed: no need to draw the text again.
+        fontJob_.cancel();
+        fontConverted(*fontDone_);
+        return;
+    }
+    usage_->setText(tr("Drawing the text..."));
+    // Return before the worker is done places the text as it now reads.
+    placeButton_->setEnabled(!request.text.isEmpty());
+    fontJob_.start([request] {
+        return FontConversion{request, render::text_to_codes(request.text, request.font, request.rows,
+                                                             request.colours)};
+    });
+}
+
+void BigTextWindow::fontConverted(const FontConversion &conversion)
+{
+    fontDone_ = conversion;
+    display(lay_out_glyph_block(conversion.block.codes, conversion.block.columns, conversion.block.rows, cells_,
+                                options()));
+}
+
+void BigTextWindow::display(const BigTextResult &result)
+{
+    result_ = result;
     preview_->setCells(result_.cells);
     usage_->setText(QString::fromStdString(big_text_status(result_)));
     // An empty line is no problem yet, only nothing to place.
@@ -229,6 +328,13 @@ void BigTextWindow::fontChanged()
 
 void BigTextWindow::place()
 {
+    // Return straight after a key: the text as it now reads, not as the
+    // worker last had it.
+    if (fontJob_.isBusy()) {
+        fontJob_.settle();
+        const FontRequest request = fontRequest();
+        fontConverted({request, render::text_to_codes(request.text, request.font, request.rows, request.colours)});
+    }
     // Return with text that cannot be placed keeps the window open, so the
     // reason in red stays in view.
     if (!result_.ok)

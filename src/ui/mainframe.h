@@ -20,6 +20,7 @@
 
 class QDragEnterEvent;
 class QDropEvent;
+class QMimeData;
 class QLabel;
 class QMenuBar;
 class QToolBar;
@@ -29,6 +30,7 @@ namespace glintmark::ui {
 class BigTextWindow;
 class ComposeController;
 class PictureToLogoWindow;
+class PictureImport;
 class ConfirmWindow;
 class Dialogs;
 class EditForm;
@@ -121,9 +123,13 @@ public:
     // a dropped picture, a pasted picture.
     // The Picture to Logo window while it is open.
     PictureToLogoWindow *pictureWindow() const;
-    // Opens the window for the picture in a file; false, with one message,
-    // when the file is refused.
-    bool importPictureFile(const QString &path);
+    // Reads the picture in a file on a worker and opens the window for it,
+    // its top left corner at `corner` (the keyboard cursor when none is
+    // given); a refused file is said in one message, or in the window when
+    // it is open.
+    void importPictureFile(const QString &path, std::optional<Cursor> corner = std::nullopt);
+    // True while a picture is being read.
+    bool isReadingPicture() const;
     // ---- End of Picture to Logo.
 
 protected:
@@ -278,8 +284,14 @@ private:
     // Ctrl+V with a picture on the clipboard and no block: true when it
     // went to Picture to Logo.
     bool pastePicture();
-    void openPictureWindow(const RgbImage &picture);
+    void openPictureWindow(const RgbImage &picture, Cursor corner);
+    void pictureRefused(const QString &why);
+    // The cell under a point of the frame, if it is over the field.
+    std::optional<Cursor> fieldCellAt(QPoint point) const;
+    PictureImport *pictureImport();
+    void readPictureData(const QMimeData *data, const QString &name, Cursor corner);
     QPointer<PictureToLogoWindow> pictureWindow_;
+    PictureImport *pictureImport_ = nullptr;
     // ---- End of Picture to Logo.
 };
 

@@ -1,7 +1,9 @@
 // The main frame's way into Picture to Logo: File > Import Picture, a picture
-// dropped on the frame, and a picture pasted from another program. The
-// window places through the same session operation as Big Text, so a placed
-// picture is one undo step. A logo script dropped on the frame opens instead.
+// dropped on the frame, and a picture pasted from another program. Pictures
+// are read on a worker; the window goes with its top left corner at the
+// keyboard cursor, or at the cell a picture was dropped on, and places
+// through the session as one undo step, "Picture". A logo script dropped on
+// the frame opens instead.
 
 #include "ui/mainframe.h"
 
@@ -11,7 +13,9 @@
 #include "ui/dialogs.h"
 #include "ui/filedrop.h"
 #include "ui/captionframe.h"
+#include "ui/gridinput.h"
 #include "ui/logofieldform.h"
+#include "ui/pictureimport.h"
 #include "ui/picturetologowindow.h"
 
 #include <QClipboard>
@@ -24,27 +28,40 @@
 
 namespace glintmark::ui {
 
-namespace {
-
 // The picture of a paste or a drop: its encoded bytes where the other
 // program offers them, so they meet the same checks and messages as a file;
 // otherwise the picture Qt decoded, with the same size limits.
-render::PictureRead pictureOf(const QMimeData *data, const QString &name)
+void MainFrame::readPictureData(const QMimeData *data, const QString &name, Cursor corner)
 {
     for (const QString &format : data->formats()) {
         if (!format.startsWith(QLatin1String("image/")) || format == QLatin1String(kBlockMimeType))
             continue;
-        if (const QByteArray bytes = data->data(format); !bytes.isEmpty())
-            return render::read_picture_bytes(bytes, name);
+        if (const QByteArray bytes = data->data(format); !bytes.isEmpty()) {
+            pictureImport()->readBytes(bytes, name, corner);
+            return;
+        }
     }
-    return render::picture_from_image(qvariant_cast<QImage>(data->imageData()));
+    pictureImport()->readImage(qvariant_cast<QImage>(data->imageData()), corner);
 }
-
-} // namespace
 
 PictureToLogoWindow *MainFrame::pictureWindow() const
 {
     return pictureWindow_.data();
+}
+
+PictureImport *MainFrame::pictureImport()
+{
+    if (!pictureImport_) {
+        pictureImport_ = new PictureImport(this);
+        connect(pictureImport_, &PictureImport::pictureRead, this, &MainFrame::openPictureWindow);
+        connect(pictureImport_, &PictureImport::pictureRefused, this, &MainFrame::pictureRefused);
+    }
+    return pictureImport_;
+}
+
+bool MainFrame::isReadingPicture() const
+{
+    return pictureImport_ && pictureImport_->isReading();
 }
 
 void MainFrame::importPicture()
@@ -55,15 +72,9 @@ void MainFrame::importPicture()
         importPictureFile(*path);
 }
 
-bool MainFrame::importPictureFile(const QString &path)
+void MainFrame::importPictureFile(const QString &path, std::optional<Cursor> corner)
 {
-    const render::PictureRead read = render::read_picture_file(path);
-    if (!read.ok()) {
-        dialogs_.message(read.message);
-        return false;
-    }
-    openPictureWindow(*read.picture);
-    return true;
+    pictureImport()->readFile(path, corner.value_or(session_.cursor()));
 }
 
 bool MainFrame::pastePicture()
@@ -73,15 +84,20 @@ bool MainFrame::pastePicture()
     if (!data || !data->hasImage() || data->hasFormat(QString::fromLatin1(kBlockMimeType))
         || session_.state().layout != Layout::Compose)
         return false;
-    const render::PictureRead read = pictureOf(data, QStringLiteral("The pasted picture"));
-    if (read.ok())
-        openPictureWindow(*read.picture);
-    else
-        dialogs_.message(read.message);
+    readPictureData(data, QStringLiteral("The pasted picture"), session_.cursor());
     return true;
 }
 
-void MainFrame::openPictureWindow(const RgbImage &picture)
+void MainFrame::pictureRefused(const QString &why)
+{
+    // An open window keeps its picture and says why the new one is refused.
+    if (pictureWindow_)
+        pictureWindow_->showRefusal(why);
+    else
+        dialogs_.message(why);
+}
+
+void MainFrame::openPictureWindow(const RgbImage &picture, Cursor corner)
 {
     if (session_.state().layout != Layout::Compose)
         return;
@@ -89,15 +105,27 @@ void MainFrame::openPictureWindow(const RgbImage &picture)
     if (pictureWindow_)
         pictureWindow_->close();
     apply(session_.endTyping());
-    pictureWindow_ = new PictureToLogoWindow(picture, session_.document().cells(), session_.selection(), this);
+    pictureWindow_ = new PictureToLogoWindow(picture, session_.document().cells(), session_.selection(), corner,
+                                             zoom(), this);
     pictureWindow_->setAttribute(Qt::WA_DeleteOnClose);
     connect(pictureWindow_, &PictureToLogoWindow::placeRequested, this,
-            [this](const FieldCells &cells) { apply(session_.placeBigText(cells)); });
+            [this](const FieldCells &cells) { apply(session_.placePicture(cells)); });
     connect(pictureWindow_, &QDialog::finished, this, [this] {
         activateWindow();
         logo_field_form->Frame3->setFocus(Qt::OtherFocusReason);
     });
     pictureWindow_->open();
+}
+
+std::optional<Cursor> MainFrame::fieldCellAt(QPoint point) const
+{
+    QWidget *field = fieldInput_->container();
+    if (!field->isVisible())
+        return std::nullopt;
+    const int k = fieldInput_->cellAt(field->mapFrom(this, point));
+    if (!is_field_cell(k))
+        return std::nullopt;
+    return Cursor{row_of(k), column_of(k)};
 }
 
 void MainFrame::dragEnterEvent(QDragEnterEvent *event)
@@ -125,15 +153,13 @@ void MainFrame::dropEvent(QDropEvent *event)
     if (session_.state().layout != Layout::Compose || (file.isEmpty() && !data->hasImage()))
         return;
     event->acceptProposedAction();
-    if (!file.isEmpty()) {
-        importPictureFile(file);
-        return;
-    }
-    const render::PictureRead read = pictureOf(data, QStringLiteral("The dropped picture"));
-    if (read.ok())
-        openPictureWindow(*read.picture);
+    // Dropped on the field, the picture goes with its top left corner at
+    // that cell; elsewhere at the keyboard cursor.
+    const Cursor corner = fieldCellAt(event->position().toPoint()).value_or(session_.cursor());
+    if (!file.isEmpty())
+        importPictureFile(file, corner);
     else
-        dialogs_.message(read.message);
+        readPictureData(data, QStringLiteral("The dropped picture"), corner);
 }
 
 } // namespace glintmark::ui

@@ -2,12 +2,16 @@
 
 #include "core/block.h"
 #include "core/cell.h"
+#include "core/cursor.h"
+#include "core/field.h"
 #include "core/glyphmatcher.h"
+#include "core/glyphplacement.h"
 #include "core/preparepicture.h"
 #include "core/rgbimage.h"
+#include "ui/latestjob.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
+#include <QImage>
 
 #include <memory>
 #include <optional>
@@ -16,84 +20,115 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QSlider;
 
 namespace glintmark::ui {
 
-class FieldPreview;
+class CellPictureView;
 
 // What a picture conversion is asked to do.
 struct PictureRequest {
     PictureSettings settings;
     MatchOptions options;
-    bool operator==(const PictureRequest &) const = default;
+    bool operator==(const PictureRequest &other) const
+    {
+        return settings == other.settings && options.glyphs == other.options.glyphs
+               && options.findPosition == other.options.findPosition && options.mode == other.options.mode;
+    }
 };
 
-// The field with a picture's glyphs placed: in the whole field, or in the
-// target block with the picture fitted to it. Nothing changes outside the
-// target.
-FieldCells place_picture(const RgbImage &source, const PictureRequest &request, const FieldCells &field,
-                         const std::optional<Selection> &target);
+// A picture converted for the cells it fills.
+struct PictureConversion {
+    bool ok = false;
+    // The field with the glyphs laid into the area; the field as it was
+    // when the picture could not be converted.
+    FieldCells cells;
+    // What was matched: the picture fitted to the area, its tones and
+    // colours adjusted.
+    RgbImage matched;
+};
 
-// "Picture to Logo": a picture turned into glyphs, previewed as the field
-// would show it, with the source beside it. Every change of a setting
-// converts again on a worker, so the window never freezes; a newer request
-// replaces one still waiting. "Place" hands the field with the picture
-// placed to the caller and closes; Escape and "Cancel" change nothing.
+// The picture made into glyphs for `area` and laid into the field there,
+// keeping the field under blank cells when `blanks` skips them. The same
+// conversion and the same placing rule as `glintmark picture`.
+PictureConversion convert_picture(const RgbImage &source, const PictureRequest &request, const FieldCells &field,
+                                  Selection area, StampBlanks blanks);
+
+// "Picture to Logo": a picture turned into glyphs and shown twice at one
+// scale, what is matched above the glyphs it gives, before it is placed.
+// Every change of a setting converts again on a worker, so the window never
+// freezes; only the newest request's result is shown. The settings are kept
+// for the next picture. "Place" hands the field with the picture placed to
+// the caller and closes; Escape and "Cancel" change nothing.
 class PictureToLogoWindow : public QDialog {
     Q_OBJECT
 public:
-    // `target`: the selected block the picture goes into, or nothing for the
-    // whole field.
-    PictureToLogoWindow(RgbImage source, const FieldCells &field, std::optional<Selection> target,
-                        QWidget *parent = nullptr);
+    // `selected`: the block the picture goes into; without one it goes
+    // with its top left corner at `corner` (the keyboard cursor or the cell
+    // it was dropped on) or centred, as the user picks. `zoom`: the
+    // composer's factor, which the pictures open at.
+    PictureToLogoWindow(RgbImage source, const FieldCells &field, std::optional<Selection> selected, Cursor corner,
+                        double zoom = 1, QWidget *parent = nullptr);
     ~PictureToLogoWindow() override;
 
     // The settings as the controls have them.
     PictureRequest request() const;
+    // The cells the picture fills, and what stays under its blank cells.
+    Selection area() const;
+    StampBlanks blanks() const;
     // True while a conversion runs or waits.
     bool isConverting() const;
     // The field as the preview shows it.
     const FieldCells &previewCells() const;
+    // Says in the window why something was refused; it stays open.
+    void showRefusal(const QString &why);
 
 signals:
     // The field with the picture placed: one change for the caller to apply.
     void placeRequested(FieldCells result);
 
-private:
-    struct Conversion {
-        int generation = 0;
-        FieldCells cells;
-    };
+protected:
+    void done(int result) override;
 
+private:
+    void buildControls();
+    void restoreChoices();
+    void resetSettings();
     void settingsChanged();
-    void startNext();
-    void converted();
+    void display(const PictureConversion &conversion);
     void place();
+    void placeOverParent(QWidget *parent);
 
     std::shared_ptr<const RgbImage> source_;
     FieldCells field_;
-    std::optional<Selection> target_;
-    // Every request gets the next number; the preview shows the newest
-    // result that has come back.
-    int generation_ = 0;
-    int shownGeneration_ = -1;
-    std::optional<PictureRequest> waiting_;
-    // A conversion is on the worker and its result not yet taken.
-    bool running_ = false;
-    QFutureWatcher<Conversion> watcher_;
+    std::optional<Selection> selected_;
+    Cursor corner_;
+    double zoom_;
+    PictureConversion shown_;
+    bool restoring_ = false;
 
     QComboBox *fit_;
+    QSlider *crop_;
     QComboBox *colours_;
+    QComboBox *match_;
     QSlider *brightness_;
     QSlider *contrast_;
     QCheckBox *invert_;
     QComboBox *glyphs_;
     QCheckBox *position_;
-    QLabel *sourceView_;
-    FieldPreview *preview_;
+    QPushButton *reset_;
+    QRadioButton *atCorner_;
+    QRadioButton *centre_;
+    QCheckBox *keepLogo_;
+    CellPictureView *matchedView_;
+    CellPictureView *preview_;
     QLabel *state_;
     QPushButton *placeButton_;
+
+    // Declared last: its worker reads what the window holds, and it waits
+    // for the worker before anything else goes.
+    LatestJob<PictureConversion> job_;
 };
 
 } // namespace glintmark::ui
