@@ -10,7 +10,10 @@ version=${4:-}
 fixtures=$src/tests/cli
 
 work=$(mktemp -d)
-trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+# The data folders the predefined characters are searched in, away from
+# the work folder so that `only` sees none of them.
+xdg=$(mktemp -d)
+trap 'chmod -R u+rwx "$work"; rm -rf "$work" "$xdg"' EXIT
 cd "$work" || exit 1
 
 failed=0
@@ -20,7 +23,8 @@ fail() { echo "FAIL: $*"; failed=1; }
 run() {
     local expected=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" "$@" >out.txt 2>err.txt
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$xdg/home" XDG_DATA_DIRS="$xdg/shared" \
+        "$bin" "$@" >out.txt 2>err.txt
     status=$?
     [ "$status" -eq "$expected" ] || fail "glintmark $* exited $status, not $expected; stderr: $(cat err.txt)"
 }
