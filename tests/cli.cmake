@@ -2,7 +2,7 @@
 # exit status, with no display (the script unsets DISPLAY and QT_QPA_PLATFORM).
 foreach(case version help window render render_failures text text_failures picture picture_failures
         text_font text_font_failures convert convert_failures
-        show show_failures same_file messages)
+        show show_failures same_file messages pipes predefs_search)
   add_test(NAME cli_${case}
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/cli_test.sh $<TARGET_FILE:glintmark> ${PROJECT_SOURCE_DIR} ${case}
             ${PROJECT_VERSION})

@@ -213,3 +213,31 @@ TEST(CliPicture, WithoutTheConvertersThePictureCommandsFailAndWriteNothing)
         EXPECT_FALSE(std::filesystem::exists("never.cfg"));
     }
 }
+
+namespace glintmark::cli {
+namespace {
+
+TEST(ShowColours, OnlyOnATerminalThatWantsThem)
+{
+    struct Case {
+        bool terminal;
+        const char *no_color;
+        const char *term;
+        bool coloured;
+    };
+    const Case cases[] = {
+        {true, nullptr, "xterm-256color", true},
+        {true, nullptr, nullptr, true},
+        {false, nullptr, "xterm", false},
+        {true, "1", "xterm", false},
+        {true, "", "xterm", true}, // an empty NO_COLOR counts as unset
+        {true, nullptr, "dumb", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.no_color ? c.no_color : "(unset)") + " " + (c.term ? c.term : "(unset)"));
+        EXPECT_EQ(colours_wanted(c.terminal, c.no_color, c.term), c.coloured);
+    }
+}
+
+} // namespace
+} // namespace glintmark::cli

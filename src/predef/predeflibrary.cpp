@@ -281,11 +281,13 @@ LoadReport PredefLibrary::load(const PredefSearch &search)
     std::stable_sort(found.begin(), found.end(), [](const PredefEntry &a, const PredefEntry &b) {
         return name_before(a.file_name, b.file_name);
     });
-    while (found.size() > static_cast<std::size_t>(kPredefEntries)) {
-        std::string file_name = (found.back().folder / found.back().file_name).string();
-        skip(report, file_name, "not read: the list is full");
-        found.pop_back();
+    // Past a full list, in list order.
+    for (std::size_t i = kPredefEntries; i < found.size(); ++i) {
+        std::string file_name = (found[i].folder / found[i].file_name).string();
+        skip(report, file_name, "not listed: the list is full");
     }
+    if (found.size() > static_cast<std::size_t>(kPredefEntries))
+        found.resize(kPredefEntries);
     folder_ = search.save_folder / "";
     entries_ = std::move(found);
     // Entries of the save folder are its own.
