@@ -76,7 +76,7 @@ help)
     grep -q 'column 0' out.txt && fail "text --help names column 0"
     # The options of a text in a font are told with the others.
     for option in --font --bold --italic --rows --colours; do
-        grep -q -- "^  $option" out.txt || fail "text --help does not list $option"
+        grep -q -E -- "^  (--[a-z]+, )?$option\b" out.txt || fail "text --help does not list $option"
     done
     # Unknown commands and options are usage errors naming the commands, never a window.
     for wrong in rendr --bogus "-x"; do
