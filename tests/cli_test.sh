@@ -109,7 +109,13 @@ render)
     run 0 render "$fixtures/team_noname_lf.cfg" -o noname.png --preview; expect_png noname.png 560x56
     # Replacing an existing picture.
     run 0 render "$fixtures/logo.cfg" -o Logo.png --scale 2; expect_png Logo.png 1120x112
-    only Logo.png big.png three.png preview.png wide.png named.png noname.png ;;
+    # Thumbnails: at most the asked size on a side, enlarged while it fits.
+    for size in 128:128x12 256:256x25 1024:560x56 1200:1120x112 4096:4480x448; do
+        run 0 render "$fixtures/logo.cfg" -o thumb.png --size "${size%%:*}"; quiet; expect_png thumb.png "${size#*:}"
+    done
+    run 2 render "$fixtures/logo.cfg" -o thumb.png --size 256 --scale 2; message -- '--size and --scale exclude each other'
+    run 2 render "$fixtures/logo.cfg" -o thumb.png --size 8; message -- '--size takes a whole number from 16 to 4096'
+    only Logo.png big.png three.png preview.png wide.png named.png noname.png thumb.png ;;
 render_failures)
     run 1 render missing.cfg -o a.png; message 'glintmark: missing.cfg: .*does not exist'
     run 1 render "$fixtures/damaged.cfg" -o a.png; message 'damaged.cfg: Line 2: the closing quote is missing'

@@ -51,7 +51,7 @@ constexpr std::string_view kMainHelp =
     "Exit status: 0 done, 1 the work could not be done, 2 wrong usage.\n";
 
 constexpr std::string_view kRenderHelp =
-    "Usage: glintmark render LOGO.cfg -o LOGO.png [--scale N]\n"
+    "Usage: glintmark render LOGO.cfg -o LOGO.png [--scale N | --size N]\n"
     "                        [--preview [--name NAME] [--width N]]\n"
     "\n"
     "Writes the logo as a PNG picture: 40 x 4 cells of 14 x 14 pixels (560 x 56),\n"
@@ -60,6 +60,8 @@ constexpr std::string_view kRenderHelp =
     "  -o, --output FILE  the PNG file to write (replaced safely; - for standard\n"
     "                     output)\n"
     "  --scale N          enlarge 1 to 8 times, repeating pixels (default 1)\n"
+    "  --size N           at most N pixels on a side, 16 to 4096: enlarged as\n"
+    "                     --scale while it fits, else made smaller (thumbnails)\n"
     "  --preview          picture the rows as the game's chat shows them\n"
     "  --name NAME        the player's name in front of the rows, at most %NAMELIMIT%\n"
     "                     characters (default player)\n"
@@ -208,7 +210,7 @@ struct Stop {
 struct Arguments {
     std::string_view command;
     std::vector<std::string> positional;
-    std::vector<std::string> output, scale, name, width, predefs, gap, space, over;
+    std::vector<std::string> output, scale, name, width, predefs, gap, space, over, size;
     std::vector<std::string> fit, colours, glyphs, font, rows;
     bool no_position = false, bold = false, italic = false;
     bool help = false, preview = false, centre = false;
@@ -249,6 +251,7 @@ void declare(CLI::App &app, Arguments &args)
         value("-o,--output", args.output);
     if (c == "render") {
         value("--scale", args.scale);
+        value("--size", args.size);
         value("--name", args.name);
         value("--width", args.width);
         flag("--preview", args.preview);
@@ -559,7 +562,10 @@ int render(const Arguments &args, std::ostream &out, Painter painter)
 {
     const std::string input = one_file(args, "logo script");
     const std::string target = output(args, {input});
-    const int scale = number(args, args.scale, "--scale", 1, render::kScaleMin, render::kScaleMax);
+    int scale = number(args, args.scale, "--scale", 1, render::kScaleMin, render::kScaleMax);
+    const int fit = number(args, args.size, "--size", 0, kThumbnailSizeMin, kThumbnailSizeMax);
+    if (fit > 0 && args.value(args.scale))
+        throw usage(args.command, "--size and --scale exclude each other");
     if (!args.preview && (args.value(args.name) || args.value(args.width)))
         throw usage(args.command, "--name and --width belong to --preview");
     const int width = number(args, args.width, "--width", kConsoleWidthDefault, kConsoleWidthMin,
@@ -581,6 +587,15 @@ int render(const Arguments &args, std::ostream &out, Painter painter)
             drawing.lines.emplace_back(logo.codes.begin() + row * kFieldColumns,
                                        logo.codes.begin() + (row + 1) * kFieldColumns);
         drawing.columns = kFieldColumns;
+    }
+    if (fit > 0) {
+        // The largest whole enlargement that fits; a picture wider than the
+        // size even at 1x is made smaller when it is drawn.
+        const std::int64_t wide = render::grid_pixels(drawing.columns, static_cast<int>(drawing.lines.size()), 1).width;
+        scale = std::clamp(static_cast<int>(fit / std::max<std::int64_t>(wide, 1)), render::kScaleMin,
+                           render::kScaleMax);
+        drawing.scale = scale;
+        drawing.fit = fit;
     }
     const render::PicturePixels size =
         render::grid_pixels(drawing.columns, static_cast<int>(drawing.lines.size()), scale);

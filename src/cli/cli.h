@@ -56,7 +56,13 @@ struct Drawing {
     std::vector<std::vector<Code>> lines;
     int columns = 0;
     int scale = 1;
+    // When above 0: the picture is made smaller to fit this many pixels on
+    // a side (a thumbnail).
+    int fit = 0;
 };
+// The sizes render --size takes: those a file manager asks a thumbnail in.
+constexpr int kThumbnailSizeMin = 16;
+constexpr int kThumbnailSizeMax = 4096;
 // Draws and writes the PNG through `writer`; given by the program that
 // links the pictures.
 using Painter = FileResult (*)(const Drawing &drawing, const std::filesystem::path &target, FileWriter &writer);
