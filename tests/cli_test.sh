@@ -110,7 +110,7 @@ render)
     # Replacing an existing picture.
     run 0 render "$fixtures/logo.cfg" -o Logo.png --scale 2; expect_png Logo.png 1120x112
     # Thumbnails: at most the asked size on a side, enlarged while it fits.
-    for size in 128:128x12 256:256x25 1024:560x56 1200:1120x112 4096:4480x448; do
+    for size in 128:128x12 256:256x25 1024:560x56 1200:1120x112 4096:3920x392; do
         run 0 render "$fixtures/logo.cfg" -o thumb.png --size "${size%%:*}"; quiet; expect_png thumb.png "${size#*:}"
     done
     run 2 render "$fixtures/logo.cfg" -o thumb.png --size 256 --scale 2; message -- '--size and --scale exclude each other'
