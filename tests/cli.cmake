@@ -28,3 +28,6 @@ target_link_libraries(cli_unit_test PRIVATE glintmark_cli GTest::gtest GTest::gt
 target_compile_definitions(cli_unit_test PRIVATE GLINTMARK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(cli_unit_test DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:")
+
+# The bash completion made from the command table.
+add_test(NAME cli_bash_completion COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/completion_test.sh ${GLINTMARK_COMPLETION})

@@ -964,6 +964,94 @@ int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter
     return kExitFailed;
 }
 
+std::string bash_completion()
+{
+    // Options whose value is a file or a folder; the other values are
+    // numbers, names and words, left to the user.
+    constexpr std::string_view kFileOptions = "-o|--output|--over";
+    constexpr std::string_view kFolderOptions = "--predefs";
+
+    std::string cases;
+    for (std::string_view command : kCommands) {
+        Arguments args;
+        args.command = command;
+        CLI::App app;
+        declare(app, args);
+        std::string options;
+        std::string values;
+        for (const CLI::Option *option : app.get_options()) {
+            if (option->get_positional())
+                continue;
+            std::string names;
+            for (const std::string &name : option->get_snames())
+                names += " -" + name;
+            for (const std::string &name : option->get_lnames())
+                names += " --" + name;
+            options += names;
+            if (option->get_expected_max() > 0)
+                values += names;
+        }
+        cases += "        " + std::string(command) + ") options='" + options.substr(1) + "'; values='"
+                 + (values.empty() ? values : values.substr(1)) + "' ;;\n";
+    }
+    std::string commands;
+    for (std::string_view command : kCommands)
+        commands += (commands.empty() ? "" : " ") + std::string(command);
+
+    return "# bash completion for glintmark                            -*- shell-script -*-\n"
+           "# Made by the build from glintmark's own table of commands and options.\n"
+           "\n"
+           "_glintmark_files()\n"
+           "{\n"
+           "    if declare -F _filedir >/dev/null; then\n"
+           "        _filedir \"$@\"\n"
+           "    elif [[ ${1-} == -d ]]; then\n"
+           "        COMPREPLY+=($(compgen -d -- \"$cur\"))\n"
+           "    else\n"
+           "        COMPREPLY+=($(compgen -f -- \"$cur\"))\n"
+           "    fi\n"
+           "}\n"
+           "\n"
+           "_glintmark()\n"
+           "{\n"
+           "    local cur prev words cword\n"
+           "    if declare -F _init_completion >/dev/null; then\n"
+           "        _init_completion || return\n"
+           "    else\n"
+           "        words=(\"${COMP_WORDS[@]}\") cword=$COMP_CWORD\n"
+           "        cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}\n"
+           "    fi\n"
+           "    COMPREPLY=()\n"
+           "    if ((cword == 1)); then\n"
+           "        if [[ $cur == -* ]]; then\n"
+           "            COMPREPLY=($(compgen -W '--help --version' -- \"$cur\"))\n"
+           "        else\n"
+           "            COMPREPLY=($(compgen -W '" + commands + "' -- \"$cur\"))\n"
+           "            _glintmark_files\n"
+           "        fi\n"
+           "        return\n"
+           "    fi\n"
+           "    local options values\n"
+           "    case ${words[1]} in\n"
+           + cases +
+           "        *) return ;;\n"
+           "    esac\n"
+           "    if [[ \" $values \" == *\" $prev \"* ]]; then\n"
+           "        case $prev in\n"
+           "            " + std::string(kFileOptions) + ") _glintmark_files ;;\n"
+           "            " + std::string(kFolderOptions) + ") _glintmark_files -d ;;\n"
+           "        esac\n"
+           "        return\n"
+           "    fi\n"
+           "    if [[ $cur == -* ]]; then\n"
+           "        COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
+           "    else\n"
+           "        _glintmark_files\n"
+           "    fi\n"
+           "} &&\n"
+           "    complete -F _glintmark glintmark\n";
+}
+
 bool colours_wanted(bool is_terminal, const char *no_color, const char *term)
 {
     if (no_color && *no_color)
