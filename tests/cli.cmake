@@ -2,7 +2,7 @@
 # exit status, with no display (the script unsets DISPLAY and QT_QPA_PLATFORM).
 foreach(case version help window render render_failures text text_failures picture picture_failures
         text_font text_font_failures convert convert_failures
-        show show_failures same_file messages)
+        show show_failures same_file messages pipes predefs_search)
   add_test(NAME cli_${case}
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/cli_test.sh $<TARGET_FILE:glintmark> ${PROJECT_SOURCE_DIR} ${case}
             ${PROJECT_VERSION})
@@ -28,3 +28,6 @@ target_link_libraries(cli_unit_test PRIVATE glintmark_cli GTest::gtest GTest::gt
 target_compile_definitions(cli_unit_test PRIVATE GLINTMARK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(cli_unit_test DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:")
+
+# The bash completion made from the command table.
+add_test(NAME cli_bash_completion COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/completion_test.sh ${GLINTMARK_COMPLETION})

@@ -10,7 +10,10 @@ version=${4:-}
 fixtures=$src/tests/cli
 
 work=$(mktemp -d)
-trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+# The data folders the predefined characters are searched in, away from
+# the work folder so that `only` sees none of them.
+xdg=$(mktemp -d)
+trap 'chmod -R u+rwx "$work"; rm -rf "$work" "$xdg"' EXIT
 cd "$work" || exit 1
 
 failed=0
@@ -20,9 +23,16 @@ fail() { echo "FAIL: $*"; failed=1; }
 run() {
     local expected=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" "$@" >out.txt 2>err.txt
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$xdg/home" XDG_DATA_DIRS="$xdg/shared" \
+        "$bin" "$@" >out.txt 2>err.txt
     status=$?
     [ "$status" -eq "$expected" ] || fail "glintmark $* exited $status, not $expected; stderr: $(cat err.txt)"
+}
+# run_in FILE EXPECTED_STATUS ARGS...: the same with FILE on standard input.
+run_in() {
+    local input=$1
+    shift
+    run "$@" <"$input"
 }
 # The one message on stderr, matching a pattern.
 message() {
@@ -64,6 +74,10 @@ help)
     # Columns count from 1, as the window counts them.
     run 0 text --help; grep -q 'from column 1' out.txt || fail "text --help counts columns from 0"
     grep -q 'column 0' out.txt && fail "text --help names column 0"
+    # The options of a text in a font are told with the others.
+    for option in --font --bold --italic --rows --colours; do
+        grep -q -E -- "^  (--[a-z]+, )?$option\b" out.txt || fail "text --help does not list $option"
+    done
     # Unknown commands and options are usage errors naming the commands, never a window.
     for wrong in rendr --bogus "-x"; do
         run 2 "$wrong" a.cfg; message "the commands are render, text, picture, convert, show"
@@ -95,7 +109,13 @@ render)
     run 0 render "$fixtures/team_noname_lf.cfg" -o noname.png --preview; expect_png noname.png 560x56
     # Replacing an existing picture.
     run 0 render "$fixtures/logo.cfg" -o Logo.png --scale 2; expect_png Logo.png 1120x112
-    only Logo.png big.png three.png preview.png wide.png named.png noname.png ;;
+    # Thumbnails: at most the asked size on a side, enlarged while it fits.
+    for size in 128:128x12 256:256x25 1024:560x56 1200:1120x112 4096:3920x392; do
+        run 0 render "$fixtures/logo.cfg" -o thumb.png --size "${size%%:*}"; quiet; expect_png thumb.png "${size#*:}"
+    done
+    run 2 render "$fixtures/logo.cfg" -o thumb.png --size 256 --scale 2; message -- '--size and --scale exclude each other'
+    run 2 render "$fixtures/logo.cfg" -o thumb.png --size 8; message -- '--size takes a whole number from 16 to 4096'
+    only Logo.png big.png three.png preview.png wide.png named.png noname.png thumb.png ;;
 render_failures)
     run 1 render missing.cfg -o a.png; message 'glintmark: missing.cfg: .*does not exist'
     run 1 render "$fixtures/damaged.cfg" -o a.png; message 'damaged.cfg: Line 2: the closing quote is missing'
@@ -374,6 +394,67 @@ messages)
     grep -q $'\x1b' err.txt && fail "an escape reached the terminal"
     run 0 render "$fixtures/logo.cfg" -o a.png --preview --name "$(printf 'x%.0s' {1..31})"
     only predefs bom.cfg mac.cfg picture.cfg a.png ;;
+pipes)
+    # - is standard input for show, convert and picture, standard output
+    # after -o for every command; nothing named - is left behind.
+    starters
+    run 0 text "HI" -o hi.cfg; quiet
+    run 0 text "HI" -o -; quiet
+    cmp -s out.txt hi.cfg || fail "text -o - differs from the file"
+    run_in hi.cfg 0 show -; quiet
+    [ "$(sed -n 1p out.txt)" = "■ ■ ■■■$(printf '%33s' '')" ] || fail "show - : '$(sed -n 1p out.txt)'"
+    run_in hi.cfg 0 convert - -o - --team --no-name; quiet
+    [ "$(head -c 11 out.txt)" = $'say_team "\r' ] || fail "convert - -o -: $(head -c 12 out.txt | od -c)"
+    run_in hi.cfg 0 render - -o -; quiet
+    expect_png out.txt 560x56
+    cp out.txt hi.png
+    run_in hi.png 0 picture - -o - --no-position; quiet
+    cmp -s out.txt hi.cfg || fail "picture - -o - does not give the logo back"
+    # /dev/stdout into a pipe, and a failed write to it.
+    env -u DISPLAY XDG_DATA_HOME="$xdg/home" XDG_DATA_DIRS="$xdg/shared" "$bin" text HI -o /dev/stdout | cat >piped.cfg
+    cmp -s piped.cfg hi.cfg || fail "-o /dev/stdout into a pipe"
+    for args in "--help" "text --help" "show hi.cfg" "text HI -o -" "render hi.cfg -o -"; do
+        # shellcheck disable=SC2086
+        "$bin" $args >/dev/full 2>err.txt
+        status=$?
+        [ "$status" -eq 1 ] || fail "$args >/dev/full exited $status, not 1"
+        message 'No space left on device'
+    done
+    run 1 text HI -o /dev/full; message '/dev/full: No space left on device'
+    run_in /dev/null 1 show -; message '^glintmark: standard input: '
+    run_in hi.cfg 0 text "I" -o over.cfg --over - --gap 0; quiet
+    run 0 show over.cfg
+    # The I over the H of the base; its blank cells let the base show.
+    [ "$(sed -n 1p out.txt)" = "■■■ ■■■$(printf '%33s' '')" ] || fail "text --over -: '$(sed -n 1p out.txt)'"
+    run_in hi.png 2 picture - -o a.cfg --over -; message 'standard input can be read once only'
+    only predefs hi.cfg hi.png piped.cfg over.cfg ;;
+predefs_search)
+    # ./predefs, then $XDG_DATA_HOME/glintmark/predefs, then each
+    # $XDG_DATA_DIRS entry's glintmark/predefs.
+    mkdir -p "$xdg/shared/glintmark/predefs" "$xdg/home/glintmark/predefs"
+    cp "$src"/predefs/*.pd "$xdg/shared/glintmark/predefs/"
+    run 0 text "HI" -o shared.cfg; quiet
+    run 0 show shared.cfg
+    [ "$(sed -n 1p out.txt)" = "■ ■ ■■■$(printf '%33s' '')" ] || fail "the installed H and I: '$(sed -n 1p out.txt)'"
+    # The user's I (a single bar) hides the installed one.
+    printf '%s\r\n' 73 32 32 32 32 32 32 32 32 32 73 32 32 32 32 32 32 32 32 32 \
+        73 32 32 32 32 32 32 32 32 32 73 32 32 32 32 32 32 32 32 32 1 4 '' '' \
+        >"$xdg/home/glintmark/predefs/I.pd"
+    run 0 text "I" -o user.cfg; quiet
+    run 0 show user.cfg
+    [ "$(sed -n 1p out.txt)" = "I$(printf '%39s' '')" ] || fail "the user's I does not hide the installed one: '$(sed -n 1p out.txt)'"
+    # The working folder's own predefs come first.
+    mkdir predefs && cp "$src"/predefs/I.pd predefs/
+    run 0 text "I" -o own.cfg; quiet
+    run 0 show own.cfg
+    [ "$(sed -n 1p out.txt)" = "■■■$(printf '%37s' '')" ] || fail "./predefs is not first: '$(sed -n 1p out.txt)'"
+    # --predefs DIR alone.
+    mkdir only && cp "$src"/predefs/H.pd only/
+    run 1 text "HI" -o a.cfg --predefs only; message 'no predefined character for "I"'
+    # Nothing anywhere: the message names where it looked.
+    rm -rf predefs "$xdg/home/glintmark" "$xdg/shared/glintmark"
+    run 1 text "HI" -o a.cfg; message "none here, in $xdg/home/glintmark/predefs or under the data folders"
+    only only shared.cfg user.cfg own.cfg ;;
 *)
     fail "no case $case_name" ;;
 esac

@@ -281,3 +281,31 @@ TEST(CliFront, HelpersAreFoundOnlyByAnAbsolutePath)
     EXPECT_EQ(own_program(folder.root / "exe"), beside);
     EXPECT_TRUE(installed_helper_folder().is_absolute());
 }
+
+namespace glintmark::cli {
+namespace {
+
+TEST(ShowColours, OnlyOnATerminalThatWantsThem)
+{
+    struct Case {
+        bool terminal;
+        const char *no_color;
+        const char *term;
+        bool coloured;
+    };
+    const Case cases[] = {
+        {true, nullptr, "xterm-256color", true},
+        {true, nullptr, nullptr, true},
+        {false, nullptr, "xterm", false},
+        {true, "1", "xterm", false},
+        {true, "", "xterm", true}, // an empty NO_COLOR counts as unset
+        {true, nullptr, "dumb", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.no_color ? c.no_color : "(unset)") + " " + (c.term ? c.term : "(unset)"));
+        EXPECT_EQ(colours_wanted(c.terminal, c.no_color, c.term), c.coloured);
+    }
+}
+
+} // namespace
+} // namespace glintmark::cli

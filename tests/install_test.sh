@@ -1,53 +1,107 @@
 #!/usr/bin/env bash
-# Installs into a scratch prefix and checks what a desktop needs: the binary,
-# a launcher entry and metadata that validate, the icons, and a launcher that
-# starts in the user's data folder with the starter characters.
+# Installs into a scratch prefix and checks what a desktop and a terminal
+# need: exactly the files below, entries that validate, the file type and
+# the thumbnailer, and the predefined characters found from an empty folder
+# through the XDG data folders.
 set -euo pipefail
 build=$1
+src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-
 id=io.glintmark.Glintmark
+
+# The file list, the starter characters apart.
+expected="bin/glintmark
+libexec/glintmark/glintmark-render
+libexec/glintmark/glintmark-window
+share/applications/$id.desktop
+share/bash-completion/completions/glintmark
+share/doc/glintmark/changelog.gz
+share/doc/glintmark/copyright
+share/icons/hicolor/128x128/apps/$id.png
+share/icons/hicolor/16x16/apps/$id.png
+share/icons/hicolor/256x256/apps/$id.png
+share/icons/hicolor/32x32/apps/$id.png
+share/icons/hicolor/48x48/apps/$id.png
+share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/glintmark.1.gz
+share/metainfo/$id.metainfo.xml
+share/mime/packages/$id.xml
+share/thumbnailers/glintmark.thumbnailer"
+installed=$(cd "$prefix" && find . \( -type f -o -type l \) ! -path './share/glintmark/predefs/*' | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$installed" != "$(LC_ALL=C sort <<<"$expected")" ]; then
+  diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed") || true
+  echo "the installed files differ from the list" >&2
+  exit 1
+fi
+starters=$(cd "$src/predefs" && ls ./*.pd | wc -l)
+test "$(ls "$prefix/share/glintmark/predefs"/*.pd | wc -l)" -eq "$starters"
 test -x "$prefix/bin/glintmark"
 test -x "$prefix/libexec/glintmark/glintmark-render"
 test -x "$prefix/libexec/glintmark/glintmark-window"
-# The installed front finds the programs it hands over to.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/glintmark" render \
-  "$(dirname "$0")/cli/logo.cfg" -o "$work/logo.png"
-test -s "$work/logo.png"
+
+# From an empty folder, with no display: the starter set through
+# $XDG_DATA_DIRS, the user's own characters hiding it, nothing written here.
+empty=$work/empty
+mkdir -p "$empty" "$work/home"
+cd "$empty"
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_DATA_HOME= \
+    XDG_DATA_DIRS="$prefix/share" "$prefix/bin/glintmark" "$@"
+}
+run text HELLO -o - >"$work/hello.cfg"
+head -c 5 "$work/hello.cfg" | grep -q '^say "'
+run show - <"$work/hello.cfg" >"$work/hello.txt"
+test "$(wc -l <"$work/hello.txt")" -eq 4
+mkdir -p "$work/home/.local/share/glintmark/predefs"
+printf '%s\r\n' 72 $(yes 32 | head -39) 1 1 '' '' >"$work/home/.local/share/glintmark/predefs/H.pd"
+run text H -o - | head -c 6 | grep -q '^say "H'
+test -z "$(ls -A "$empty")"
+# Nothing found anywhere: the message says where it looked.
+if env -u DISPLAY HOME="$work/nohome" XDG_DATA_HOME= XDG_DATA_DIRS="$work/none" "$prefix/bin/glintmark" \
+     text HI -o - 2>"$work/err.txt"; then
+  echo "text found characters where there are none" >&2; exit 1
+fi
+grep -q "$work/nohome/.local/share/glintmark/predefs" "$work/err.txt"
+cd "$work"
+
+# The desktop entry starts the program itself, with a file to open.
 desktop=$prefix/share/applications/$id.desktop
-test -f "$desktop"
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
-for size in 16 32 48 128 256; do
-  test -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
-done
-test "$(ls "$prefix/share/glintmark/predefs"/*.pd | wc -l)" -ge 36
-ls "$prefix/share/man/man1/glintmark.1"* >/dev/null
+grep -qx "Exec=$prefix/bin/glintmark %f" "$desktop"
+grep -qx "MimeType=application/x-glintmark-logo;" "$desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+if command -v appstream-util >/dev/null; then
+  appstream-util validate-strict --nonet "$prefix/share/metainfo/$id.metainfo.xml"
+fi
+grep -q '<mediatype>application/x-glintmark-logo</mediatype>' "$prefix/share/metainfo/$id.metainfo.xml"
 
-launcher=$(sed -n 's/^Exec=//p' "$desktop")
-# The desktop entry hands a chosen file on to the program.
-case "$launcher" in *" %f") launcher=${launcher% %f} ;; *) echo "Exec takes no file" >&2; exit 1 ;; esac
-test -x "$launcher"
-grep -q "$prefix/bin/glintmark" "$launcher"
+# The thumbnailer's own command, as a file manager runs it: a logo at the
+# asked size.
+thumbnailer=$prefix/share/thumbnailers/glintmark.thumbnailer
+grep -qx "MimeType=application/x-glintmark-logo;" "$thumbnailer"
+command=$(sed -n 's/^Exec=//p' "$thumbnailer")
+command=${command//%i/$src/tests/cli/logo.cfg}
+command=${command//%o/$work/thumb.png}
+command=${command//%s/256}
+# shellcheck disable=SC2086
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $command
+test "$(od -An -j16 -N8 -tx1 "$work/thumb.png" | tr -d ' \n')" = "0000010000000019" # 256 x 25
 
-# Run the launcher with a stand-in for the program that reports where it
-# was started.
-sed "s|exec \"$prefix/bin/glintmark\"|pwd > \"\$data/started-in\"; exit 0|" "$launcher" > "$work/launch"
-chmod +x "$work/launch"
-home=$work/home
-mkdir -p "$home"
-HOME=$home XDG_DATA_HOME= "$work/launch"
-data=$home/.local/share/glintmark
-test "$(cat "$data/started-in")" = "$data"
-cmp "$data/predefs/A.pd" "$prefix/share/glintmark/predefs/A.pd"
-
-# A user's characters are never overwritten, and a removed starter stays removed.
-echo "mine" > "$data/predefs/A.pd"
-rm "$data/predefs/B.pd"
-XDG_DATA_HOME=$home/.local/share HOME=$home "$work/launch"
-test "$(cat "$data/predefs/A.pd")" = "mine"
-test ! -e "$data/predefs/B.pd"
+# The file type: a logo script is one, another .cfg stays text.
+if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
+  update-mime-database "$prefix/share/mime"
+  printf 'say "HELLO"\r\n' >"$work/logo.cfg"
+  printf 'say_team "\rAB"\r\n' >"$work/team.cfg"
+  printf 'bind l "exec logo.cfg"\n' >"$work/autoexec.cfg"
+  type_of() { XDG_DATA_DIRS="$prefix/share:/usr/share" gio info -a standard::content-type "$1" | sed -n 's/.*content-type: //p'; }
+  test "$(type_of "$work/logo.cfg")" = application/x-glintmark-logo
+  test "$(type_of "$work/team.cfg")" = application/x-glintmark-logo
+  test "$(type_of "$work/autoexec.cfg")" = text/plain
+  # And the desktop entry is offered for it.
+  XDG_DATA_HOME="$work/nohome" XDG_DATA_DIRS="$prefix/share:/usr/share" gio mime application/x-glintmark-logo \
+    | grep -q "$id.desktop"
+fi
 echo "install ok"

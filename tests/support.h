@@ -104,7 +104,7 @@ inline Predef named(const std::string &name, Predef predef)
 // Puts an entry at the end of the list from `name`.pd, as loading does.
 inline void add_entry(PredefLibrary &library, const std::string &name, const Predef &predef)
 {
-    ASSERT_TRUE(library.append({named(name, predef), name + ".pd"}));
+    ASSERT_TRUE(library.append({named(name, predef), name + ".pd", {}}));
 }
 
 // A writer that refuses every write and counts the attempts.

@@ -16,7 +16,8 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev qt6-qpa-plugins fon
           libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "$mode" = test ]; then
   # Fuzz targets (clang's libFuzzer) and the install and package checks.
-  packages+=(clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev groff-base)
+  packages+=(clang-14 libclang-rt-14-dev desktop-file-utils appstream appstream-util dpkg-dev groff-base
+             lintian shared-mime-info libglib2.0-bin file)
 fi
 
 missing=()
@@ -42,7 +43,7 @@ build() { # folder, extra cmake arguments...
 
 if [ "$mode" = run ]; then
   build "$root/build" -DGLINTMARK_BUILD_TESTS=OFF -DGLINTMARK_BUILD_BENCH=OFF
-  # The predefs folder is read from the working directory: start here.
+  # The predefs folder of the working directory comes first: start here.
   exec "$root/build/bin/glintmark"
 fi
 

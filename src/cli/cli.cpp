@@ -8,6 +8,7 @@
 #include "document/logo.h"
 #include "predef/bigtext.h"
 #include "predef/predeflibrary.h"
+#include "predef/predefsearch.h"
 #include "render/picturesize.h"
 #include "script/consolepreview.h"
 #include "script/script.h"
@@ -17,7 +18,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +28,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -47,14 +52,17 @@ constexpr std::string_view kMainHelp =
     "Exit status: 0 done, 1 the work could not be done, 2 wrong usage.\n";
 
 constexpr std::string_view kRenderHelp =
-    "Usage: glintmark render LOGO.cfg -o LOGO.png [--scale N]\n"
+    "Usage: glintmark render LOGO.cfg -o LOGO.png [--scale N | --size N]\n"
     "                        [--preview [--name NAME] [--width N]]\n"
     "\n"
     "Writes the logo as a PNG picture: 40 x 4 cells of 14 x 14 pixels (560 x 56),\n"
     "the glyph pictures on black.\n"
     "\n"
-    "  -o, --output FILE  the PNG file to write (replaced safely)\n"
+    "  -o, --output FILE  the PNG file to write (replaced safely; - for standard\n"
+    "                     output)\n"
     "  --scale N          enlarge 1 to 8 times, repeating pixels (default 1)\n"
+    "  --size N           at most N pixels on a side, 16 to 4096: enlarged as\n"
+    "                     --scale while it fits, else made smaller (thumbnails)\n"
     "  --preview          picture the rows as the game's chat shows them\n"
     "  --name NAME        the player's name in front of the rows, at most %NAMELIMIT%\n"
     "                     characters (default player)\n"
@@ -68,8 +76,10 @@ constexpr std::string_view kTextHelp =
     "Lays out TEXT with the predefined characters, one character of the text for\n"
     "each, from column 1 (the left edge) or centred, and writes the logo script.\n"
     "\n"
-    "  -o, --output FILE  the logo script to write (replaced safely)\n"
-    "  --predefs DIR      the folder of .pd characters (default ./predefs)\n"
+    "  -o, --output FILE  the logo script to write (replaced safely; - for standard\n"
+    "                     output)\n"
+    "  --predefs DIR      the folder of .pd characters (default: ./predefs, then\n"
+    "                     the user's and the installed ones; see man glintmark)\n"
     "  --gap N            columns between two characters, 0 to 3 (default 1)\n"
     "  --space N          columns a blank advances, 1 to 10 (default 3)\n"
     "  --centre           centre the text in the 40 columns\n"
@@ -105,9 +115,10 @@ constexpr std::string_view kPictureHelp =
     "Turns a picture (PNG, JPEG, GIF, BMP, SVG, WebP where Qt reads it) into the\n"
     "40 x 4 glyphs closest to it and writes the logo script. A 560 x 56 picture\n"
     "converts pixel for pixel, so a picture made by glintmark render comes back\n"
-    "as the same picture with --no-position.\n"
+    "as the same picture with --no-position. IMAGE - reads standard input.\n"
     "\n"
-    "  -o, --output FILE  the logo script to write (replaced safely)\n"
+    "  -o, --output FILE  the logo script to write (replaced safely; - for standard\n"
+    "                     output)\n"
     "  --fit F            keep: keep the proportions, centred on black (default);\n"
     "                     stretch: fill the 40 x 4 cells; fill-width: keep the\n"
     "                     proportions and fill the cells, cutting the rest away\n"
@@ -138,9 +149,10 @@ constexpr std::string_view kConvertHelp =
     "Usage: glintmark convert IN.cfg -o OUT.cfg [--say | --team] [--name | --no-name]\n"
     "\n"
     "Rewrites a logo script as another variant; what is not given stays as IN.cfg\n"
-    "has it.\n"
+    "has it. IN.cfg - reads standard input.\n"
     "\n"
-    "  -o, --output FILE  the logo script to write (replaced safely; not IN.cfg)\n"
+    "  -o, --output FILE  the logo script to write (replaced safely; not IN.cfg;\n"
+    "                     - for standard output)\n"
     "  --say, --team      the command: say or say_team\n"
     "  --name, --no-name  with the player's name, or without it (a carriage return\n"
     "                     after each opening quote)\n";
@@ -150,17 +162,19 @@ constexpr std::string_view kShowHelp =
     "\n"
     "Prints the logo, one line per row, with look-alike characters for the\n"
     "graphic glyphs and a white square for codes without a picture; in colour\n"
-    "when the output is a terminal (unless NO_COLOR is set).\n";
+    "when the output is a terminal (unless NO_COLOR is set or TERM is dumb).\n"
+    "LOGO.cfg - reads standard input.\n";
 
 // One line of the overview for each command, in the order of kCommands.
 struct CommandHelp {
     std::string_view name;
     std::string_view summary;
     std::string_view help;
+    std::string_view more = {}; // printed after the help
 };
 constexpr CommandHelp kCommandHelps[] = {
     {"render", "write a logo script as a PNG picture", kRenderHelp},
-    {"text", "lay out words with the predefined characters or a font into a logo script", kTextHelp},
+    {"text", "lay out words with the predefined characters or a font into a logo script", kTextHelp, kFontHelp},
     {"picture", "turn a picture into the glyphs of a logo script", kPictureHelp},
     {"convert", "rewrite a logo script as another variant", kConvertHelp},
     {"show", "print a logo script in the terminal", kShowHelp},
@@ -213,7 +227,7 @@ struct Stop {
 struct Arguments {
     std::string_view command;
     std::vector<std::string> positional;
-    std::vector<std::string> output, scale, name, width, predefs, gap, space, over;
+    std::vector<std::string> output, scale, name, width, predefs, gap, space, over, size;
     std::vector<std::string> fit, colours, glyphs, font, rows, match, crop;
     std::vector<std::string> brightness, contrast, at, row, column;
     bool no_position = false, bold = false, italic = false, invert = false;
@@ -255,6 +269,7 @@ void declare(CLI::App &app, Arguments &args)
         value("-o,--output", args.output);
     if (c == "render") {
         value("--scale", args.scale);
+        value("--size", args.size);
         value("--name", args.name);
         value("--width", args.width);
         flag("--preview", args.preview);
@@ -383,20 +398,59 @@ std::string output(const Arguments &args, const std::vector<std::string> &inputs
     const auto path = args.value(args.output);
     if (!path || path->empty())
         throw usage(args.command, "no output file given (-o FILE)");
+    if (*path == kStandardStream)
+        return *path;
     std::error_code ec;
     if (fs::path(*path).filename().empty() || fs::is_directory(*path, ec))
         throw failure(*path, "A folder, not a file to write: give a file name after -o.");
     for (const std::string &input : inputs) {
-        if (fs::equivalent(*path, input, ec))
+        if (input != kStandardStream && fs::equivalent(*path, input, ec))
             throw usage(args.command, "the output " + *path + " is the input " + input
                                           + "; write to another file");
     }
     return *path;
 }
 
+// Whether a file to read names standard input: "-", or /dev/stdin, which
+// the file reader would turn away as a pipe or a terminal.
+bool is_standard_input(std::string_view path)
+{
+    return path == kStandardStream || path == "/dev/stdin";
+}
+
+constexpr std::string_view kStandardInputName = "standard input";
+
+// Standard input to its end; refused when it holds more than `limit` bytes.
+std::string read_standard_input(std::size_t limit, std::string_view too_large)
+{
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw failure(std::string(kStandardInputName), std::string(std::strerror(errno)) + ".");
+        if (got == 0)
+            return bytes;
+        if (bytes.size() + static_cast<std::size_t>(got) > limit)
+            throw failure(std::string(kStandardInputName), std::string(too_large));
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+// Standard input may be read once: by one of the files a command reads.
+void read_standard_input_once(const Arguments &args, const std::vector<std::string> &inputs)
+{
+    if (std::count_if(inputs.begin(), inputs.end(), [](const std::string &in) { return is_standard_input(in); }) > 1)
+        throw usage(args.command, "standard input can be read once only; give the other as a file");
+}
+
 ScriptRead read_logo(const std::string &path)
 {
-    ScriptRead read = read_script_file(path);
+    const bool piped = is_standard_input(path);
+    ScriptRead read = piped ? read_script(read_standard_input(kScriptFileLimit, "The file is larger than 64 KiB."))
+                            : read_script_file(path);
     if (read.ok)
         return read;
     // A refusal of the contents (a line named) means the file is something
@@ -407,7 +461,7 @@ ScriptRead read_logo(const std::string &path)
             why.pop_back();
         why += "; not a logo script Glintmark can read.";
     }
-    throw failure(path, why);
+    throw failure(piped ? std::string(kStandardInputName) : path, why);
 }
 
 // --say/--team and --name/--no-name over the options a script had.
@@ -427,13 +481,68 @@ void choose_options(const Arguments &args, Command &command, NameChoice &name)
         name = NameChoice::WithoutName;
 }
 
+// Writes the bytes of every command where -o points: "-" is standard
+// output, a pipe or a terminal (/dev/stdout into a pipe, /dev/null) is
+// written as it is, a file is replaced safely.
+class OutputWriter final : public FileWriter {
+public:
+    explicit OutputWriter(std::ostream &out) : out_(out) {}
+
+    FileResult write(const fs::path &path, std::string_view bytes) override
+    {
+        if (path == kStandardStream) {
+            if (&out_ != &std::cout) {
+                out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                out_.flush();
+                return out_ ? FileResult::success() : FileResult::failure("Standard output cannot be written.");
+            }
+            std::cout.flush();
+            return write_all(STDOUT_FILENO, bytes);
+        }
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0)
+                return FileResult::failure(std::string(std::strerror(errno)) + ".");
+            FileResult written = write_all(fd, bytes);
+            if (::close(fd) != 0 && written)
+                written = FileResult::failure(std::string(std::strerror(errno)) + ".");
+            return written;
+        }
+        return AtomicFileWriter().write(path, bytes);
+    }
+
+private:
+    static FileResult write_all(int fd, std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                return FileResult::failure(std::string(std::strerror(errno)) + ".");
+            bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+        return FileResult::success();
+    }
+
+    std::ostream &out_;
+};
+
+// The name a message gives the output: "standard output" for -.
+std::string output_name(const std::string &path)
+{
+    return path == kStandardStream ? std::string("standard output") : path;
+}
+
 // The command line takes the window's road to the bytes: the base logo is
 // opened into a Logo, what the command lays on it is placed by the Composer
 // as the Big Text and Picture to Logo windows place it (one step, scripts
 // rebuilt), and the Logo's own scripts are written.
 using Placing = Changes (Composer::*)(Logo &, const FieldCells &);
-void write_script(const std::string &path, const FieldCodes &base, Command command, NameChoice name,
-                  const std::optional<FieldCells> &placed = std::nullopt, Placing place = &Composer::placeBigText)
+void write_script(std::ostream &out, const std::string &path, const FieldCodes &base, Command command,
+                  NameChoice name, const std::optional<FieldCells> &placed = std::nullopt,
+                  Placing place = &Composer::placeBigText)
 {
     Logo logo;
     logo.open(base, LogoOptions{command, name}, {});
@@ -441,29 +550,43 @@ void write_script(const std::string &path, const FieldCodes &base, Command comma
         Composer composer;
         (composer.*place)(logo, *placed);
     }
-    const FileResult written = write_logo_script(path, logo.scripts(), command, name);
+    OutputWriter writer(out);
+    const FileResult written = write_logo_script(path, logo.scripts(), command, name, writer);
     if (!written)
-        throw failure(path, written.error);
+        throw failure(output_name(path), written.error);
 }
 
-// The predefined characters of a folder as values, loaded as at start-up,
-// and the files that were skipped.
+// The predefined characters as values, found as the window finds them:
+// ./predefs, the user's data folder, the installed starter set; or only
+// the folder --predefs names; and the files that were skipped. `where`
+// becomes the folder a message names.
 struct Library {
     std::vector<Predef> predefs;
     LoadReport report;
 };
-Library load_library(const fs::path &requested)
+Library load_library(const std::optional<std::string> &requested, std::string &where)
 {
-    fs::path folder = requested.lexically_normal();
-    if (!folder.has_filename() && folder.has_parent_path())
-        folder = folder.parent_path();
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        throw failure(requested.string(), "there is no folder of predefined characters here");
-
+    PredefSearch search;
+    if (requested) {
+        where = *requested;
+        std::error_code ec;
+        if (!fs::is_directory(fs::path(*requested), ec))
+            throw failure(*requested, "there is no folder of predefined characters here");
+        search = single_folder(*requested);
+    } else {
+        std::error_code ec;
+        const fs::path here = fs::current_path(ec);
+        const DataEnvironment environment = DataEnvironment::current();
+        search = predef_search(here, environment);
+        if (search.folders.empty())
+            throw failure("predefs", "no folder of predefined characters: none here, in "
+                                         + (user_data_folder(environment) / predefs_below_data_folder()).string()
+                                         + " or under the data folders of XDG_DATA_DIRS");
+        where = search.folders.front().string();
+    }
     PredefLibrary found;
     Library library;
-    library.report = found.loadFolder(folder);
+    library.report = found.load(search);
     for (int i = 0; i < found.size(); ++i)
         library.predefs.push_back(found.entry(i).predef);
     return library;
@@ -486,11 +609,14 @@ std::string skipped_for(const std::vector<std::string> &missing, const LoadRepor
     return said;
 }
 
-int render(const Arguments &args, std::ostream &, Painter painter)
+int render(const Arguments &args, std::ostream &out, Painter painter)
 {
     const std::string input = one_file(args, "logo script");
     const std::string target = output(args, {input});
-    const int scale = number(args, args.scale, "--scale", 1, render::kScaleMin, render::kScaleMax);
+    int scale = number(args, args.scale, "--scale", 1, render::kScaleMin, render::kScaleMax);
+    const int fit = number(args, args.size, "--size", 0, kThumbnailSizeMin, kThumbnailSizeMax);
+    if (fit > 0 && args.value(args.scale))
+        throw usage(args.command, "--size and --scale exclude each other");
     if (!args.preview && (args.value(args.name) || args.value(args.width)))
         throw usage(args.command, "--name and --width belong to --preview");
     const int width = number(args, args.width, "--width", kConsoleWidthDefault, kConsoleWidthMin,
@@ -513,6 +639,15 @@ int render(const Arguments &args, std::ostream &, Painter painter)
                                        logo.codes.begin() + (row + 1) * kFieldColumns);
         drawing.columns = kFieldColumns;
     }
+    if (fit > 0) {
+        // The largest whole enlargement that fits; a picture wider than the
+        // size even at 1x is made smaller when it is drawn.
+        const std::int64_t wide = render::grid_pixels(drawing.columns, static_cast<int>(drawing.lines.size()), 1).width;
+        scale = std::clamp(static_cast<int>(fit / std::max<std::int64_t>(wide, 1)), render::kScaleMin,
+                           render::kScaleMax);
+        drawing.scale = scale;
+        drawing.fit = fit;
+    }
     const render::PicturePixels size =
         render::grid_pixels(drawing.columns, static_cast<int>(drawing.lines.size()), scale);
     if (!size.fits())
@@ -522,9 +657,10 @@ int render(const Arguments &args, std::ostream &, Painter painter)
                                   + " megapixels are drawn");
     if (!painter)
         throw failure(target, "this program draws no pictures; run glintmark render");
-    const FileResult written = painter(drawing, target);
+    OutputWriter writer(out);
+    const FileResult written = painter(drawing, target, writer);
     if (!written)
-        throw failure(target, written.error);
+        throw failure(output_name(target), written.error);
     return kExitOk;
 }
 
@@ -588,13 +724,14 @@ Cursor corner_at(const Arguments &args)
     return {row - 1, column - 1};
 }
 
-int picture(const Arguments &args, std::ostream &, const Converters &converters)
+int picture(const Arguments &args, std::ostream &out, const Converters &converters)
 {
     const std::string input = one_file(args, "picture");
     std::vector<std::string> inputs{input};
     if (const auto over = args.value(args.over))
         inputs.push_back(*over);
     const std::string target = output(args, inputs);
+    read_standard_input_once(args, inputs);
     PictureOrder order;
     order.file = input;
     order.settings.fit = choice<Fit>(
@@ -637,16 +774,22 @@ int picture(const Arguments &args, std::ostream &, const Converters &converters)
     }
     if (!converters.picture)
         throw failure(input, "this program reads no pictures; run glintmark picture");
+    // A picture from a pipe is read whole first, no larger than the reader
+    // allows; the decoder then applies the same checks as to a file.
+    if (is_standard_input(input))
+        order.bytes = read_standard_input(static_cast<std::size_t>(render::kMaxPictureFileBytes),
+                                          "more than " + std::to_string(render::kMaxPictureFileBytes / (1024 * 1024))
+                                              + " MiB; a picture read from a pipe may take at most that.");
     const GlyphsMade made = made_or_stop(converters.picture(order));
     // Over a base, the picture's blank cells let the base show, as "Keep
     // the logo under blank cells" does in the window.
     const StampBlanks blanks = args.value(args.over) ? StampBlanks::Skip : StampBlanks::Write;
-    write_script(target, codes, command, name, lay_glyphs(cells_for_codes(codes), made.codes, area, blanks),
+    write_script(out, target, codes, command, name, lay_glyphs(cells_for_codes(codes), made.codes, area, blanks),
                  &Composer::placePicture);
     return kExitOk;
 }
 
-int text(const Arguments &args, std::ostream &, const Converters &converters)
+int text(const Arguments &args, std::ostream &out, const Converters &converters)
 {
     const bool font = args.value(args.font).has_value();
     if (!font) {
@@ -711,11 +854,11 @@ int text(const Arguments &args, std::ostream &, const Converters &converters)
                 why += "; fewer --rows may make it fit";
             throw failure(order.family, why);
         }
-        write_script(target, base, command, name, laid.cells);
+        write_script(out, target, base, command, name, laid.cells);
         return kExitOk;
     }
-    const std::string folder = args.value(args.predefs).value_or("predefs");
-    const Library library = load_library(folder);
+    std::string folder;
+    const Library library = load_library(args.value(args.predefs), folder);
     const BigTextResult laid = lay_out_big_text(words, library.predefs, cells_for_codes(base), options);
     if (!laid.ok) {
         std::string why = laid.error + skipped_for(laid.missing, library.report);
@@ -726,11 +869,11 @@ int text(const Arguments &args, std::ostream &, const Converters &converters)
         }
         throw failure(folder, why);
     }
-    write_script(target, base, command, name, laid.cells);
+    write_script(out, target, base, command, name, laid.cells);
     return kExitOk;
 }
 
-int convert(const Arguments &args, std::ostream &)
+int convert(const Arguments &args, std::ostream &out)
 {
     const std::string input = one_file(args, "logo script");
     const std::string target = output(args, {input});
@@ -741,26 +884,17 @@ int convert(const Arguments &args, std::ostream &)
     command = read.command;
     name = read.name;
     choose_options(args, command, name);
-    write_script(target, read.codes, command, name);
+    write_script(out, target, read.codes, command, name);
     return kExitOk;
 }
 
-bool colours_wanted(std::ostream &out)
-{
-    const char *no_colour = std::getenv("NO_COLOR");
-    if (no_colour && *no_colour)
-        return false;
-    return &out == &std::cout && ::isatty(STDOUT_FILENO);
-}
 
 int show(const Arguments &args, std::ostream &out)
 {
     const std::string input = one_file(args, "logo script");
     const ScriptRead read = read_logo(input);
-    out << terminal_rows(read.codes, colours_wanted(out));
-    out.flush();
-    if (!out)
-        throw failure("standard output", "cannot be written");
+    const bool terminal = &out == &std::cout && ::isatty(STDOUT_FILENO);
+    out << terminal_rows(read.codes, colours_wanted(terminal, std::getenv("NO_COLOR"), std::getenv("TERM")));
     return kExitOk;
 }
 
@@ -857,7 +991,10 @@ bool display_available(int argc, char **argv)
     return false;
 }
 
-int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter, Converters converters)
+namespace {
+
+int run_command(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter,
+                Converters converters)
 {
     if (argc < 2) {
         err << "glintmark: no command given; the commands are " << command_list() << " (see glintmark --help)\n";
@@ -882,7 +1019,7 @@ int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter
         if (args.help) {
             for (const CommandHelp &command : kCommandHelps)
                 if (command.name == first)
-                    out << help_text(command.help);
+                    out << help_text(command.help) << command.more;
             return kExitOk;
         }
         if (first == "render")
@@ -901,6 +1038,121 @@ int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter
         err << "glintmark: " << printable(e.what()) << "\n";
         return kExitFailed;
     }
+}
+
+} // namespace
+
+int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter, Converters converters)
+{
+    const int status = run_command(argc, argv, out, err, painter, converters);
+    // What went to standard output (a help, a logo shown, a script after
+    // -o -) counts only once it is written: a full disk or a closed pipe
+    // is a failure, never a silent success.
+    errno = 0;
+    out.flush();
+    if (out)
+        return status;
+    const int error = errno;
+    err << "glintmark: standard output cannot be written" << (error ? ": " + std::string(std::strerror(error)) : "")
+        << "\n";
+    return kExitFailed;
+}
+
+std::string bash_completion()
+{
+    // Options whose value is a file or a folder; the other values are
+    // numbers, names and words, left to the user.
+    constexpr std::string_view kFileOptions = "-o|--output|--over";
+    constexpr std::string_view kFolderOptions = "--predefs";
+
+    std::string cases;
+    for (std::string_view command : kCommands) {
+        Arguments args;
+        args.command = command;
+        CLI::App app;
+        declare(app, args);
+        std::string options;
+        std::string values;
+        for (const CLI::Option *option : app.get_options()) {
+            if (option->get_positional())
+                continue;
+            std::string names;
+            for (const std::string &name : option->get_snames())
+                names += " -" + name;
+            for (const std::string &name : option->get_lnames())
+                names += " --" + name;
+            options += names;
+            if (option->get_expected_max() > 0)
+                values += names;
+        }
+        cases += "        " + std::string(command) + ") options='" + options.substr(1) + "'; values='"
+                 + (values.empty() ? values : values.substr(1)) + "' ;;\n";
+    }
+    std::string commands;
+    for (std::string_view command : kCommands)
+        commands += (commands.empty() ? "" : " ") + std::string(command);
+
+    return "# bash completion for glintmark                            -*- shell-script -*-\n"
+           "# Made by the build from glintmark's own table of commands and options.\n"
+           "\n"
+           "_glintmark_files()\n"
+           "{\n"
+           "    if declare -F _filedir >/dev/null; then\n"
+           "        _filedir \"$@\"\n"
+           "    elif [[ ${1-} == -d ]]; then\n"
+           "        COMPREPLY+=($(compgen -d -- \"$cur\"))\n"
+           "    else\n"
+           "        COMPREPLY+=($(compgen -f -- \"$cur\"))\n"
+           "    fi\n"
+           "}\n"
+           "\n"
+           "_glintmark()\n"
+           "{\n"
+           "    local cur prev words cword\n"
+           "    if declare -F _init_completion >/dev/null; then\n"
+           "        _init_completion || return\n"
+           "    else\n"
+           "        words=(\"${COMP_WORDS[@]}\") cword=$COMP_CWORD\n"
+           "        cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}\n"
+           "    fi\n"
+           "    COMPREPLY=()\n"
+           "    if ((cword == 1)); then\n"
+           "        if [[ $cur == -* ]]; then\n"
+           "            COMPREPLY=($(compgen -W '--help --version' -- \"$cur\"))\n"
+           "        else\n"
+           "            COMPREPLY=($(compgen -W '" + commands + "' -- \"$cur\"))\n"
+           "            _glintmark_files\n"
+           "        fi\n"
+           "        return\n"
+           "    fi\n"
+           "    local options values\n"
+           "    case ${words[1]} in\n"
+           + cases +
+           "        *) return ;;\n"
+           "    esac\n"
+           "    if [[ \" $values \" == *\" $prev \"* ]]; then\n"
+           "        case $prev in\n"
+           "            " + std::string(kFileOptions) + ") _glintmark_files ;;\n"
+           "            " + std::string(kFolderOptions) + ") _glintmark_files -d ;;\n"
+           "        esac\n"
+           "        return\n"
+           "    fi\n"
+           "    if [[ $cur == -* ]]; then\n"
+           "        COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
+           "    else\n"
+           "        _glintmark_files\n"
+           "    fi\n"
+           "} &&\n"
+           "    complete -F _glintmark glintmark\n";
+}
+
+bool colours_wanted(bool is_terminal, const char *no_color, const char *term)
+{
+    if (no_color && *no_color)
+        return false;
+    if (term && std::string_view(term) == "dumb")
+        return false;
+    return is_terminal;
 }
 
 } // namespace glintmark::cli

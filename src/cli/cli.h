@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -55,14 +56,27 @@ struct Drawing {
     std::vector<std::vector<Code>> lines;
     int columns = 0;
     int scale = 1;
+    // When above 0: the picture is made smaller to fit this many pixels on
+    // a side (a thumbnail).
+    int fit = 0;
 };
-// Draws and writes the PNG; given by the program that links the pictures.
-using Painter = FileResult (*)(const Drawing &drawing, const std::filesystem::path &target);
+// The sizes render --size takes: those a file manager asks a thumbnail in.
+constexpr int kThumbnailSizeMin = 16;
+constexpr int kThumbnailSizeMax = 4096;
+// Draws and writes the PNG through `writer`; given by the program that
+// links the pictures.
+using Painter = FileResult (*)(const Drawing &drawing, const std::filesystem::path &target, FileWriter &writer);
+
+// The name that stands for standard input as a file to read, and for
+// standard output after -o.
+constexpr std::string_view kStandardStream = "-";
 
 // A picture file to turn into glyphs for `columns` x `rows` cells (the
 // whole field, or from the --at cell to its edges).
 struct PictureOrder {
     std::filesystem::path file;
+    // The picture's bytes when it comes from standard input (file is "-").
+    std::optional<std::string> bytes;
     PictureSettings settings;
     MatchOptions options;
     int columns = kFieldColumns;
@@ -98,6 +112,14 @@ struct Converters {
 // pictures of `render` (without one, render fails).
 int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter = nullptr,
             Converters converters = {});
+
+// The bash completion script for `glintmark`: the commands and the options
+// each takes, from the same table the parser uses.
+std::string bash_completion();
+
+// Whether `show` colours its rows: only on a terminal, never with NO_COLOR
+// set (to anything), never when TERM is dumb.
+bool colours_wanted(bool is_terminal, const char *no_color, const char *term);
 
 // A name or text as a message may show it: control characters (C0, DEL and
 // C1) become \xNN, so a crafted file name cannot drive the terminal.

@@ -24,7 +24,9 @@ GlyphsMade refused(const QString &why)
 GlyphsMade convert_picture(const PictureOrder &order)
 {
     const render::PictureRead read =
-        render::read_picture_file(QFile::decodeName(QByteArray::fromStdString(order.file.string())));
+        order.bytes ? render::read_picture_bytes(QByteArray::fromStdString(*order.bytes),
+                                                 QStringLiteral("standard input"))
+                    : render::read_picture_file(QFile::decodeName(QByteArray::fromStdString(order.file.string())));
     if (!read.ok())
         return refused(read.message);
     const auto match =

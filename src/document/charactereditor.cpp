@@ -146,11 +146,19 @@ Changes CharacterEditor::clear()
 SaveStep CharacterEditor::write(PredefLibrary &library, FileWriter &writer)
 {
     const std::string file = library.saveFile(name_, edits_);
+    // A character read from another folder (the installed starter set is
+    // read only) is saved as a file of its own in the save folder.
+    const int target = library.saveTarget(name_, edits_);
+    const std::string came_from = library.isElsewhere(target) ? library.folderOf(target).parent_path().string() : "";
     const FileResult written = library.save(drawing(), edits_, writer);
     if (!written)
         return step(SaveStep::Kind::Failed,
                     (library.folder() / file).string() + " could not be saved.\n" + written.error);
-    return step(SaveStep::Kind::Saved, name_ + " has been saved successfully.");
+    std::string message = name_ + " has been saved successfully.";
+    if (!came_from.empty())
+        message += "\n" + name_ + " came from " + came_from + ", which is only read; it was saved to "
+                   + (library.folder() / file).string() + ".";
+    return step(SaveStep::Kind::Saved, std::move(message));
 }
 
 SaveStep CharacterEditor::save(PredefLibrary &library, FileWriter &writer)

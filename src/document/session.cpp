@@ -47,6 +47,11 @@ Session::Session(const std::filesystem::path &working_dir) : Session()
     load_report_ = library_.load(working_dir);
 }
 
+Session::Session(const PredefSearch &search) : Session()
+{
+    load_report_ = library_.load(search);
+}
+
 // ---- The brush -------------------------------------------------------------
 
 Changes Session::pickSpecial(int k)

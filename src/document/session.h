@@ -37,6 +37,9 @@ public:
     Session();
     // The same, then every character of `working_dir`/predefs loaded.
     explicit Session(const std::filesystem::path &working_dir);
+    // The same, with the characters of every folder of the search: the
+    // window and the command line both start this way.
+    explicit Session(const PredefSearch &search);
 
     const GlyphCodes &glyphCodes() const { return glyph_codes_; }
     // The logo: cells, scripts, history, options, file, saved mark.

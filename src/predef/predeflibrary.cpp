@@ -240,12 +240,85 @@ LoadReport PredefLibrary::loadFolder(const fs::path &folder)
                 continue;
             }
             read.predef->name = *name;
-            entries_.push_back({std::move(*read.predef), std::move(file_name)});
+            entries_.push_back({std::move(*read.predef), std::move(file_name), {}});
         }
     } catch (const std::bad_alloc &) {
         // Out of memory while listing: the entries read so far stay.
     }
     return report;
+}
+
+LoadReport PredefLibrary::load(const PredefSearch &search)
+{
+    LoadReport report;
+    std::vector<PredefEntry> found;
+    const bool several = search.folders.size() > 1;
+    for (const fs::path &folder : search.folders) {
+        PredefLibrary one(probe_);
+        LoadReport read = one.loadFolder(folder);
+        for (SkippedFile &file : read.skipped) {
+            if (several)
+                file.file_name = (one.folder() / file.file_name).string();
+            if (report.skipped.size() < kSkippedNamed)
+                report.skipped.push_back(std::move(file));
+        }
+        report.skipped_count += read.skipped_count;
+        if (report.folder_error.empty() && !read.folder_error.empty()) {
+            report.folder = read.folder;
+            report.folder_error = read.folder_error;
+        }
+        for (PredefEntry &entry : one.entries_) {
+            // The first folder's character of a name hides the others.
+            const bool hidden = std::any_of(found.begin(), found.end(), [&entry](const PredefEntry &earlier) {
+                return earlier.predef.name == entry.predef.name;
+            });
+            if (hidden)
+                continue;
+            entry.folder = one.folder();
+            found.push_back(std::move(entry));
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const PredefEntry &a, const PredefEntry &b) {
+        return name_before(a.file_name, b.file_name);
+    });
+    // Past a full list, in list order.
+    for (std::size_t i = kPredefEntries; i < found.size(); ++i) {
+        std::string file_name = (found[i].folder / found[i].file_name).string();
+        skip(report, file_name, "not listed: the list is full");
+    }
+    if (found.size() > static_cast<std::size_t>(kPredefEntries))
+        found.resize(kPredefEntries);
+    folder_ = search.save_folder / "";
+    entries_ = std::move(found);
+    // Entries of the save folder are its own.
+    for (PredefEntry &entry : entries_) {
+        if (entry.folder == folder_)
+            entry.folder.clear();
+    }
+    selected_ = -1;
+    if (search.folders.empty())
+        report.missing_in = search.save_folder.parent_path().string();
+    return report;
+}
+
+const fs::path &PredefLibrary::folderOf(int index) const
+{
+    const fs::path &folder = entry(index).folder;
+    return folder.empty() ? folder_ : folder;
+}
+
+bool PredefLibrary::isElsewhere(int index) const
+{
+    return hasEntry(index) && !entry(index).folder.empty();
+}
+
+bool PredefLibrary::hasSeveralFolders() const
+{
+    for (int i = 1; i < size(); ++i) {
+        if (folderOf(i) != folderOf(0))
+            return true;
+    }
+    return false;
 }
 
 std::vector<std::string> PredefLibrary::names() const
@@ -339,10 +412,13 @@ FileResult PredefLibrary::save(const Predef &drawing, std::optional<int> editing
     if (!written)
         return written;
 
-    if (target >= 0)
-        entries_[static_cast<std::size_t>(target)].predef = drawing;
-    else
-        entries_.push_back({drawing, file});
+    if (target >= 0) {
+        PredefEntry &changed = entries_[static_cast<std::size_t>(target)];
+        changed.predef = drawing;
+        // A character from another folder now lives in the save folder.
+        changed.folder.clear();
+    } else
+        entries_.push_back({drawing, file, {}});
     // The preview always shows what is stored.
     if (hasEntry(selected_))
         preview_ = preview_of(entry(selected_).predef);
@@ -379,6 +455,16 @@ std::string empty_list_hint(const LoadReport &report)
     if (!report.missing_in.empty())
         return "No predefs folder in " + report.missing_in + ": \"New\" makes one.";
     return "No characters yet: \"New\" makes one.";
+}
+
+std::string predef_origin(const PredefLibrary &library, int index)
+{
+    if (!library.hasEntry(index))
+        return {};
+    std::string origin = library.entry(index).file_name + " in " + library.folderOf(index).parent_path().string();
+    if (library.isElsewhere(index))
+        origin += " (only read: a save goes to " + library.folder().parent_path().string() + ")";
+    return origin;
 }
 
 std::string folder_error_message(const LoadReport &report)

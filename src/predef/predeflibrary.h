@@ -4,6 +4,7 @@
 #include "core/filereader.h"
 #include "predef/gridview.h"
 #include "predef/predef.h"
+#include "predef/predefsearch.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -21,6 +22,9 @@ constexpr int kPredefEntries = 101;
 struct PredefEntry {
     Predef predef;
     std::string file_name;
+    // The folder the file is in, with a trailing separator; empty for the
+    // library's own folder.
+    std::filesystem::path folder;
     bool operator==(const PredefEntry &) const = default;
 };
 
@@ -64,8 +68,23 @@ public:
     LoadReport load(const std::filesystem::path &working_dir);
     // The same for a folder of characters of any name.
     LoadReport loadFolder(const std::filesystem::path &folder);
+    // Every folder of the search, each loaded as above, into one list in
+    // name order: a character hides those of the same name in later
+    // folders, and the list holds at most kPredefEntries in all. Saves go to
+    // the search's save folder; the other folders are only read. Skipped
+    // files are named with their folder when there are several.
+    LoadReport load(const PredefSearch &search);
 
-    // The folder, with a trailing separator; empty before the first load.
+    // The folder of entry `index`, with a trailing separator.
+    const std::filesystem::path &folderOf(int index) const;
+    // Whether entry `index` lives in another folder than the one saves go
+    // to: a save of it writes a new file in folder().
+    bool isElsewhere(int index) const;
+    // Whether the entries come from more than one folder.
+    bool hasSeveralFolders() const;
+
+    // The folder saves go to, with a trailing separator; empty before the
+    // first load.
     const std::filesystem::path &folder() const { return folder_; }
     int size() const { return static_cast<int>(entries_.size()); }
     bool isFull() const { return size() >= kPredefEntries; }
@@ -120,6 +139,10 @@ std::string skipped_files_message(const LoadReport &report);
 // "Q.pd, line 1: code 10 would end the console line"), then "and N more"
 // for those not named.
 std::string skipped_files_details(const LoadReport &report);
+// Where entry `index` comes from, as its tooltip in the list says it:
+// "A.pd in /usr/share/glintmark/predefs (only read: a save goes to
+// /home/ann/.local/share/glintmark/predefs)".
+std::string predef_origin(const PredefLibrary &library, int index);
 // Which folder could not be read and why, or empty.
 std::string folder_error_message(const LoadReport &report);
 // What the empty list says: where it looked when there is no predefs

@@ -51,8 +51,11 @@ int main(int argc, char *argv[])
     // The predefined characters are read on a worker while Qt starts; the
     // frame takes them where it loads its session.
     std::filesystem::path workingDir = std::filesystem::current_path();
-    std::future<glintmark::Session> started = std::async(
-        std::launch::async, [workingDir] { return glintmark::Session(workingDir); });
+    // They come from the working folder's predefs, the user's data folder
+    // and the installed starter set, as the command line finds them.
+    std::future<glintmark::Session> started = std::async(std::launch::async, [workingDir] {
+        return glintmark::Session(glintmark::predef_search(workingDir, glintmark::DataEnvironment::current()));
+    });
 
     // Whole scale factors only, so the pixel art stays crisp; the
     // composer's own zoom multiplies on top.

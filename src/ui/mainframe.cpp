@@ -715,6 +715,8 @@ void MainFrame::syncList()
     const QSignalBlocker blocker(list);
     const PredefLibrary &library = session_.library();
     const int count = library.size();
+    // Where each character comes from, once they come from several folders.
+    const bool several = library.hasSeveralFolders();
     for (int i = 0; i < count; ++i) {
         const QString name = fromUtf8(library.entry(i).predef.name);
         if (i < list->count()) {
@@ -723,6 +725,7 @@ void MainFrame::syncList()
         } else {
             list->addItem(name);
         }
+        list->item(i)->setToolTip(several ? fromUtf8(predef_origin(library, i)) : QString());
     }
     while (list->count() > count)
         delete list->takeItem(list->count() - 1);
