@@ -28,6 +28,7 @@ namespace glintmark::ui {
 
 class BigTextWindow;
 class ComposeController;
+class ConsoleWidthMark;
 class PictureToLogoWindow;
 class ConfirmWindow;
 class Dialogs;
@@ -270,6 +271,10 @@ private:
     // before the frame's windows are.
     std::unique_ptr<ComposeController> compose_;
     std::unique_ptr<ToolController> tools_;
+    // The console's width over the field and its note in the status line.
+    std::unique_ptr<ConsoleWidthMark> widthMark_;
+    // True when the status line's note changed.
+    bool syncWidthMark();
     QToolBar *toolStrip_ = nullptr;
     PaletteKeys *specialKeys_ = nullptr;
     PaletteKeys *lettersKeys_ = nullptr;
