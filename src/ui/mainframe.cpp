@@ -470,6 +470,10 @@ void MainFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeChrome();
+    if (!isNormalState() && actions_) {
+        syncZoomMenu();
+        noteFixedZoom();
+    }
 }
 
 void MainFrame::showChild(QWidget *window, int leftTwips, int topTwips)
@@ -544,6 +548,9 @@ bool MainFrame::event(QEvent *event)
     // The window manager's decoration is known once the frame is shown on
     // some platforms, only by its first paint on others (X11): the outer
     // size is set again with it.
+    // Whether 1x fits depends on the screen the frame is on.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) && actions_)
+        setMinimumSize(minimumFrameSize());
     if (event->type() == QEvent::Show && outerSizePending_)
         fitOuterSize();
     if (event->type() == QEvent::Paint && outerSizePending_) {

@@ -170,6 +170,9 @@ private:
     // Sizes a frame in its normal state for the composer at `zoom`, never
     // beyond its screen.
     void sizeFrameFor(double zoom);
+    // A maximised or full-screen frame with a fixed factor that leaves room
+    // for more: the status line says so.
+    void noteFixedZoom();
     double zoomChoice_ = kFitToWindow;
     double zoom_ = 1;
     // ---- End of zoom.
