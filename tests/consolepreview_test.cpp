@@ -118,3 +118,62 @@ TEST(ConsolePreview, NameCharactersBecomeLetterCodes)
         EXPECT_EQ(name_codes(c.name), c.codes);
     }
 }
+
+TEST(ConsoleFit, SaysWhereEachRowWrapsAndWhichRowBreaksAGlyph)
+{
+    // Row 1 (0-based) holds a signature that ends at column 35 (1-based);
+    // the other rows are blank past column 10.
+    FieldCodes signature = blank_field_codes();
+    for (int column = 0; column < 10; ++column)
+        signature[cell_index(0, column)] = 'L';
+    for (int column = 20; column < 35; ++column)
+        signature[cell_index(1, column)] = 'S';
+    struct Case {
+        const char *what;
+        Command command;
+        NameChoice name;
+        const char *player;
+        int width;
+        std::array<int, kFieldRows> columns;
+        int wrapping_row;
+    };
+    const Case cases[] = {
+        {"the default name leaves 32 columns", Command::Say, NameChoice::WithName, "player", 40,
+         {32, 32, 32, 32}, 1},
+        {"a longer name leaves fewer", Command::Say, NameChoice::WithName, "Sharpshooter", 40,
+         {26, 26, 26, 26}, 1},
+        {"team chat adds the parentheses", Command::SayTeam, NameChoice::WithName, "player", 40,
+         {30, 30, 30, 30}, 1},
+        {"a short name lets the signature fit", Command::Say, NameChoice::WithName, "Bo", 40,
+         {36, 36, 36, 36}, -1},
+        {"a wide console holds every row", Command::Say, NameChoice::WithName, "player", 48,
+         {40, 40, 40, 40}, -1},
+        {"without name the row starts at the edge", Command::Say, NameChoice::WithoutName, "player",
+         40, {40, 40, 40, 40}, -1},
+        {"without name a narrow console still wraps", Command::Say, NameChoice::WithoutName, "player",
+         30, {30, 30, 30, 30}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConsoleFit fit = console_fit(signature, c.command, c.name, c.player, c.width);
+        EXPECT_EQ(fit.columns, c.columns);
+        EXPECT_EQ(fit.wrapping_row, c.wrapping_row);
+    }
+}
+
+TEST(ConsoleFit, AgreesWithThePreviewOnTheFirstWrappedCharacter)
+{
+    // Code 0 prints nothing, so the columns after it move one place left and
+    // one more column fits: the fit must follow the preview's own rule.
+    FieldCodes codes = lettered();
+    codes[cell_index(2, 5)] = 0;
+    const ConsoleFit fit = console_fit(codes, Command::Say, NameChoice::WithName, "player", 40);
+    const ConsolePreview preview = console_preview(codes, Command::Say, NameChoice::WithName, "player", 40);
+    EXPECT_EQ(fit.columns[1], 32);
+    EXPECT_EQ(fit.columns[2], 33);
+    // Row 2 is the fifth and sixth screen lines: the first holds the name and
+    // the fitting columns less the one that printed nothing.
+    EXPECT_EQ(preview.lines[4].size(), 40U);
+    EXPECT_EQ(text(preview.lines[5]), std::string(7, 'C'));
+    EXPECT_EQ(fit.wrapping_row, 0);
+}

@@ -4,6 +4,9 @@
 #include "fake_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/pngexport.h"
+#include "ui/zoom.h"
+
+#include <QApplication>
 
 #include <QImage>
 #include <QLabel>
@@ -153,4 +156,41 @@ TEST(PngExport, WritesTheLogoAtTheChosenScale)
     // Cancelled: nothing written, nothing said.
     EXPECT_FALSE(exportPng(dialogs, folder.path(), picture, [](int) { return QImage(); }));
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(ConsolePreviewWindow, EscapeClosesIt)
+{
+    FakeDialogs dialogs;
+    ConsolePreviewWindow window(dialogs);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.findChild<QLineEdit *>(QStringLiteral("name")), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(PreviewPlace, BesideTheMainWindowWhereTheScreenHasRoomElseOverItOnScreen)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize preview(620, 300);
+    struct Case {
+        const char *what;
+        QRect main;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {"room on the right", QRect(100, 50, 1000, 700), QPoint(1108, 50)},
+        {"room only on the left", QRect(800, 50, 1000, 700), QPoint(172, 50)},
+        {"no room either side: over it, at its top right", QRect(200, 30, 1500, 900), QPoint(1080, 30)},
+        {"a maximised frame at the top: still wholly on the screen", QRect(0, 0, 1920, 1080),
+         QPoint(1300, 0)},
+        {"a frame low on the screen: the window moves up onto it", QRect(10, 900, 600, 170),
+         QPoint(618, 780)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint place = placeBeside(c.main, preview, screen);
+        EXPECT_EQ(place, c.place);
+        EXPECT_TRUE(screen.contains(QRect(place, preview)));
+    }
 }

@@ -167,6 +167,21 @@ TEST(MirrorArt, TheMirrorPairsAreExactlyThePicturesThatMirrorEachOther)
     }
 }
 
+// A glyph without a twin is mirrored only when its picture is its own
+// mirror image; the flip names the others as left unmirrored.
+TEST(MirrorArt, AGlyphWithoutATwinMirrorsTrulyExactlyWhenItsPictureIsSymmetric)
+{
+    for (const PictureSet set : {PictureSet::Letters, PictureSet::Special, PictureSet::SmallSpecial}) {
+        for (const Glyph &g : glyphs_of(set)) {
+            if (mirror_code(g.code) != g.code)
+                continue;
+            EXPECT_EQ(mirrors_truly(g.code), nearly_equal(g.mirrored, g.ink))
+                << describe(g) << (mirrors_truly(g.code) ? " is not its own mirror image"
+                                                         : " is its own mirror image");
+        }
+    }
+}
+
 // The tolerance is no blanket: a glyph differs from a near neighbour.
 TEST(MirrorArt, TheComparisonTellsCloseGlyphsApart)
 {

@@ -3,6 +3,7 @@
 
 #include "compose_support.h"
 #include "core/blockclip.h"
+#include "core/flip.h"
 #include "document/session.h"
 #include "predef/bigtext.h"
 
@@ -368,5 +369,68 @@ TEST(BlockClip, OtherTextIsNoBlockAndBadLooksShowTheirCode)
         const auto block = block_from_clip(odd);
         ASSERT_TRUE(block);
         EXPECT_EQ(block->cells.at(0), cell_for_code('A'));
+    }
+}
+
+// ---- Escape after "Use", and the flip's note ---------------------------------
+
+TEST(ComposeSessionStamp, EscapeGivesBackTheBrushFromBeforeUse)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Session &)> pick;
+    };
+    const Case cases[] = {
+        {"a letter", [](Session &s) { s.pickLetter(29); }},
+        {"a special glyph", [](Session &s) { s.pickSpecial(5); }},
+        {"the eraser", [](Session &s) { s.pickEraser(); }},
+        {"the start-up brush", [](Session &) {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Session session(fs::path(GLINTMARK_SOURCE_DIR));
+        ASSERT_GT(session.library().size(), 1);
+        c.pick(session);
+        const BrushState before = session.brush();
+        session.selectEntry(0);
+        session.useSelected();
+        // A second "Use" replaces the stamp, not the brush Escape gives back.
+        session.selectEntry(1);
+        session.useSelected();
+        ASSERT_TRUE(is_stamp(session.brush().brush));
+        EXPECT_TRUE(session.dropStamp().brush);
+        EXPECT_EQ(session.brush(), before);
+        // Without a stamp Escape leaves the brush alone.
+        EXPECT_FALSE(session.dropStamp().brush);
+        EXPECT_EQ(session.brush(), before);
+    }
+}
+
+TEST(ComposeSessionFlip, TheStatusLineNamesTheGlyphsAFlipCannotMirror)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::pair<int, Code>> cells;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"twins and symmetric glyphs", {{0, '('}, {1, 'A'}, {2, 157}}, ""},
+        {"one green arrow", {{0, 141}, {1, '('}},
+         "Flip Horizontally: 1 cell could not be mirrored, the glyph set has no mirror image of \"arrow right\"."},
+        {"arrows and letters, each glyph named once", {{0, 141}, {1, 'R'}, {2, 141}, {41, 'R'}},
+         "Flip Horizontally: 4 cells could not be mirrored, the glyph set has no mirror image of \"arrow right\", \"R\"."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Session session;
+        FieldCells cells = blank_field();
+        for (const auto &[k, code] : c.cells)
+            cells[k] = cell_for_code(code);
+        session.placeBigText(cells);
+        session.flipArea(FlipAxis::Horizontal);
+        EXPECT_EQ(session.status(), c.status);
+        // Flipped vertically nothing is mirrored, so nothing is said.
+        session.flipArea(FlipAxis::Vertical);
+        EXPECT_EQ(session.status(), "");
     }
 }

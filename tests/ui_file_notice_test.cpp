@@ -13,9 +13,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -195,4 +197,30 @@ TEST_F(FileNoticeUiTest, TheEmptyListSaysWhereItLookedForThePredefsFolder)
     shown.remove(QChar(0x200B));
     EXPECT_EQ(shown, QString::fromStdString(empty_list_hint(frame->loadReport())));
     EXPECT_TRUE(shown.contains(dir.path())) << shown.toStdString();
+}
+
+TEST_F(FileNoticeUiTest, LogosAndPicturesKeepFoldersOfTheirOwn)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("logos"));
+    QDir(dir.path()).mkdir(QStringLiteral("pictures"));
+    const QString logos = path(QStringLiteral("logos"));
+    const QString pictures = path(QStringLiteral("pictures"));
+    start();
+    // A logo saved in one folder, a picture exported into another.
+    dialogs.savePaths = {logos + QStringLiteral("/Mine.cfg")};
+    frame->actions().saveAsAction->trigger();
+    dialogs.exportAnswers = {PngExportChoice{pictures + QStringLiteral("/Mine.png"), 1}};
+    frame->actions().exportAction->trigger();
+    ASSERT_TRUE(QFileInfo::exists(pictures + QStringLiteral("/Mine.png")));
+
+    dialogs.folders.clear();
+    dialogs.savePaths = {std::nullopt};
+    frame->actions().saveAsAction->trigger();
+    dialogs.openPaths = {std::nullopt};
+    frame->actions().openAction->trigger();
+    // The export dialogs are cancelled: no answers queued.
+    frame->actions().exportAction->trigger();
+    frame->views().showConsolePreview();
+    frame->views().consolePreview()->findChild<QPushButton *>(QStringLiteral("exportPng"))->click();
+    EXPECT_EQ(dialogs.folders, (QStringList{logos, logos, pictures, pictures}));
 }

@@ -451,3 +451,15 @@ TEST_F(ToolsUiTest, TheShortcutsWindowListsTheNewKeys)
 }
 
 } // namespace
+
+TEST_F(ToolsUiTest, EscapeAfterUseGivesBackTheBrushFromBefore)
+{
+    pickLetter('Q');
+    useEntry(0);
+    ASSERT_TRUE(is_stamp(session().brush().brush));
+    shortcut(QKeySequence(Qt::Key_Escape));
+    ASSERT_FALSE(is_stamp(session().brush().brush));
+    // The next click paints the letter picked before "Use", not a blank.
+    click(5);
+    EXPECT_EQ(cells()[5].code, 'Q');
+}

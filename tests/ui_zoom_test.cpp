@@ -368,7 +368,7 @@ TEST_F(ZoomTest, TheComposerScalesWithTheWindowAndNothingOverlaps)
 {
     open();
     QWidget *client = frame->clientArea();
-    for (double zoom : {1.0, 1.37, 1.5, 2.0, 2.71, 0.8}) {
+    for (double zoom : {1.0, 1.37, 1.5, 2.0, 2.71}) {
         sizeFor(zoom);
         ASSERT_DOUBLE_EQ(frame->zoom(), zoom);
         EXPECT_EQ(client->size(), scaledSize(canvas(), zoom)) << zoom;
@@ -395,6 +395,11 @@ TEST_F(ZoomTest, TheComposerScalesWithTheWindowAndNothingOverlaps)
         if (zoom >= 1)
             expectCaptionsFit(client);
     }
+    // Below 1x the glyph pictures lose pixels: where the screen has room
+    // for 1x, the frame does not shrink the composer under it.
+    sizeFor(0.8);
+    EXPECT_DOUBLE_EQ(frame->zoom(), 1);
+    sizeFor(1.5);
     // In the editor's layout as well.
     frame->pre_def_form->new_button->click();
     settle();
@@ -582,6 +587,37 @@ TEST_F(ZoomTest, AFrameHalfOffItsScreenIsMovedWhollyOntoIt)
     ASSERT_EQ(frame->frameGeometry().width(), composing);
     EXPECT_TRUE(available.contains(frame->frameGeometry()));
     EXPECT_EQ(frame->frameGeometry().right(), available.right());
+}
+
+TEST_F(ZoomTest, ZoomKeysAtTheEndOfTheRangeSaySoAndAKeptFixedZoomIsNamed)
+{
+    open();
+    frame->chooseZoom(kMinZoom);
+    settle();
+    frame->stepZoom(-1);
+    EXPECT_EQ(frame->statusLine()->text(), QStringLiteral("Smallest zoom offered: 1x"));
+    double before = 0;
+    while (frame->zoom() != before) {
+        before = frame->zoom();
+        frame->stepZoom(+1);
+        settle();
+    }
+    EXPECT_EQ(frame->statusLine()->text(), QStringLiteral("Largest zoom for this screen"));
+    frame.reset();
+
+    // The fixed factor kept from this run is named at the next start, and
+    // a maximised frame says what Fit to Window would take instead.
+    QSettings().setValue(QStringLiteral("view/zoom"), 1.5);
+    open();
+    EXPECT_TRUE(frame->statusLine()->text().startsWith(QStringLiteral("Zoom fixed at 1.5x, kept from the last run")))
+        << frame->statusLine()->text().toStdString();
+    frame->showMaximized();
+    settle();
+    EXPECT_DOUBLE_EQ(frame->zoom(), 1.5);
+    EXPECT_TRUE(frame->statusLine()->text().startsWith(QStringLiteral("Zoom fixed at 1.5x: View > Zoom > Fit to Window takes ")))
+        << frame->statusLine()->text().toStdString();
+    frame.reset();
+    QSettings().clear();
 }
 
 TEST_F(ZoomTest, TheFrameStartsAtTheLargestStepItsScreenHasRoomFor)

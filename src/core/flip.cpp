@@ -2,6 +2,8 @@
 
 #include "core/mirror.h"
 
+#include <algorithm>
+
 namespace glintmark {
 
 namespace {
@@ -36,6 +38,23 @@ std::vector<CellWrite> flip_writes(const FieldCells &cells, Selection area, Flip
         }
     }
     return writes;
+}
+
+Unmirrored unmirrored_cells(const FieldCells &cells, Selection area)
+{
+    const Selection s = selection_between({area.top, area.left}, {area.bottom, area.right});
+    Unmirrored out;
+    for (int row = s.top; row <= s.bottom; ++row) {
+        for (int column = s.left; column <= s.right; ++column) {
+            const Code code = cells[cell_index(row, column)].code;
+            if (mirrors_truly(code))
+                continue;
+            ++out.cells;
+            if (std::find(out.codes.begin(), out.codes.end(), code) == out.codes.end())
+                out.codes.push_back(code);
+        }
+    }
+    return out;
 }
 
 } // namespace glintmark

@@ -19,4 +19,14 @@ enum class FlipAxis {
 // symmetric area writes nothing; flipping twice gives the start.
 std::vector<CellWrite> flip_writes(const FieldCells &cells, Selection area, FlipAxis axis);
 
+// The cells of the area that a horizontal flip moves without mirroring
+// them, because the glyph set has no mirror image of their glyph: how many,
+// and their codes, each once, in reading order.
+struct Unmirrored {
+    int cells = 0;
+    std::vector<Code> codes;
+    bool operator==(const Unmirrored &) const = default;
+};
+Unmirrored unmirrored_cells(const FieldCells &cells, Selection area);
+
 } // namespace glintmark

@@ -21,4 +21,9 @@ std::span<const MirrorPair> mirror_pairs();
 // whose mirror image the set lacks, such as the right arrow).
 Code mirror_code(Code code);
 
+// Whether a horizontal flip shows `code` the right way round: it has a mirror
+// twin, its picture is its own mirror image, or nothing is drawn for it. The
+// others (the green arrow, "R") keep pointing the same way.
+bool mirrors_truly(Code code);
+
 } // namespace glintmark

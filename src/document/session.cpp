@@ -1,6 +1,7 @@
 #include "document/session.h"
 
 #include "core/drawing.h"
+#include "core/flip.h"
 #include "core/palettepick.h"
 #include "core/shapes.h"
 #include "predef/predeffromblock.h"
@@ -30,6 +31,25 @@ Changes saveAnswered()
     Changes changes;
     changes.list = changes.preview = changes.editor = true;
     return changes;
+}
+
+// What the status line says after a horizontal flip of cells the glyph set
+// cannot mirror; empty when every cell was mirrored.
+std::string unmirrored_note(const Unmirrored &left)
+{
+    if (left.cells == 0)
+        return {};
+    constexpr std::size_t kNamed = 3;
+    std::string names;
+    for (std::size_t i = 0; i < left.codes.size() && i < kNamed; ++i) {
+        names += i == 0 ? "" : ", ";
+        names += "\"" + std::string(glyph_name(code_look(left.codes[i]))) + "\"";
+    }
+    if (left.codes.size() > kNamed)
+        names += " and " + std::to_string(left.codes.size() - kNamed) + " more";
+    const std::string cells = left.cells == 1 ? "1 cell" : std::to_string(left.cells) + " cells";
+    return "Flip Horizontally: " + cells + " could not be mirrored, the glyph set has no mirror image of "
+        + names + ".";
 }
 
 // The right button erases whatever the brush.
@@ -81,6 +101,15 @@ Changes Session::pickEraser()
 Changes Session::resetBrush()
 {
     brush_ = BrushState{};
+    composer_.clearStatus();
+    return brushChanged();
+}
+
+Changes Session::dropStamp()
+{
+    if (!is_stamp(brush_.brush))
+        return {};
+    brush_ = brush_before_stamp_;
     composer_.clearStatus();
     return brushChanged();
 }
@@ -143,6 +172,9 @@ Changes Session::selectEntry(int index)
 Changes Session::useSelected()
 {
     logo_.closeStep();
+    // A stamp replacing a stamp keeps the brush from before the first.
+    if (!is_stamp(brush_.brush))
+        brush_before_stamp_ = brush_;
     // Without a selected entry "Use" arms an empty block, which stamps
     // nothing.
     brush_set_stamp(brush_, predef_use(library_));
@@ -384,8 +416,13 @@ Changes Session::flipArea(FlipAxis axis)
 {
     if (!composing())
         return {};
-    return applyWrites(flip_writes(logo_.cells(), composer_.selection().value_or(whole_field_selection()), axis),
-                       axis == FlipAxis::Horizontal ? step_name::kFlipHorizontally : step_name::kFlipVertically);
+    const Selection area = composer_.selection().value_or(whole_field_selection());
+    Changes changes = applyWrites(flip_writes(logo_.cells(), area, axis),
+                                  axis == FlipAxis::Horizontal ? step_name::kFlipHorizontally
+                                                               : step_name::kFlipVertically);
+    if (axis == FlipAxis::Horizontal)
+        changes |= composer_.setStatus(unmirrored_note(unmirrored_cells(logo_.cells(), area)));
+    return changes;
 }
 
 Changes Session::replaceGlyph()

@@ -61,8 +61,11 @@ public:
     Changes pickSpecial(int k);
     Changes pickLetter(int k);
     Changes pickEraser();
-    // The start-up brush (Escape): leaves stamp mode.
+    // The start-up brush: leaves stamp mode.
     Changes resetBrush();
+    // Escape with a stamp armed: the brush the user had before "Use" comes
+    // back (the start-up brush when there was none).
+    Changes dropStamp();
 
     // ---- The logo field under the pointer. A press starts a stroke: every
     // cell the pointer then passes over gets the brush (the right button
@@ -231,6 +234,8 @@ private:
     CharacterEditor editor_;
     PredefLibrary library_;
     BrushState brush_;
+    // The brush "Use" replaced with a stamp, for Escape to give back.
+    BrushState brush_before_stamp_;
     State state_;
     LoadReport load_report_;
 };

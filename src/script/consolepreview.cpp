@@ -1,6 +1,7 @@
 #include "script/consolepreview.h"
 
 #include <algorithm>
+#include <array>
 
 namespace glintmark {
 
@@ -14,6 +15,9 @@ constexpr Code kUnknown = '?';
 struct ChatLine {
     std::vector<Code> cells;
     std::size_t cursor = 0;
+    // Where on the line each field column's character went, -1 for a
+    // column that prints nothing (code 0).
+    std::array<int, kFieldColumns> places{};
 
     void put(Code code)
     {
@@ -66,12 +70,10 @@ std::vector<Code> name_codes(std::string_view text)
     return codes;
 }
 
-ConsolePreview console_preview(const FieldCodes &codes, Command command, NameChoice name,
-                               std::string_view player_name, int width)
-{
-    ConsolePreview preview;
-    preview.width = std::clamp(width, kConsoleWidthMin, kConsoleWidthMax);
+namespace {
 
+std::vector<Code> chat_prefix(Command command, std::string_view player_name)
+{
     std::vector<Code> prefix;
     const std::vector<Code> player = name_codes(player_name);
     if (command == Command::SayTeam)
@@ -81,19 +83,38 @@ ConsolePreview console_preview(const FieldCodes &codes, Command command, NameCho
         prefix.push_back(')');
     prefix.push_back(':');
     prefix.push_back(' ');
+    return prefix;
+}
 
+// One row as the chat prints it, before the console wraps it.
+ChatLine chat_line(const FieldCodes &codes, int row, const std::vector<Code> &prefix, NameChoice name)
+{
+    ChatLine line;
+    for (Code code : prefix)
+        line.put(code);
+    if (name == NameChoice::WithoutName)
+        line.put(kReturn);
+    for (int column = 0; column < kFieldColumns; ++column) {
+        const Code code = codes[cell_index(row, column)];
+        line.places[static_cast<std::size_t>(column)] = code != 0 && code != kReturn ? static_cast<int>(line.cursor) : -1;
+        if (code != 0)
+            line.put(code);
+    }
+    return line;
+}
+
+} // namespace
+
+ConsolePreview console_preview(const FieldCodes &codes, Command command, NameChoice name,
+                               std::string_view player_name, int width)
+{
+    ConsolePreview preview;
+    preview.width = std::clamp(width, kConsoleWidthMin, kConsoleWidthMax);
+
+    const std::vector<Code> prefix = chat_prefix(command, player_name);
     int shortest_row = -1;
     for (int row = 0; row < kFieldRows; ++row) {
-        ChatLine line;
-        for (Code code : prefix)
-            line.put(code);
-        if (name == NameChoice::WithoutName)
-            line.put(kReturn);
-        for (int column = 0; column < kFieldColumns; ++column) {
-            const Code code = codes[cell_index(row, column)];
-            if (code != 0)
-                line.put(code);
-        }
+        const ChatLine line = chat_line(codes, row, prefix, name);
         const int length = static_cast<int>(line.cells.size());
         preview.longest_row = std::max(preview.longest_row, length);
         shortest_row = shortest_row < 0 ? length : std::min(shortest_row, length);
@@ -118,6 +139,34 @@ ConsolePreview console_preview(const FieldCodes &codes, Command command, NameCho
             + rows + " and wraps at " + std::to_string(preview.width);
     }
     return preview;
+}
+
+ConsoleFit console_fit(const FieldCodes &codes, Command command, NameChoice name,
+                       std::string_view player_name, int width)
+{
+    ConsoleFit fit;
+    const int shown = std::clamp(width, kConsoleWidthMin, kConsoleWidthMax);
+    const std::vector<Code> prefix = chat_prefix(command, player_name);
+    for (int row = 0; row < kFieldRows; ++row) {
+        const ChatLine line = chat_line(codes, row, prefix, name);
+        int &fitting = fit.columns[static_cast<std::size_t>(row)];
+        fitting = kFieldColumns;
+        for (int column = 0; column < kFieldColumns; ++column) {
+            if (line.places[static_cast<std::size_t>(column)] >= shown) {
+                fitting = column;
+                break;
+            }
+        }
+        if (fit.wrapping_row < 0) {
+            for (int column = fitting; column < kFieldColumns; ++column) {
+                if (codes[cell_index(row, column)] != kBlankCode && codes[cell_index(row, column)] != 0) {
+                    fit.wrapping_row = row;
+                    break;
+                }
+            }
+        }
+    }
+    return fit;
 }
 
 } // namespace glintmark

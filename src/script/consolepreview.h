@@ -3,6 +3,7 @@
 #include "core/geometry.h"
 #include "script/script.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,5 +45,22 @@ std::vector<Code> name_codes(std::string_view player_name);
 // longer than `width` (clamped to 20..200) wraps onto the next screen line.
 ConsolePreview console_preview(const FieldCodes &codes, Command command, NameChoice name,
                                std::string_view player_name, int width = kConsoleWidthDefault);
+
+// How much of each field row the console prints on the row's first screen
+// line, by the same rule the preview wraps with.
+struct ConsoleFit {
+    // Per row, the field columns that stay on its first line: the console
+    // wraps the row after column `columns[row]` (counted from 1); 40 when
+    // the whole row fits.
+    std::array<int, kFieldRows> columns{};
+    // The first row with a glyph past its fitting columns, -1 for none: the
+    // console breaks what is drawn there.
+    int wrapping_row = -1;
+
+    bool operator==(const ConsoleFit &) const = default;
+};
+
+ConsoleFit console_fit(const FieldCodes &codes, Command command, NameChoice name,
+                       std::string_view player_name, int width = kConsoleWidthDefault);
 
 } // namespace glintmark

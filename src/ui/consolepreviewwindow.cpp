@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -96,6 +97,10 @@ ConsolePreviewWindow::ConsolePreviewWindow(Dialogs &dialogs, QWidget *parent)
         emit consoleWidthChanged(width);
     });
     connect(exportButton_, &QPushButton::clicked, this, &ConsolePreviewWindow::exportPng);
+    // Escape closes the window, as it does a dialog.
+    auto *closeKey = new QShortcut(QKeySequence::Cancel, this);
+    closeKey->setObjectName(QStringLiteral("close_key"));
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     refresh();
     // Room for a 40-character console and the eight lines a wrapped logo takes.

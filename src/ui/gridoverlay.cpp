@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace glintmark::ui {
 
 namespace {
@@ -64,9 +66,36 @@ void GridOverlay::setSelection(const QRect &cells)
     update();
 }
 
+void GridOverlay::setWrapColumns(const std::array<int, 4> &columns)
+{
+    if (wrapShown_ && columns == wrap_)
+        return;
+    wrap_ = columns;
+    wrapShown_ = true;
+    raise();
+    update();
+}
+
 void GridOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (wrapShown_) {
+        // The console's width: a thin amber line in the gap after the last
+        // column a row keeps on its first line in the chat, joined across
+        // the rows' gaps so a straight edge reads as one line.
+        const int rows = static_cast<int>(wrap_.size());
+        const int line = std::max(1, qRound(2 * zoomOf(this)));
+        for (int row = 0; row < rows; ++row) {
+            const int column = wrap_[static_cast<std::size_t>(row)];
+            if (column <= 0 || column >= columns_)
+                continue;
+            const QRect before = cellRect(row * columns_ + column - 1);
+            const QRect after = cellRect(row * columns_ + column);
+            const int x = (before.right() + after.left() + 1) / 2 - line / 2;
+            const int top = row == 0 ? before.top() - 2 : cellRect((row - 1) * columns_).bottom() + 1;
+            painter.fillRect(QRect(x, top, line, before.bottom() + 2 - top), QColor(255, 170, 0));
+        }
+    }
     for (int k : tinted_)
         painter.fillRect(cellRect(k), tint_);
     if (!selection_.isEmpty()) {

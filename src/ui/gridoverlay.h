@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 namespace glintmark::ui {
@@ -28,6 +29,11 @@ public:
     void setSelection(const QRect &cells);
     QRect selection() const { return selection_; }
 
+    // Per row, the columns before the console's width marker; a row of
+    // `columns` (or more) shows no marker.
+    void setWrapColumns(const std::array<int, 4> &columns);
+    const std::array<int, 4> &wrapColumns() const { return wrap_; }
+
     // The pixels of cell k in the container.
     QRect cellRect(int k) const;
 
@@ -43,6 +49,8 @@ private:
     QColor tint_;
     int cursor_ = -1;
     QRect selection_;
+    std::array<int, 4> wrap_{};
+    bool wrapShown_ = false;
 };
 
 } // namespace glintmark::ui

@@ -5,6 +5,7 @@
 #include "ui/busycursor.h"
 #include "ui/captionframe.h"
 #include "ui/composecontroller.h"
+#include "ui/consolewidthmark.h"
 #include "ui/confirmwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -321,6 +322,12 @@ void MainFrame::connectGrids()
     fieldInput_ = new GridInput(field, kGridOrigin, pitch, kFieldColumns, kFieldRows);
     fieldOverlay_ = new GridOverlay(field, kGridOrigin, pitch, kFieldColumns);
     fieldOverlay_->setObjectName(QStringLiteral("field_overlay"));
+    widthMark_ = std::make_unique<ConsoleWidthMark>(fieldOverlay_, settings::playerName(),
+                                                    settings::consoleWidth());
+    views_->onConsoleChanged([this](const QString &player, int width) {
+        widthMark_->setConsole(player, width);
+        syncStatus();
+    });
     connect(fieldInput_, &GridInput::pressed, this,
             [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
                 if (tools_->fieldPressed(k, button, modifiers) || button == Qt::MiddleButton)
@@ -463,6 +470,10 @@ void MainFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeChrome();
+    if (!isNormalState() && actions_) {
+        syncZoomMenu();
+        noteFixedZoom();
+    }
 }
 
 void MainFrame::showChild(QWidget *window, int leftTwips, int topTwips)
@@ -537,6 +548,9 @@ bool MainFrame::event(QEvent *event)
     // The window manager's decoration is known once the frame is shown on
     // some platforms, only by its first paint on others (X11): the outer
     // size is set again with it.
+    // Whether 1x fits depends on the screen the frame is on.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) && actions_)
+        setMinimumSize(minimumFrameSize());
     if (event->type() == QEvent::Show && outerSizePending_)
         fitOuterSize();
     if (event->type() == QEvent::Paint && outerSizePending_) {
@@ -642,8 +656,11 @@ void MainFrame::apply(const Changes &changes)
         else
             show_compose_layout();
     }
+    bool wrapNoteChanged = false;
+    if (changes.scripts || changes.options)
+        wrapNoteChanged = syncWidthMark();
     // The status line names the tool and what a click does with the brush.
-    if (changes.status || changes.brush || changes.layout)
+    if (changes.status || changes.brush || changes.layout || wrapNoteChanged)
         syncStatus();
     if (changes.modified) {
         updateTitle();
@@ -679,9 +696,19 @@ void MainFrame::syncEditor()
         edit_form->File_Name->setText(name);
 }
 
+bool MainFrame::syncWidthMark()
+{
+    const Session::LogoOptions &options = session_.options();
+    return widthMark_->follow(session_.document().codes(), options.command, options.name);
+}
+
 void MainFrame::syncStatus()
 {
     QString text = fromUtf8(session_.status());
+    // While a row passes the console's width, that is what a newcomer must
+    // know before what the tool does.
+    if (text.isEmpty() && widthMark_ && session_.state().layout == Layout::Compose)
+        text = widthMark_->note();
     if (text.isEmpty() && tools_)
         text = tools_->statusText();
     if (statusLine_->text() != text)
@@ -866,7 +893,7 @@ void MainFrame::escape()
     if (compose_->escapeSelection())
         return;
     if (is_stamp(session_.brush().brush))
-        apply(session_.resetBrush());
+        apply(session_.dropStamp());
 }
 
 void MainFrame::showShortcuts()

@@ -29,6 +29,7 @@ namespace glintmark::ui {
 
 class BigTextWindow;
 class ComposeController;
+class ConsoleWidthMark;
 class PictureToLogoWindow;
 class PictureImport;
 class ConfirmWindow;
@@ -175,6 +176,9 @@ private:
     // Sizes a frame in its normal state for the composer at `zoom`, never
     // beyond its screen.
     void sizeFrameFor(double zoom);
+    // A maximised or full-screen frame with a fixed factor that leaves room
+    // for more: the status line says so.
+    void noteFixedZoom();
     double zoomChoice_ = kFitToWindow;
     double zoom_ = 1;
     // ---- End of zoom.
@@ -276,6 +280,10 @@ private:
     // before the frame's windows are.
     std::unique_ptr<ComposeController> compose_;
     std::unique_ptr<ToolController> tools_;
+    // The console's width over the field and its note in the status line.
+    std::unique_ptr<ConsoleWidthMark> widthMark_;
+    // True when the status line's note changed.
+    bool syncWidthMark();
     QToolBar *toolStrip_ = nullptr;
     PaletteKeys *specialKeys_ = nullptr;
     PaletteKeys *lettersKeys_ = nullptr;

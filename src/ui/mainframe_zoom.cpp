@@ -31,14 +31,35 @@ void MainFrame::setUpZoom()
     zoomChoice_ = savedZoomChoice();
     setMinimumSize(minimumFrameSize());
     syncZoomMenu();
+    // A fixed factor from an earlier run keeps the composer at that size
+    // even when the window grows: say where it comes from and how to undo it.
+    if (zoomChoice_ != kFitToWindow)
+        statusLine_->setText(tr("Zoom fixed at %1, kept from the last run: View > Zoom > Fit to Window "
+                                "follows the window")
+                                 .arg(zoomText(zoomChoice_)));
+}
+
+void MainFrame::noteFixedZoom()
+{
+    if (zoomChoice_ == kFitToWindow || isNormalState())
+        return;
+    const double fit = fittingZoom(clientSize_, clientRoom().size());
+    if (fit > zoom_)
+        statusLine_->setText(tr("Zoom fixed at %1: View > Zoom > Fit to Window takes %2 here")
+                                 .arg(zoomText(zoom_), zoomText(fit)));
 }
 
 QSize MainFrame::minimumFrameSize() const
 {
-    // Never smaller than the composer at its least zoom, so every control
-    // stays on show; the bars above and below and the tool strip keep their
-    // own size.
-    return scaledSize(QSize(px(10665), px(7770)), kLeastZoom) + chromeSize();
+    // Never smaller than the composer at 1x, where the screen has room for
+    // it: below 1x the glyph pictures lose pixels ("a" reads "m"). On a
+    // screen too small for 1x, the composer at its least zoom, so every
+    // control stays on show. The bars above and below and the tool strip
+    // keep their own size.
+    const QSize designed(px(10665), px(7770));
+    const QSize room = screen() ? roomOnScreen() : scaledSize(designed, kMinZoom);
+    const bool oneFits = designed.width() <= room.width() && designed.height() <= room.height();
+    return scaledSize(designed, oneFits ? kMinZoom : kLeastZoom) + chromeSize();
 }
 
 QSize MainFrame::roomOnScreen() const
@@ -100,8 +121,13 @@ void MainFrame::chooseZoom(double choice)
 void MainFrame::stepZoom(int direction)
 {
     const double next = steppedZoom(zoom_, direction, std::max(zoomLimit(), kMinZoom));
-    if (next != zoom_)
+    if (next != zoom_) {
         chooseZoom(next);
+        return;
+    }
+    // Ctrl++ and Ctrl+- at the end of the range still answer.
+    statusLine_->setText(direction > 0 ? tr("Largest zoom for this screen")
+                                       : tr("Smallest zoom offered: %1").arg(zoomText(zoom_)));
 }
 
 bool MainFrame::restoreLogo(const QString &path)

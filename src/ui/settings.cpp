@@ -11,7 +11,9 @@ namespace {
 // Every key the program keeps, and the value it stands for while unset.
 const QString kRecent = QStringLiteral("files/recent");
 const QString kFolder = QStringLiteral("files/lastFolder");
+const QString kPictureFolder = QStringLiteral("files/pictureFolder");
 const QString kGeometry = QStringLiteral("frame/position");
+const QString kPreviewGeometry = QStringLiteral("preview/position");
 const QString kPlayerName = QStringLiteral("preview/name");
 const QString kDefaultPlayerName = QStringLiteral("player");
 const QString kConsoleWidth = QStringLiteral("preview/width");
@@ -62,6 +64,39 @@ QString lastFolder(const QString &fallback)
 void setLastFolderFrom(const QString &filePath)
 {
     QSettings().setValue(kFolder, QFileInfo(filePath).absolutePath());
+}
+
+QString pictureFolder(const QString &fallback)
+{
+    const QString folder = QSettings().value(kPictureFolder).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return fallback;
+}
+
+void setPictureFolderFrom(const QString &filePath)
+{
+    QSettings().setValue(kPictureFolder, QFileInfo(filePath).absolutePath());
+}
+
+namespace {
+std::optional<QPoint> position(const QString &key)
+{
+    const QVariant value = QSettings().value(key);
+    if (!value.isValid() || !value.canConvert<QPoint>())
+        return std::nullopt;
+    return value.toPoint();
+}
+} // namespace
+
+std::optional<QPoint> previewPosition()
+{
+    return position(kPreviewGeometry);
+}
+
+void setPreviewPosition(QPoint place)
+{
+    QSettings().setValue(kPreviewGeometry, place);
 }
 
 std::optional<QPoint> framePosition()

@@ -24,9 +24,18 @@ void clearRecentFiles();
 // Takes `path` out of the list (it failed to open).
 void removeRecentFile(const QString &path);
 
-// The folder used last, or `fallback` when none is known (or it is gone).
+// The folder a logo was last opened from or saved to, or `fallback` when none is known (or it is gone).
 QString lastFolder(const QString &fallback);
 void setLastFolderFrom(const QString &filePath);
+
+// The folder a picture was last exported to, or `fallback` when none is
+// known (or it is gone): logos and pictures keep folders of their own.
+QString pictureFolder(const QString &fallback);
+void setPictureFolderFrom(const QString &filePath);
+
+// Where the user last put the Console Preview window, if anywhere.
+std::optional<QPoint> previewPosition();
+void setPreviewPosition(QPoint place);
 
 // The frame's last place on the screen, if one was kept.
 std::optional<QPoint> framePosition();

@@ -9,6 +9,7 @@
 #include "ui/settings.h"
 #include "ui/zoom.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,33 +41,64 @@ void ViewController::showConsolePreview()
         consolePreview_->setWindowFlag(Qt::Window);
         consolePreview_->setPlayerName(settings::playerName());
         consolePreview_->setConsoleWidth(settings::consoleWidth());
-        connect(consolePreview_, &ConsolePreviewWindow::playerNameChanged, this,
-                [](const QString &name) { settings::setPlayerName(name); });
-        connect(consolePreview_, &ConsolePreviewWindow::consoleWidthChanged, this,
-                [](int width) { settings::setConsoleWidth(width); });
+        connect(consolePreview_, &ConsolePreviewWindow::playerNameChanged, this, [this](const QString &name) {
+            settings::setPlayerName(name);
+            if (consoleChanged_)
+                consoleChanged_(name, consolePreview_->consoleWidth());
+        });
+        connect(consolePreview_, &ConsolePreviewWindow::consoleWidthChanged, this, [this](int width) {
+            settings::setConsoleWidth(width);
+            if (consoleChanged_)
+                consoleChanged_(consolePreview_->playerName(), width);
+        });
         connect(consolePreview_, &ConsolePreviewWindow::exported, this,
-                [](const QString &path) { settings::setLastFolderFrom(path); });
+                [](const QString &path) { settings::setPictureFolderFrom(path); });
     }
     syncPreview();
-    consolePreview_->setExportFolder(files_.dialogFolder());
+    consolePreview_->setExportFolder(pictureFolder());
+    if (first)
+        placePreview();
     consolePreview_->show();
-    if (first) {
-        // Beside the main frame, on its right, as far as the screen allows;
-        // never wider than the screen.
-        QScreen *screen = frame_->screen();
-        if (screen) {
-            const QRect area = screen->availableGeometry();
-            QSize size = consolePreview_->frameGeometry().size();
-            if (size.width() > area.width() || size.height() > area.height()) {
-                consolePreview_->resize(consolePreview_->size().boundedTo(area.size()));
-                size = consolePreview_->frameGeometry().size();
-            }
-            const QPoint beside = frame_->frameGeometry().topRight() + QPoint(8, 0);
-            consolePreview_->move(placeOnScreen(QRect(beside, size), area));
-        }
-    }
+    if (first)
+        consolePreview_->installEventFilter(this);
     consolePreview_->raise();
     consolePreview_->activateWindow();
+}
+
+void ViewController::placePreview()
+{
+    QScreen *screen = frame_->screen();
+    if (!screen)
+        return;
+    const std::optional<QPoint> kept = settings::previewPosition();
+    if (kept) {
+        if (QScreen *there = QGuiApplication::screenAt(*kept))
+            screen = there;
+    }
+    const QRect area = screen->availableGeometry();
+    // The window is not up yet, so its title bar and borders are taken to
+    // be as large as the frame's own: the whole window, title bar included,
+    // lands on the screen.
+    const QSize decoration = frame_->frameGeometry().size() - frame_->size();
+    if (consolePreview_->width() + decoration.width() > area.width()
+        || consolePreview_->height() + decoration.height() > area.height())
+        consolePreview_->resize(consolePreview_->size().boundedTo(area.size() - decoration));
+    const QSize size = consolePreview_->size() + decoration;
+    const QPoint place = kept ? placeOnScreen(QRect(*kept, size), area)
+                              : placeBeside(frame_->frameGeometry(), size, area);
+    consolePreview_->move(place);
+}
+
+bool ViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == consolePreview_ && event->type() == QEvent::Move && consolePreview_->isVisible())
+        settings::setPreviewPosition(consolePreview_->frameGeometry().topLeft());
+    return QObject::eventFilter(watched, event);
+}
+
+QString ViewController::pictureFolder() const
+{
+    return settings::pictureFolder(files_.dialogFolder());
 }
 
 void ViewController::syncPreview()
@@ -84,11 +116,11 @@ bool ViewController::exportLogoPng()
     const PngPicture picture{pngNameFor(session_.logoFile()),
                              QStringLiteral("Writes the logo, 4 rows of 40 glyphs.")};
     const std::optional<QString> written =
-        exportPng(dialogs_, files_.dialogFolder(), picture,
+        exportPng(dialogs_, pictureFolder(), picture,
                   [codes](int scale) { return render::logo_image(codes, scale); });
     if (!written)
         return false;
-    settings::setLastFolderFrom(*written);
+    settings::setPictureFolderFrom(*written);
     return true;
 }
 

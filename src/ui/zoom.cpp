@@ -105,6 +105,17 @@ QPoint placeOnScreen(const QRect &frame, const QRect &available)
     return {x, y};
 }
 
+QPoint placeBeside(const QRect &main, QSize size, const QRect &available)
+{
+    constexpr int kGap = 8;
+    QPoint place(main.right() + 1 + kGap, main.top());
+    if (place.x() + size.width() > available.x() + available.width()) {
+        const int left = main.left() - kGap - size.width();
+        place.setX(left >= available.x() ? left : main.right() + 1 - size.width());
+    }
+    return placeOnScreen(QRect(place, size), available);
+}
+
 QRect centredClient(const QRect &area, QSize client)
 {
     const int left = area.x() + std::max(0, (area.width() - client.width()) / 2);

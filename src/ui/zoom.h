@@ -58,6 +58,12 @@ double startingZoom(QSize canvas, QSize room, double most = kMaxZoom);
 // corner (title bar and menu) on the screen.
 QPoint placeOnScreen(const QRect &frame, const QRect &available);
 
+// The top left corner of a window of `size` (frame included) that opens
+// beside `main`: on its right where `available` has room, else on its left,
+// else over `main` at its top right corner; always wholly on `available`
+// when it fits there.
+QPoint placeBeside(const QRect &main, QSize size, const QRect &available);
+
 // The client area centred in `area` (a larger, maximised frame); never
 // left of or above `area`.
 QRect centredClient(const QRect &area, QSize client);
