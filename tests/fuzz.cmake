@@ -47,7 +47,7 @@ glintmark_fuzzer(picture_fuzz ${src}/core/preparepicture.cpp ${src}/core/glyphma
 # clang compiles it against the system's Qt (position independent, as Qt
 # asks) and links both.
 find_package(ZLIB REQUIRED)
-set(GLINTMARK_FUZZ_EXTRA -fPIC "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
+set(GLINTMARK_FUZZ_EXTRA -fPIC "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>"
     $<TARGET_FILE:Qt6::Core> ${ZLIB_LIBRARIES})
 glintmark_fuzzer(svg_fuzz ${src}/render/svgsanitiser.cpp)
 unset(GLINTMARK_FUZZ_EXTRA)
