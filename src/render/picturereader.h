@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rgbimage.h"
+#include "render/picturesize.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,8 +32,9 @@ constexpr qint64 kMaxPictureFilePixels = 64'000'000;
 // What decoding one picture may allocate: a picture of eight bytes a pixel
 // (sixteen bits a channel) may have half as many pixels.
 constexpr qint64 kPictureDecodeBytes = qint64{256} * 1024 * 1024;
-// The largest picture file read (an SVG file has a smaller limit of its own).
-constexpr qint64 kMaxPictureFileBytes = qint64{128} * 1024 * 1024;
+// The largest picture file read, kMaxPictureFileBytes, stands in
+// picturesize.h for the command line too (an SVG file has a smaller limit of
+// its own).
 // The conversion needs no more than twice the logo's 560 x 56 pixels: a
 // larger picture is reduced, keeping its proportions, until it is at most
 // about this wide or this high (whichever comes first).

@@ -32,10 +32,9 @@ constexpr PicturePixels grid_pixels(int columns, int rows, int scale)
 
 namespace glintmark::render {
 
-// The most bytes a picture read from standard input may take: read into
-// memory whole before it is decoded, so it is bounded before the decoder's
-// own size checks. Larger than any picture of the largest size allowed
-// needs in a compressed format.
-constexpr std::int64_t kMaxPictureFileBytes = std::int64_t{256} * 1024 * 1024;
+// The largest picture file read, from a file or from standard input (read
+// into memory whole before it is decoded, so it is bounded before the
+// decoder's own size checks).
+constexpr std::int64_t kMaxPictureFileBytes = std::int64_t{128} * 1024 * 1024;
 
 } // namespace glintmark::render
