@@ -166,7 +166,7 @@ text_failures)
     run 2 text "HI" -o a.cfg --say --team; message -- '--say and --team exclude each other'
     run 2 text "HI" -o a.cfg --name --no-name; message -- '--name and --no-name exclude each other'
     run 2 text "HI" -o a.cfg --scale 2; message 'unknown option --scale'
-    only predefs ;;
+    only predefs refused ;;
 picture)
     # A logo's picture comes back as the very same picture, pixel for pixel.
     starters
