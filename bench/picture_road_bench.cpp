@@ -99,10 +99,10 @@ void road(benchmark::State &state, const QByteArray &bytes, const char *name)
 
 } // namespace
 
-// 8000 x 8000: the most pixels a picture may have.
+// 8000 x 6000: the most pixels a picture may have, as PNG.
 static void BM_road_largest_png(benchmark::State &state)
 {
-    static const QByteArray png = encoded(scene(8000, 8000, QImage::Format_RGB32), "png");
+    static const QByteArray png = encoded(scene(8000, 6000, QImage::Format_RGB32), "png");
     road(state, png, "largest.png");
 }
 BENCHMARK(BM_road_largest_png)->Unit(benchmark::kMillisecond)->Iterations(2);
