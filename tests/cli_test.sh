@@ -207,7 +207,7 @@ text_failures)
     # The starter characters are four rows high: from row 2 they would leave
     # the field.
     run 1 text "HI" -o a.cfg --row 2; message 'too tall by 1 row from row 2'
-    only predefs ;;
+    only predefs refused ;;
 picture)
     # A logo's picture comes back as the very same picture, pixel for pixel.
     starters

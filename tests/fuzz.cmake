@@ -41,7 +41,8 @@ glintmark_fuzzer(script_fuzz ${src}/script/scriptreader.cpp ${src}/script/script
 glintmark_fuzzer(clip_fuzz ${src}/core/blockclip.cpp ${src}/core/block.cpp ${src}/core/cell.cpp ${src}/core/glyphs.cpp
                  ${src}/core/letters.cpp ${src}/core/cursor.cpp ${src}/core/cellnumber.cpp ${src}/core/consolecode.cpp)
 glintmark_fuzzer(recovery_fuzz ${src}/document/recovery.cpp ${src}/core/consolecode.cpp)
-glintmark_fuzzer(picture_fuzz ${src}/core/preparepicture.cpp ${src}/core/glyphmatcher.cpp ${src}/core/rgbimage.cpp
+glintmark_fuzzer(picture_fuzz ${src}/core/preparepicture.cpp ${src}/core/glyphmatcher.cpp ${src}/core/cielab.cpp
+                 ${src}/core/rgbimage.cpp
                  ${src}/core/glyphs.cpp ${src}/core/consolecode.cpp ${src}/core/cellnumber.cpp)
 # The SVG check reads with QtCore's QXmlStreamReader and unpacks with zlib:
 # clang compiles it against the system's Qt (position independent, as Qt

@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "cut short"},
                       Refusal{"icon.ico", iconHolding(pngClaiming(13000, 13000)), "too large"},
                       Refusal{"wide.png", pngClaiming(16384, 6103), "too large"},
-                      Refusal{"deep.png", pngClaiming16(8000, 8000), "too large to decode"},
+                      Refusal{"deep.png", pngClaiming16(6000, 6000), "too large to decode"},
                       Refusal{"huge.gif", gifClaiming(65535, 65535), "too large"}));
 
 // A file that is no picture file says what it is, by the path it was given.
@@ -341,12 +341,12 @@ TEST(PictureFile, SaysWhatItIsInstead)
 // a picture from a device, and an SVG whose references stay inside it.
 TEST(PictureRoad, LargestAcceptedPicturesAreReducedOnTheWay)
 {
-    QImage wide(kMaxPictureFileSide, 3000, QImage::Format_RGB32);
+    QImage wide(kMaxPictureFileSide, 2900, QImage::Format_RGB32);
     wide.fill(qRgb(200, 100, 50));
     const PictureRead big = read_picture_bytes(encoded(wide, "png"), "wide.png");
     ASSERT_TRUE(big.ok()) << big.message.toStdString();
     EXPECT_LE(big.picture->width, 2 * kWorkingWidth);
-    EXPECT_EQ(big.picture->width * 3000 / kMaxPictureFileSide, big.picture->height);
+    EXPECT_EQ(big.picture->width * 2900 / kMaxPictureFileSide, big.picture->height);
     EXPECT_EQ(big.picture->bytes[big.picture->offset(100, 10)], 200);
 
     const PictureRead svg =
@@ -372,10 +372,10 @@ TEST(PictureRoad, LargestAcceptedPicturesAreReducedOnTheWay)
 
 TEST(PictureSize, LimitsAreInclusive)
 {
-    EXPECT_TRUE(picture_size_problem(QSize(kMaxPictureFileSide, 3900)).isEmpty());
+    EXPECT_TRUE(picture_size_problem(QSize(kMaxPictureFileSide, 2900)).isEmpty());
     EXPECT_FALSE(picture_size_problem(QSize(kMaxPictureFileSide + 1, 1)).isEmpty());
-    EXPECT_TRUE(picture_size_problem(QSize(8000, 8000)).isEmpty());
-    EXPECT_FALSE(picture_size_problem(QSize(8000, 8001)).isEmpty());
+    EXPECT_TRUE(picture_size_problem(QSize(8000, 6000)).isEmpty());
+    EXPECT_FALSE(picture_size_problem(QSize(8000, 6001)).isEmpty());
     EXPECT_FALSE(picture_size_problem(QSize(0, 5)).isEmpty());
 }
 

@@ -142,8 +142,9 @@ constexpr std::string_view kPictureHelp =
     "  --name, --no-name  with or without the player's name (default: BASE's,\n"
     "                     else with name)\n"
     "\n"
-    "A picture of more than 16384 pixels on a side or 100 megapixels is refused\n"
-    "before it is decoded.\n";
+    "A picture of more than 16384 pixels on a side or 48 megapixels (24 at\n"
+    "sixteen bits a channel) is refused before it is decoded; an SVG is drawn\n"
+    "from its own file alone, at most 8 MB and 20000 elements.\n";
 
 constexpr std::string_view kConvertHelp =
     "Usage: glintmark convert IN.cfg -o OUT.cfg [--say | --team] [--name | --no-name]\n"

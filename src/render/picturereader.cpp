@@ -277,8 +277,12 @@ RasterPlan planRaster(const QByteArray &bytes, const QString &name)
     }
     if (plan.problem = picture_size_problem(plan.size); !plan.problem.isEmpty())
         return plan;
-    plan.scaledDecode = reader.supportsOption(QImageIOHandler::ScaledSize);
-    plan.cost = decodeCost(plan.size, reader.imageFormat(), plan.scaledDecode);
+    // Sixteen bits a channel are decoded whole and reduced here in bands:
+    // Qt's own scaling would make a second full-size copy of them.
+    const QImage::Format decoded = reader.imageFormat();
+    const int bits = decoded == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(decoded).bitsPerPixel();
+    plan.scaledDecode = reader.supportsOption(QImageIOHandler::ScaledSize) && bits <= 32;
+    plan.cost = decodeCost(plan.size, decoded, plan.scaledDecode);
     if (plan.cost > kPictureDecodeBytes) {
         plan.problem = costProblem(plan.size, plan.cost);
         return plan;

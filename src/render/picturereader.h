@@ -28,10 +28,10 @@ namespace glintmark::render {
 // The largest picture read: at most this many pixels on a side, and this
 // many in all.
 constexpr int kMaxPictureFileSide = 16384;
-constexpr qint64 kMaxPictureFilePixels = 64'000'000;
+constexpr qint64 kMaxPictureFilePixels = 48'000'000; // 8000 x 6000, a phone's photo
 // What decoding one picture may allocate: a picture of eight bytes a pixel
 // (sixteen bits a channel) may have half as many pixels.
-constexpr qint64 kPictureDecodeBytes = qint64{256} * 1024 * 1024;
+constexpr qint64 kPictureDecodeBytes = qint64{192} * 1024 * 1024;
 // The largest picture file read, kMaxPictureFileBytes, stands in
 // picturesize.h for the command line too (an SVG file has a smaller limit of
 // its own).
