@@ -54,6 +54,9 @@ void run(benchmark::State &bench, bool findPosition)
     MatchOptions options;
     options.findPosition = findPosition;
     options.mode = mode;
+    // Noise reaches every edge, so keeping the ink would leave one move to
+    // try; every move is tried, the most work the search can do.
+    options.keepInk = false;
     for (auto _ : bench) {
         auto result = matcher.match(picture, options);
         benchmark::DoNotOptimize(result);

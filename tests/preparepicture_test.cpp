@@ -245,15 +245,15 @@ RgbImage square_on(std::array<std::uint8_t, 3> ground, std::array<std::uint8_t, 
 
 TEST(PreparePicture, TheGroundOfThePictureBecomesBlack)
 {
-    // A red square on white: the border is white, so white is the ground.
-    const RgbImage picture = square_on({255, 255, 255}, {210, 16, 40});
+    // A green square on white: the border is white, so white is the ground.
+    const RgbImage picture = square_on({255, 255, 255}, {30, 200, 60});
     const auto ground = background_colour(picture);
     ASSERT_TRUE(ground.has_value());
     EXPECT_EQ(*ground, (std::array<std::uint8_t, 3>{255, 255, 255}));
     const RgbImage prepared = prepare_picture(picture, {}, 40, 40);
     EXPECT_EQ(value(prepared, 1, 1, 0) + value(prepared, 1, 1, 1) + value(prepared, 1, 1, 2), 0);
-    EXPECT_EQ(value(prepared, 20, 20, 0), 210); // the subject keeps its colours
-    EXPECT_EQ(value(prepared, 20, 20, 1), 16);
+    EXPECT_EQ(value(prepared, 20, 20, 0), 30); // the subject keeps its colours
+    EXPECT_EQ(value(prepared, 20, 20, 1), 200);
 
     // No ground where the border is black already or has no main colour.
     EXPECT_FALSE(background_colour(square_on({0, 0, 0}, {255, 255, 255})).has_value());
@@ -316,8 +316,8 @@ TEST(PreparePicture, FillTheWidthCutsWhereTheCropSays)
     EXPECT_EQ(colour_at(0, 0), (std::array<int, 2>{255, 0}));
     EXPECT_EQ(colour_at(0, 19), (std::array<int, 2>{0, 255}));
     // A picture wider than the frame is cut at the sides instead.
-    const RgbImage wide = prepare_picture(filled(400, 10, 9, 9, 9), settings, 80, 20);
-    EXPECT_EQ(wide, filled(80, 20, 9, 9, 9));
+    const RgbImage wide = prepare_picture(filled(400, 10, 199, 199, 199), settings, 80, 20);
+    EXPECT_EQ(wide, filled(80, 20, 199, 199, 199));
 }
 
 TEST(PreparePicture, EachFamilyDrawsWithItsOwnGlyphs)
@@ -341,4 +341,32 @@ TEST(PreparePicture, EachFamilyDrawsWithItsOwnGlyphs)
     for (const ColourFamily family : {ColourFamily::Keep, ColourFamily::Green, ColourFamily::Grey, ColourFamily::Gold,
                                       ColourFamily::Brown})
         EXPECT_FALSE(family_glyphs_note(family).empty());
+}
+
+TEST(PreparePicture, DarkPicturesAreLitUpKeepingTheirHue)
+{
+    // A dark symbol and a dark red line on black would match nothing but
+    // blanks: their colours are lifted, grey staying grey and red red. A
+    // picture with bright parts stays as it is.
+    struct Case {
+        std::array<std::uint8_t, 3> subject;
+        bool lifted;
+    };
+    const Case cases[] = {{{46, 52, 54}, true}, {{110, 8, 30}, true}, {{0, 255, 0}, false}, {{200, 200, 200}, false},
+                          {{30, 200, 60}, false}};
+    for (const Case &c : cases) {
+        const RgbImage picture = square_on({0, 0, 0}, c.subject);
+        const RgbImage prepared = prepare_picture(picture, {}, 40, 40);
+        const int before = c.subject[0] + c.subject[1] + c.subject[2];
+        const int after = value(prepared, 20, 20, 0) + value(prepared, 20, 20, 1) + value(prepared, 20, 20, 2);
+        if (!c.lifted) {
+            EXPECT_EQ(prepared, picture) << before;
+            continue;
+        }
+        EXPECT_GT(after, before + 60) << before;
+        // The order of the channels, and so the hue's side, is kept.
+        EXPECT_EQ(value(prepared, 20, 20, 0) > value(prepared, 20, 20, 1), c.subject[0] > c.subject[1]);
+        EXPECT_EQ(value(prepared, 20, 20, 2) > value(prepared, 20, 20, 1), c.subject[2] > c.subject[1]);
+        EXPECT_EQ(value(prepared, 1, 1, 0) + value(prepared, 1, 1, 1) + value(prepared, 1, 1, 2), 0);
+    }
 }

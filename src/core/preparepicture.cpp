@@ -343,6 +343,42 @@ void recolour_levels(RgbImage &picture, ColourFamily family, std::optional<std::
 
 namespace {
 
+// A picture whose brightest parts are dark (a dark symbol, a dark red
+// line) is lit up in linear light, hues kept, until they reach the lightness
+// of the glyphs' middle shades: dark glyphs are few.
+void lift_dark(RgbImage &picture)
+{
+    std::vector<float> lit;
+    for (std::size_t i = 0; i + 2 < picture.bytes.size(); i += 3) {
+        const std::uint8_t *p = &picture.bytes[i];
+        if ((p[0] | p[1] | p[2]) != 0)
+            lit.push_back(cie_lab(p[0], p[1], p[2])[0]);
+    }
+    if (lit.empty())
+        return;
+    const auto k = static_cast<std::ptrdiff_t>(0.99 * static_cast<double>(lit.size() - 1));
+    std::nth_element(lit.begin(), lit.begin() + k, lit.end());
+    const float top = lit[static_cast<std::size_t>(k)];
+    constexpr float kDark = 50;   // brightest parts darker than this (L*) are lifted
+    constexpr float kWanted = 65; // to this
+    if (top >= kDark)
+        return;
+    // L* back to luminance: the gain that takes `top` to kWanted.
+    const auto luminance = [](float l) {
+        const float f = (l + 16) / 116;
+        return f > 6.0f / 29 ? f * f * f : 3 * (6.0f / 29) * (6.0f / 29) * (f - 4.0f / 29);
+    };
+    const float gain = std::min(8.0f, luminance(kWanted) / luminance(top));
+    std::array<std::uint8_t, 256> table{};
+    for (int v = 0; v < 256; ++v) {
+        const float lin = std::min(1.0f, linear_light(static_cast<std::uint8_t>(v)) * gain);
+        const float s = lin <= 0.0031308f ? 12.92f * lin : 1.055f * std::pow(lin, 1 / 2.4f) - 0.055f;
+        table[v] = static_cast<std::uint8_t>(std::lround(std::clamp(s, 0.0f, 1.0f) * 255));
+    }
+    for (std::uint8_t &value : picture.bytes)
+        value = table[value];
+}
+
 // The part of the picture that fills the frame with proportions kept; where
 // it lies along the cut side follows `crop` (-100 to 100).
 RgbImage cropped_to_frame(const RgbImage &source, int frameWidth, int frameHeight, int crop)
@@ -387,6 +423,7 @@ RgbImage prepare_picture(const RgbImage &source, const PictureSettings &settings
             if (lab[0] >= 80 && std::hypot(lab[1], lab[2]) < 20)
                 clear_background(inner, *ground);
         }
+        lift_dark(inner);
     } else {
         recolour_levels(inner, settings.colours, ground);
     }

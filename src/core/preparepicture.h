@@ -99,7 +99,10 @@ void clear_background(RgbImage &picture, std::array<std::uint8_t, 3> ground);
 void recolour_levels(RgbImage &picture, ColourFamily family,
                      std::optional<std::array<std::uint8_t, 3>> ground);
 
-// The picture fitted, adjusted and recoloured, then centred on a black frame
+// The picture fitted, adjusted and recoloured (with its colours kept: a light
+// ground cleared, and a picture whose brightest parts are dark lit up in
+// linear light, hues kept, since the glyphs have few dark shades), then
+// centred on a black frame
 // of the given size (by default the logo's, 560 x 56). The black around a
 // kept-proportion picture stays black whatever the settings. Nothing when the
 // source is not valid or the frame size not positive.
