@@ -5,6 +5,7 @@
 #include "core/cell.h"
 #include "document/composer.h"
 #include "document/logo.h"
+#include "document/session.h"
 #include "predef/bigtext.h"
 #include "predef/predeflibrary.h"
 #include "predef/predefsearch.h"
@@ -550,12 +551,8 @@ std::vector<Predef> load_library(const std::optional<std::string> &requested, st
                                          + " or under the data folders of XDG_DATA_DIRS");
         where = search.folders.front().string();
     }
-    PredefLibrary found;
-    found.load(search);
-    std::vector<Predef> library;
-    for (int i = 0; i < found.size(); ++i)
-        library.push_back(found.entry(i).predef);
-    return library;
+    // The window's own start: the same loader, the same list.
+    return Session(search).predefLibrary();
 }
 
 int render(const Arguments &args, std::ostream &out, Painter painter)
