@@ -100,8 +100,12 @@ if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
   test "$(type_of "$work/logo.cfg")" = application/x-glintmark-logo
   test "$(type_of "$work/team.cfg")" = application/x-glintmark-logo
   test "$(type_of "$work/autoexec.cfg")" = text/plain
-  # And the desktop entry is offered for it.
-  XDG_DATA_HOME="$work/nohome" XDG_DATA_DIRS="$prefix/share:/usr/share" gio mime application/x-glintmark-logo \
-    | grep -q "$id.desktop"
+  # And a double-click opens it with Glintmark, once the desktop's cache is
+  # made (a package's trigger does that on installation).
+  if command -v update-desktop-database >/dev/null; then
+    update-desktop-database "$prefix/share/applications"
+    XDG_DATA_HOME="$work/nohome" XDG_DATA_DIRS="$prefix/share:/usr/share" gio mime application/x-glintmark-logo \
+      | grep -q "^Default application for .*: $id.desktop"
+  fi
 fi
 echo "install ok"

@@ -585,6 +585,7 @@ Library load_library(const std::optional<std::string> &requested, std::string &w
                                          + " or under the data folders of XDG_DATA_DIRS");
         where = search.folders.front().string();
     }
+    // The window's own loader: the same folders, the same list.
     PredefLibrary found;
     Library library;
     library.report = found.load(search);
