@@ -417,8 +417,8 @@ TEST_F(UiTest, ThePreviewDrawsEveryCodeItHolds)
 TEST_F(UiTest, PaletteAndFieldClicksChangeTheModelAndTheCells)
 {
     start();
-    EXPECT_EQ(cell("letters_form", "letters_normal", 29)->toolTip(), "A  65");
-    EXPECT_EQ(cell("special_char_form", "special", 4)->toolTip(), "gold 3  149");
+    EXPECT_EQ(cell("letters_form", "letters_normal", 29)->toolTip(), "letter A  65");
+    EXPECT_EQ(cell("special_char_form", "special", 4)->toolTip(), "gold digit 3  149");
 
     struct Step {
         const char *window; // the palette clicked, or nullptr for "NO PIC"

@@ -26,8 +26,11 @@ EditForm::EditForm(QWidget *parent) : QWidget(parent)
     File_Name->setToolTip(QStringLiteral("The character's name, saved as <name>.pd"));
     File_Name->setFrame(true);
     File_Name->setTextMargins(0, 0, 0, 0);
+    // The designed blue where it reads on the theme's entry background; a
+    // dark theme keeps its own text colour.
     QPalette palette = File_Name->palette();
-    palette.setColor(QPalette::Text, colour::blue);
+    palette.setColor(QPalette::Text, readableOn(colour::blue, palette.color(QPalette::Base),
+                                                palette.color(QPalette::Text)));
     File_Name->setPalette(palette);
 
     Label1_2 = makeLabel(Frame1, "Label1_2", QStringLiteral("Width"), colour::red,

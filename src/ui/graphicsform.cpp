@@ -4,6 +4,7 @@
 #include "ui/captionframe.h"
 #include "ui/controls.h"
 #include "ui/glyphcell.h"
+#include "ui/spokennames.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,9 +28,11 @@ GraphicsForm::GraphicsForm(QWidget *parent) : QWidget(parent)
         // As designed, each cell is as large as its picture.
         special.at(k)->setLook({picture, false, size.width * kTwipsPerPixel,
                                 size.height * kTwipsPerPixel});
-        special.at(k)->setToolTip(QStringLiteral("%1  %2")
-                                      .arg(QString::fromUtf8(glyph_name(picture)))
-                                      .arg(codes[k]));
+        // The glyph's name from the glyph table: the same words a listener
+        // hears for it on the field.
+        const QString name = spokenText(spoken_name(picture));
+        special.at(k)->setAccessibleName(name);
+        special.at(k)->setToolTip(QStringLiteral("%1  %2").arg(name).arg(codes[k]));
     }
 
     Label3 = makeLabel(Frame2, "Label3", QStringLiteral("NO PIC"), colour::red,

@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
+#include "ui/translations.h"
 #include "render/picturecache.h"
 #include "ui/zoom.h"
 
@@ -68,6 +69,8 @@ int main(int argc, char *argv[])
                                                           glintmark::kVersionShort.size()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
     glintmark::render::PictureCache::registerArtwork();
+    // The window speaks the desktop's language where it has a translation.
+    glintmark::ui::installTranslations(*app);
     // The sizes a window manager shows beside a title and in a task
     // switcher. Every size goes to the display as raw pixels when the frame
     // is made, so the large ones stay with the desktop entry's icon theme.
