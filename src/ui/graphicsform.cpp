@@ -13,8 +13,8 @@ namespace glintmark::ui {
 
 GraphicsForm::GraphicsForm(QWidget *parent) : QWidget(parent)
 {
-    setUpChildWindow(this, "special_char_form", QStringLiteral("Special Chars"), 6555, 1275);
-    Frame2 = new CaptionFrame("Frame2", QStringLiteral("Special Chars"), colour::green,
+    setUpChildWindow(this, "special_char_form", tr("Special Chars"), 6555, 1275);
+    Frame2 = new CaptionFrame("Frame2", tr("Special Chars"), colour::green,
                               colour::black, this);
     placeTwips(Frame2, 0, 0, 6495, 1215);
 
@@ -35,9 +35,9 @@ GraphicsForm::GraphicsForm(QWidget *parent) : QWidget(parent)
         special.at(k)->setToolTip(QStringLiteral("%1  %2").arg(name).arg(codes[k]));
     }
 
-    Label3 = makeLabel(Frame2, "Label3", QStringLiteral("NO PIC"), colour::red,
+    Label3 = makeLabel(Frame2, "Label3", tr("NO PIC"), colour::red,
                        twipsRect(5880, 720, 375, 375), Qt::AlignCenter);
-    Label3->setToolTip(QStringLiteral("Eraser: a click on a cell blanks it"));
+    Label3->setToolTip(tr("Eraser: a click on a cell blanks it"));
     Label3->installEventFilter(this);
 }
 

@@ -25,8 +25,8 @@ QPoint letterPlace(int k)
 
 LettersForm::LettersForm(QWidget *parent) : QWidget(parent)
 {
-    setUpChildWindow(this, "letters_form", QStringLiteral("Letters"), 7290, 1725);
-    Letters = new CaptionFrame("Letters", QStringLiteral("Letters"), colour::green,
+    setUpChildWindow(this, "letters_form", tr("Letters"), 7290, 1725);
+    Letters = new CaptionFrame("Letters", tr("Letters"), colour::green,
                                colour::black, this);
     placeTwips(Letters, 0, 0, 7215, 1695);
 

@@ -892,7 +892,7 @@ void MainFrame::showShortcuts()
 
 void MainFrame::showAbout()
 {
-    dialogs_.message(QStringLiteral(
+    dialogs_.message(tr(
         "Glintmark %1\n\n"
         "Composes logos of 4 rows by 40 characters from the game console's glyphs and "
         "saves the console script that prints them.\n\n"
