@@ -98,3 +98,61 @@ TEST(CellLook, GlyphPictureSizesTheCellTheEmptyPictureKeepsIt)
     EXPECT_TRUE(cell.picture.isEmpty());
     EXPECT_EQ(cell.width, 27 * 15);
 }
+
+// ---- Spoken names -------------------------------------------------------
+
+TEST(SpokenName, CellsSayWhatTheyShow)
+{
+    struct Case {
+        std::int64_t code;
+        const char *said;
+    } const cases[] = {
+        {32, "empty"},
+        {'A', "letter A"},
+        {'z', "small letter z"},
+        {'4', "digit 4"},
+        {150, "gold digit 4"},
+        {157, "bar, left end"},
+        {139, "green tile"},
+        {'!', "exclamation mark"},
+        {39, "apostrophe"}, // drawn with the apostrophe picture
+        {96, "apostrophe"}, // what the palette's apostrophe writes
+        {95, "underscore"}, // never the bar along the top
+        {200, "code 200"},  // no glyph shows it: the number says what it is
+        {0, "code 0"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(spoken_name(c.code).english(), c.said) << c.code;
+}
+
+TEST(SpokenName, EveryPaletteGlyphHasANameOfItsOwn)
+{
+    // A listener tells the palettes' glyphs apart by name alone; the large
+    // and small special pictures say the same.
+    std::map<std::string, int> seen;
+    for (int k = 0; k < kSpecialCount; ++k) {
+        const std::string said = spoken_name(Picture::special(k)).english();
+        EXPECT_EQ(said, spoken_name(Picture::smallSpecial(k)).english()) << k;
+        ++seen[said];
+    }
+    for (int k = 0; k < kLetterCount; ++k)
+        ++seen[spoken_name(Picture::letter(k)).english()];
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kGlyphCount));
+    for (const auto &[said, count] : seen) {
+        EXPECT_FALSE(said.empty());
+        EXPECT_EQ(said.find('%'), std::string::npos) << said;
+        EXPECT_EQ(count, 1) << said;
+    }
+}
+
+TEST(SpokenName, TheTranslatableTextKeepsItsArgumentApart)
+{
+    // The window translates the text and puts the argument in: the text must
+    // be the same for every letter.
+    const SpokenName a = spoken_name(std::int64_t{'A'});
+    const SpokenName b = spoken_name(std::int64_t{'B'});
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_EQ(a.text, "letter %1");
+    EXPECT_EQ(a.argument, "A");
+    EXPECT_TRUE(spoken_name(std::int64_t{150}).argument.empty());
+}

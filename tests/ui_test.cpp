@@ -14,6 +14,7 @@
 #include "render/logoimage.h"
 #include "render/picturecache.h"
 #include "ui/predefform.h"
+#include "ui/translations.h"
 #include "predef/predefeditor.h"
 
 #include <QAbstractButton>
@@ -30,6 +31,7 @@
 #include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +58,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 #include <ostream>
 
@@ -417,8 +420,8 @@ TEST_F(UiTest, ThePreviewDrawsEveryCodeItHolds)
 TEST_F(UiTest, PaletteAndFieldClicksChangeTheModelAndTheCells)
 {
     start();
-    EXPECT_EQ(cell("letters_form", "letters_normal", 29)->toolTip(), "A  65");
-    EXPECT_EQ(cell("special_char_form", "special", 4)->toolTip(), "gold 3  149");
+    EXPECT_EQ(cell("letters_form", "letters_normal", 29)->toolTip(), "letter A  65");
+    EXPECT_EQ(cell("special_char_form", "special", 4)->toolTip(), "gold digit 3  149");
 
     struct Step {
         const char *window; // the palette clicked, or nullptr for "NO PIC"
@@ -652,9 +655,42 @@ TEST_F(UiTest, NewAndReturnSwitchTheLayouts)
         EXPECT_TRUE(control("info_form", name)->isVisible()) << name;
 }
 
-TEST_F(UiTest, BothLayoutsKeepEveryControlInsideItsWindowAndApart)
+namespace {
+
+// The window in a language: the translations of the default locale are
+// installed for the test and English comes back after it.
+class LanguageUiTest : public UiTest, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        before_ = QLocale();
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+        translated_ = installTranslations(*QCoreApplication::instance());
+    }
+    void TearDown() override
+    {
+        UiTest::TearDown();
+        QLocale::setDefault(before_);
+        installTranslations(*QCoreApplication::instance());
+    }
+    bool isEnglish() const { return std::string_view(GetParam()).starts_with("en"); }
+    bool translated_ = false;
+    QLocale before_;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageUiTest, ::testing::Values("en_US", "de_DE"));
+
+TEST_P(LanguageUiTest, BothLayoutsKeepEveryControlInsideItsWindowAndApart)
 {
+    // English is the source and needs no translation; German must be found,
+    // so that the checks below see the German captions.
+    EXPECT_EQ(translated_, !isEnglish());
     start();
+    EXPECT_EQ(control<CaptionFrame>("logo_field_form", "Frame3")->caption(),
+              isEnglish() ? "Logo Field" : "Logofeld");
     QWidget *client = frame->clientArea();
     // The output window stands below the visible part of the frame, as
     // designed.

@@ -1,6 +1,7 @@
 #include "core/glyphs.h"
 
 #include "core/cellnumber.h"
+#include "core/translatable.h"
 
 #include <string>
 
@@ -11,35 +12,36 @@ namespace {
 struct SpecialGlyph {
     int code;
     std::string_view name;
+    std::string_view spoken; // what a listener hears, and what a tooltip says
     PixelSize large;
     PixelSize small;
 };
 
 constexpr std::array<SpecialGlyph, kSpecialCount> kSpecials{{
-    {145, "bracket right", {24, 24}, {14, 14}},
-    {146, "gold 0", {27, 24}, {16, 14}},
-    {147, "gold 1", {18, 21}, {11, 13}},
-    {148, "gold 2", {24, 21}, {14, 13}},
-    {149, "gold 3", {24, 21}, {14, 13}},
-    {150, "gold 4", {24, 21}, {14, 13}},
-    {151, "gold 5", {24, 21}, {14, 13}},
-    {152, "gold 6", {24, 21}, {14, 13}},
-    {153, "gold 7", {24, 21}, {14, 13}},
-    {154, "gold 8", {24, 21}, {14, 13}},
-    {155, "tile, top line", {24, 21}, {14, 13}},
-    {156, "tile, dot", {21, 21}, {13, 13}},
-    {157, "bar left", {27, 21}, {16, 13}},
-    {158, "bar middle", {24, 21}, {14, 13}},
-    {159, "bar right", {24, 21}, {14, 13}},
-    {128, "slot left", {24, 24}, {14, 14}},
-    {129, "slot middle", {24, 24}, {14, 14}},
-    {130, "slot right", {21, 24}, {13, 14}},
-    {131, "tile, red mark", {24, 24}, {14, 14}},
-    {132, "olive tile", {21, 24}, {13, 14}},
-    {137, "dark tile", {24, 24}, {14, 14}},
-    {139, "green square", {24, 24}, {14, 14}},
-    {141, "arrow right", {24, 24}, {14, 14}},
-    {144, "bracket left", {18, 24}, {11, 14}},
+    {145, "bracket right", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "bracket, right"), {24, 24}, {14, 14}},
+    {146, "gold 0", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "gold digit 0"), {27, 24}, {16, 14}},
+    {147, "gold 1", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "gold digit 1"), {18, 21}, {11, 13}},
+    {148, "gold 2", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "gold digit 2"), {24, 21}, {14, 13}},
+    {149, "gold 3", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "gold digit 3"), {24, 21}, {14, 13}},
+    {150, "gold 4", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "gold digit 4"), {24, 21}, {14, 13}},
+    {151, "gold 5", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "gold digit 5"), {24, 21}, {14, 13}},
+    {152, "gold 6", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "gold digit 6"), {24, 21}, {14, 13}},
+    {153, "gold 7", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "gold digit 7"), {24, 21}, {14, 13}},
+    {154, "gold 8", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "gold digit 8"), {24, 21}, {14, 13}},
+    {155, "tile, top line", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "tile with a line on top"), {24, 21}, {14, 13}},
+    {156, "tile, dot", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "tile with a dot"), {21, 21}, {13, 13}},
+    {157, "bar left", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "bar, left end"), {27, 21}, {16, 13}},
+    {158, "bar middle", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "bar, middle"), {24, 21}, {14, 13}},
+    {159, "bar right", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "bar, right end"), {24, 21}, {14, 13}},
+    {128, "slot left", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "slot, left end"), {24, 24}, {14, 14}},
+    {129, "slot middle", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "slot, middle"), {24, 24}, {14, 14}},
+    {130, "slot right", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "slot, right end"), {21, 24}, {13, 14}},
+    {131, "tile, red mark", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "tile with a red mark"), {24, 24}, {14, 14}},
+    {132, "olive tile", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "olive tile"), {21, 24}, {13, 14}},
+    {137, "dark tile", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "dark tile"), {24, 24}, {14, 14}},
+    {139, "green square", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "green tile"), {24, 24}, {14, 14}},
+    {141, "arrow right", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "arrow pointing right"), {24, 24}, {14, 14}},
+    {144, "bracket left", GLINTMARK_TRANSLATE_NOOP("GlyphNames", "bracket, left"), {18, 24}, {11, 14}},
 }};
 
 // Signs of the letters palette, positions 0 to 28, in palette order.
@@ -50,6 +52,37 @@ constexpr std::array<int, 29> kSignWidths{7, 11, 9, 12, 11, 6, 6, 5, 8, 9, 12, 1
 constexpr std::array<std::string_view, 29> kSignNames{
     "!", "#", "$", "%", "&", "(", ")", ",", "'", "-", "@", "[", "]", "^", "_",
     "{", "}", "+", "=", ":", ";", ".", "<", ">", "\\", "/", "?", "*", "overline"};
+constexpr std::array<std::string_view, 29> kSignSpoken{
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "exclamation mark"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "number sign"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "dollar sign"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "percent sign"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "ampersand"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "left parenthesis"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "right parenthesis"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "comma"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "apostrophe"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "hyphen"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "at sign"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "left square bracket"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "right square bracket"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "caret"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "underscore"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "left brace"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "right brace"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "plus sign"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "equals sign"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "colon"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "semicolon"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "full stop"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "less-than sign"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "greater-than sign"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "backslash"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "slash"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "question mark"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "asterisk"),
+    GLINTMARK_TRANSLATE_NOOP("GlyphNames", "overline"),
+};
 
 constexpr int kFirstUpper = 29;
 constexpr int kFirstLower = 55;
@@ -207,6 +240,42 @@ std::string_view glyph_name(Picture p)
     if (k < kFirstDigit)
         return kLower.substr(k - kFirstLower, 1);
     return kDigits.substr(k - kFirstDigit, 1);
+}
+
+SpokenName spoken_name(Picture p)
+{
+    if (p.isEmpty() || p.index < 0 || p.index >= picture_count(p.set))
+        return {GLINTMARK_TRANSLATE_NOOP("GlyphNames", "empty"), {}};
+    if (p.set == PictureSet::Placeholder)
+        return {GLINTMARK_TRANSLATE_NOOP("GlyphNames", "no picture"), {}};
+    if (p.set != PictureSet::Letters)
+        return {kSpecials[p.index].spoken, {}};
+    const int k = p.index;
+    if (k < kFirstUpper)
+        return {kSignSpoken[k], {}};
+    const std::string glyph(glyph_name(p));
+    if (k < kFirstLower)
+        return {GLINTMARK_TRANSLATE_NOOP("GlyphNames", "letter %1"), glyph};
+    if (k < kFirstDigit)
+        return {GLINTMARK_TRANSLATE_NOOP("GlyphNames", "small letter %1"), glyph};
+    return {GLINTMARK_TRANSLATE_NOOP("GlyphNames", "digit %1"), glyph};
+}
+
+SpokenName spoken_name(std::int64_t code)
+{
+    const Picture look = code_look(code);
+    if (look.set == PictureSet::Placeholder)
+        return {GLINTMARK_TRANSLATE_NOOP("GlyphNames", "code %1"), std::to_string(code)};
+    return spoken_name(look);
+}
+
+std::string SpokenName::english() const
+{
+    std::string said(text);
+    const auto mark = said.find("%1");
+    if (mark != std::string::npos)
+        said.replace(mark, 2, argument);
+    return said;
 }
 
 } // namespace glintmark

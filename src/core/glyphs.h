@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace glintmark {
@@ -46,5 +47,23 @@ Picture code_look(std::int64_t code);
 // The character a glyph picture stands for, for tooltips and tests: "A",
 // "gold 3", "slot left". Empty for the empty picture.
 std::string_view glyph_name(Picture picture);
+
+// What a listener hears for a glyph, and what the palettes' tooltips, the
+// field's cells and the status line say: an English text from the glyph
+// table, marked for translation under "GlyphNames", in which "%1" stands
+// for the letter, digit or code it carries ("letter %1" with "A").
+struct SpokenName {
+    std::string_view text;
+    std::string argument;
+
+    std::string english() const;
+    bool operator==(const SpokenName &) const = default;
+};
+
+// "letter A", "gold digit 4", "bar, left end"; "empty" for the empty picture.
+SpokenName spoken_name(Picture picture);
+// The name of what a cell holding `code` shows: the blank is "empty", a code
+// no glyph shows is "code %1" with its number.
+SpokenName spoken_name(std::int64_t code);
 
 } // namespace glintmark

@@ -1,6 +1,7 @@
 #include "core/tool.h"
 
 #include "core/drawing.h"
+#include "core/translatable.h"
 
 namespace glintmark {
 
@@ -20,19 +21,19 @@ std::string_view tool_name(Tool tool)
 {
     switch (tool) {
     case Tool::Brush:
-        return "Brush";
+        return GLINTMARK_TRANSLATE_NOOP("StepNames", "Brush");
     case Tool::Line:
-        return "Line";
+        return GLINTMARK_TRANSLATE_NOOP("StepNames", "Line");
     case Tool::Rectangle:
-        return "Rectangle";
+        return GLINTMARK_TRANSLATE_NOOP("StepNames", "Rectangle");
     case Tool::FilledRectangle:
-        return "Filled Rectangle";
+        return GLINTMARK_TRANSLATE_NOOP("StepNames", "Filled Rectangle");
     case Tool::Fill:
-        return "Fill";
+        return GLINTMARK_TRANSLATE_NOOP("StepNames", "Fill");
     case Tool::Pick:
-        return "Pick";
+        return GLINTMARK_TRANSLATE_NOOP("StepNames", "Pick");
     case Tool::Select:
-        return "Select";
+        return GLINTMARK_TRANSLATE_NOOP("StepNames", "Select");
     }
     return {};
 }

@@ -12,6 +12,8 @@ CaptionFrame::CaptionFrame(const char *name, const QString &caption, const QColo
 {
     setObjectName(QString::fromLatin1(name));
     setBackground(this, background);
+    // A group is known by its caption, to a listener as on the screen.
+    setAccessibleName(caption);
 }
 
 void CaptionFrame::paintEvent(QPaintEvent *)

@@ -4,6 +4,7 @@
 #include "core/blockclip.h"
 #include "core/letters.h"
 #include "document/session.h"
+#include "ui/accessiblegrid.h"
 #include "ui/bigtextwindow.h"
 #include "ui/dialogs.h"
 #include "ui/gridinput.h"
@@ -245,6 +246,8 @@ void ComposeController::syncCursor()
     // ever activates the frame.
     const bool shown = parts_.frame->focusWidget() == field && session_.state().layout == Layout::Compose;
     parts_.overlay->setCursorCell(shown ? session_.cursor().cell() : -1);
+    if (AccessibleGrid *grid = AccessibleGrid::ofContainer(field))
+        grid->setCurrent(shown ? session_.cursor().cell() : -1);
     const auto &selection = session_.selection();
     parts_.overlay->setSelection(selection ? QRect(selection->left, selection->top, selection->width(),
                                                   selection->height())

@@ -21,31 +21,31 @@ ConfirmWindow::ConfirmWindow(const std::array<CellLook, 80> &compare, QWidget *f
     // while that is minimised. It is transient for the frame (set when it is
     // shown), so the window manager keeps it above the frame.
     setObjectName(QStringLiteral("exist_edit_predef"));
-    setWindowTitle(QStringLiteral("File Already Exists"));
+    setWindowTitle(tr("File Already Exists"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFont(compactFont());
     setBackground(this, colour::lightGrey);
     setGeometry(twipsRect(4365, 2490, 2955, 3795));
 
-    Label1_0 = makeLabel(this, "Label1_0", QStringLiteral("Do You Want to Replace "),
+    Label1_0 = makeLabel(this, "Label1_0", tr("Do You Want to Replace "),
                          colour::black, twipsRect(120, 120, 1815, 255));
-    Frame1 = new CaptionFrame("Frame1", QStringLiteral("Original"), colour::yellow,
+    Frame1 = new CaptionFrame("Frame1", tr("Original"), colour::yellow,
                               colour::lightGrey, this);
     placeTwips(Frame1, 120, 360, 2655, 1215);
     original = CellArray::blockGrid(Frame1, QStringLiteral("predef"), 0);
 
-    Label1_1 = makeLabel(this, "Label1_1", QStringLiteral("With This One?"), colour::black,
+    Label1_1 = makeLabel(this, "Label1_1", tr("With This One?"), colour::black,
                          twipsRect(120, 1680, 1815, 255));
-    Frame2 = new CaptionFrame("Frame2", QStringLiteral("New"), colour::yellow, colour::lightGrey,
+    Frame2 = new CaptionFrame("Frame2", tr("New"), colour::yellow, colour::lightGrey,
                               this);
     placeTwips(Frame2, 120, 1920, 2655, 1215);
     replacement = CellArray::blockGrid(Frame2, QStringLiteral("predef"), 40);
 
-    yes_edit = makeButton(this, "yes_edit", QStringLiteral("Yes"),
-                          QStringLiteral("Replace the stored character with the new one"),
+    yes_edit = makeButton(this, "yes_edit", tr("Yes"),
+                          tr("Replace the stored character with the new one"),
                           twipsRect(360, 3240, 855, 375));
-    no_edit = makeButton(this, "no_edit", QStringLiteral("No"),
-                         QStringLiteral("Keep the stored character; nothing is saved"),
+    no_edit = makeButton(this, "no_edit", tr("No"),
+                         tr("Keep the stored character; nothing is saved"),
                          twipsRect(1680, 3240, 855, 375));
 
     if (!noteText.isEmpty()) {

@@ -47,7 +47,7 @@ ConsolePreviewWindow::ConsolePreviewWindow(Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("console_preview"));
-    setWindowTitle(QStringLiteral("Console Preview"));
+    setWindowTitle(tr("Console Preview"));
 
     nameEdit_ = new QLineEdit(QString::fromLatin1(kDefaultPlayerName.data(),
                                                   static_cast<int>(kDefaultPlayerName.size())),
@@ -58,7 +58,7 @@ ConsolePreviewWindow::ConsolePreviewWindow(Dialogs &dialogs, QWidget *parent)
     widthBox_->setObjectName(QStringLiteral("width"));
     widthBox_->setRange(kConsoleWidthMin, kConsoleWidthMax);
     widthBox_->setValue(kConsoleWidthDefault);
-    widthBox_->setSuffix(QStringLiteral(" characters"));
+    widthBox_->setSuffix(tr(" characters"));
 
     picture_ = new CrispPicture;
     scroll_ = new QScrollArea(this);
@@ -74,12 +74,12 @@ ConsolePreviewWindow::ConsolePreviewWindow(Dialogs &dialogs, QWidget *parent)
     red.setColor(QPalette::WindowText, Qt::red);
     wrapMessage_->setPalette(red);
 
-    exportButton_ = new QPushButton(QStringLiteral("&Export PNG..."), this);
+    exportButton_ = new QPushButton(tr("&Export PNG..."), this);
     exportButton_->setObjectName(QStringLiteral("exportPng"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Name:"), nameEdit_);
-    form->addRow(QStringLiteral("Console &width:"), widthBox_);
+    form->addRow(tr("&Name:"), nameEdit_);
+    form->addRow(tr("Console &width:"), widthBox_);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(wrapMessage_, 1);
     bottom->addWidget(exportButton_);
@@ -145,8 +145,8 @@ void ConsolePreviewWindow::exportPng()
     const PngPicture picture{
         exportName_.isEmpty() ? kPngFile.defaultName() : exportName_,
         name_ == NameChoice::WithoutName || player.isEmpty()
-            ? QStringLiteral("Writes the chat preview, without a player's name.")
-            : QStringLiteral("Writes the chat preview, with the player's name \"%1\".").arg(player)};
+            ? tr("Writes the chat preview, without a player's name.")
+            : tr("Writes the chat preview, with the player's name \"%1\".").arg(player)};
     const auto path = ui::exportPng(dialogs_, folder, picture,
                                     [&shown](int scale) { return render::preview_image(shown, scale); });
     if (!path)

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace glintmark::ui {
@@ -129,6 +130,25 @@ void moveTwips(QWidget *widget, int left, int top)
 QRect designedPlace(const QWidget *widget)
 {
     return widget->property(kDesignedPlace).toRect();
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor &designed, const QColor &background, const QColor &themed)
+{
+    constexpr double kReadable = 4.5;
+    return contrastRatio(designed, background) >= kReadable ? designed : themed;
 }
 
 void setBackground(QWidget *widget, const QColor &background)

@@ -52,6 +52,15 @@ inline const QColor grey{128, 128, 128};
 inline const QColor lightGrey{192, 192, 192};
 } // namespace colour
 
+// How far two colours stand apart for a reader, from 1 (the same) to 21
+// (black on white), by their relative luminance.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// A designed text colour where it reads on `background` (4.5:1 at least),
+// else the theme's own text colour: a fixed colour on a background the
+// theme chooses may vanish on a dark theme.
+QColor readableOn(const QColor &designed, const QColor &background, const QColor &themed);
+
 // Paints the widget's own background in `background`; its controls keep
 // their own colours.
 void setBackground(QWidget *widget, const QColor &background);

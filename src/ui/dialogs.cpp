@@ -2,6 +2,7 @@
 
 #include "ui/filetype.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ QString elidedPath(const QString &path, int most)
 void prepareMessageBox(QMessageBox &box, const QString &text, const QString &details)
 {
     box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(QStringLiteral("Glintmark"));
+    box.setWindowTitle(QCoreApplication::translate("glintmark::ui::QtDialogs", "Glintmark"));
     box.setStandardButtons(QMessageBox::Ok);
     // Names and paths are the user's: "<h1>" in a name is shown, not obeyed.
     box.setTextFormat(Qt::PlainText);
@@ -79,7 +80,7 @@ std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, co
                                                        const QString &what)
 {
     // Qt's own dialog, so the scale can sit in its grid below the file type.
-    QFileDialog dialog(shownOwner(), QStringLiteral("Export PNG"));
+    QFileDialog dialog(shownOwner(), QCoreApplication::translate("glintmark::ui::QtDialogs", "Export PNG"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -93,7 +94,7 @@ std::optional<PngExportChoice> QtDialogs::askExportPng(const QString &preset, co
     scale->setSuffix(QStringLiteral(" x"));
     if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
         const int row = grid->rowCount();
-        auto *label = new QLabel(QStringLiteral("&Scale:"), &dialog);
+        auto *label = new QLabel(QCoreApplication::translate("glintmark::ui::QtDialogs", "&Scale:"), &dialog);
         label->setBuddy(scale);
         grid->addWidget(label, row, 0);
         grid->addWidget(scale, row, 1);
@@ -138,12 +139,12 @@ std::optional<QString> QtDialogs::askOpenPath(const QString &folder)
 std::optional<QString> QtDialogs::askOpenPicture(const QString &folder)
 {
     QFileDialog dialog(owner_);
-    dialog.setWindowTitle(QStringLiteral("Import Picture"));
+    dialog.setWindowTitle(QCoreApplication::translate("glintmark::ui::QtDialogs", "Import Picture"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDirectory(folder);
     dialog.setNameFilters({pictureFilter(),
-                           QStringLiteral("All files (*)")});
+                           QCoreApplication::translate("glintmark::ui::QtDialogs", "All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
@@ -151,8 +152,8 @@ std::optional<QString> QtDialogs::askOpenPicture(const QString &folder)
 
 Dialogs::SaveChanges QtDialogs::askSaveChanges()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"),
-                    QStringLiteral("Save changes to the logo?"),
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("glintmark::ui::QtDialogs", "Glintmark"),
+                    QCoreApplication::translate("glintmark::ui::QtDialogs", "Save changes to the logo?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, shownOwner());
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -171,7 +172,7 @@ Dialogs::Restore QtDialogs::askRestore(const QString &text, const QImage &pictur
     // A small dialog of its own: a message box has no place for a picture
     // as wide as the logo below its text.
     QDialog box(shownOwner());
-    box.setWindowTitle(QStringLiteral("Glintmark"));
+    box.setWindowTitle(QCoreApplication::translate("glintmark::ui::QtDialogs", "Glintmark"));
     auto *layout = new QVBoxLayout(&box);
     auto *question = new QLabel(text, &box);
     question->setTextFormat(Qt::PlainText);
@@ -185,8 +186,8 @@ Dialogs::Restore QtDialogs::askRestore(const QString &text, const QImage &pictur
         layout->addWidget(shown);
     }
     auto *buttons = new QDialogButtonBox(&box);
-    QPushButton *restore = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
-    QPushButton *discard = buttons->addButton(QStringLiteral("Discard"), QDialogButtonBox::DestructiveRole);
+    QPushButton *restore = buttons->addButton(QCoreApplication::translate("glintmark::ui::QtDialogs", "Restore"), QDialogButtonBox::AcceptRole);
+    QPushButton *discard = buttons->addButton(QCoreApplication::translate("glintmark::ui::QtDialogs", "Discard"), QDialogButtonBox::DestructiveRole);
     restore->setDefault(true);
     constexpr int kDiscarded = 2;
     QObject::connect(restore, &QPushButton::clicked, &box, &QDialog::accept);
@@ -206,10 +207,10 @@ Dialogs::Restore QtDialogs::askRestore(const QString &text, const QImage &pictur
 
 bool QtDialogs::askSaveOver(const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Glintmark"), text, QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("glintmark::ui::QtDialogs", "Glintmark"), text, QMessageBox::NoButton,
                     shownOwner());
     box.setTextFormat(Qt::PlainText);
-    QPushButton *save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
+    QPushButton *save = box.addButton(QCoreApplication::translate("glintmark::ui::QtDialogs", "Save"), QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);

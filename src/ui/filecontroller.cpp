@@ -109,7 +109,7 @@ bool FileController::openFile(const QString &path)
         read = read_script_file(toPath(path));
     }
     if (!read.ok) {
-        dialogs_.message(path + QStringLiteral(" cannot be opened.\n")
+        dialogs_.message(path + tr(" cannot be opened.\n")
                          + QString::fromStdString(read.error));
         return false;
     }
@@ -132,7 +132,7 @@ bool FileController::saveLogo()
     // this run: it may name any file, so the user says yes first.
     if (!seenFiles_.contains(QFileInfo(path).absoluteFilePath())
         && !dialogs_.askSaveOver(
-            QStringLiteral("Save the logo to\n%1?\n\nThis file was not opened or saved in this run "
+            tr("Save the logo to\n%1?\n\nThis file was not opened or saved in this run "
                            "of Glintmark: its name came with the unsaved work that was restored.")
                 .arg(elidedPath(path))))
         return false;
@@ -158,7 +158,7 @@ bool FileController::writeLogo(const QString &path, bool ownFile)
         const FileStamp now = file_stamp(toPath(absolute));
         if (now.exists && now != *seen
             && !dialogs_.askSaveOver(
-                QStringLiteral("%1\nwas changed by another program since Glintmark opened or saved "
+                tr("%1\nwas changed by another program since Glintmark opened or saved "
                                "it.\n\nSave this logo over it?")
                     .arg(elidedPath(path))))
             return false;
@@ -171,7 +171,7 @@ bool FileController::writeLogo(const QString &path, bool ownFile)
                                    options.name);
     }
     if (!result.ok) {
-        dialogs_.message(path + QStringLiteral(" could not be saved.\r\n")
+        dialogs_.message(path + tr(" could not be saved.\r\n")
                          + QString::fromStdString(result.error));
         return false;
     }
@@ -184,7 +184,7 @@ bool FileController::writeLogo(const QString &path, bool ownFile)
     // File > Save and Save As say it in the status line, with no box to
     // dismiss; the "Save" button keeps its message with the hint.
     if (ownFile)
-        hooks_.showStatus(QStringLiteral("Saved ") + QFileInfo(path).fileName());
+        hooks_.showStatus(tr("Saved ") + QFileInfo(path).fileName());
     else
         dialogs_.message(QString::fromStdString(logo_saved_message(path.toStdString())));
     return true;
@@ -226,7 +226,7 @@ void FileController::writeRecovery()
     // Said once when it starts failing, in the status line and in the
     // title's tool tip, which keeps it while it lasts.
     if (!result && !recoveryFailing_) {
-        const QString text = QStringLiteral("Unsaved work cannot be kept for recovery in %1: %2")
+        const QString text = tr("Unsaved work cannot be kept for recovery in %1: %2")
                                  .arg(recovery_->folder(), QString::fromStdString(result.error));
         hooks_.recoveryTrouble(text);
     } else if (result && recoveryFailing_) {
@@ -255,27 +255,27 @@ void FileController::offerRecovery()
                 : QStringLiteral("\n") + path + QStringLiteral(", ") + left.refusal;
             const QString aside = recovery_->dismiss(std::move(left));
             dialogs_.message(aside.isEmpty()
-                                 ? QStringLiteral("Unsaved work from an earlier run could not be read: "
+                                 ? tr("Unsaved work from an earlier run could not be read: "
                                                   "its recovery file is damaged and was left as\n")
                                        + path + refusal
-                                 : QStringLiteral("Unsaved work from an earlier run could not be read: "
+                                 : tr("Unsaved work from an earlier run could not be read: "
                                                   "its recovery file is damaged and was set aside as\n")
                                        + aside + refusal);
             continue;
         }
         const RecoveryData data = *left.data;
         const QString what = data.file.empty()
-            ? QStringLiteral("a logo that was never saved")
-            : QStringLiteral("the logo of %1").arg(elidedPath(QString::fromStdString(data.file)));
+            ? tr("a logo that was never saved")
+            : tr("the logo of %1").arg(elidedPath(QString::fromStdString(data.file)));
         // The recovery file is written within a second of each change.
         const QString when = QLocale().toString(QFileInfo(left.path).lastModified(), QLocale::ShortFormat);
-        QString question = QStringLiteral("Glintmark did not end normally last time. It kept unsaved "
+        QString question = tr("Glintmark did not end normally last time. It kept unsaved "
                                           "work: %1, last changed %2.\n\nRestore it?")
                                .arg(what, when);
         if (after > 0)
             question += after == 1
-                ? QStringLiteral("\n\n1 more unsaved logo from an earlier run waits after this one.")
-                : QStringLiteral("\n\n%1 more unsaved logos from earlier runs wait after this one.")
+                ? tr("\n\n1 more unsaved logo from an earlier run waits after this one.")
+                : tr("\n\n%1 more unsaved logos from earlier runs wait after this one.")
                       .arg(after);
         const Dialogs::Restore answer = dialogs_.askRestore(question, render::logo_image(data.codes, 1));
         if (answer == Dialogs::Restore::Discard) {

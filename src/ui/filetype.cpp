@@ -1,5 +1,6 @@
 #include "ui/filetype.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace glintmark::ui {
@@ -12,7 +13,7 @@ const QStringList kPictureSuffixes{QStringLiteral("png"),  QStringLiteral("jpg")
 
 QString pictureFilter()
 {
-    return QStringLiteral("Pictures (*.") + kPictureSuffixes.join(QStringLiteral(" *.")) + QLatin1Char(')');
+    return QCoreApplication::translate("glintmark::ui::FileTypes", "Pictures (*.") + kPictureSuffixes.join(QStringLiteral(" *.")) + QLatin1Char(')');
 }
 
 bool isPictureFile(const QString &path)
@@ -22,7 +23,7 @@ bool isPictureFile(const QString &path)
 
 QStringList FileType::nameFilters() const
 {
-    return {QString::fromLatin1(filter), QStringLiteral("All files (*)")};
+    return {QString::fromLatin1(filter), QCoreApplication::translate("glintmark::ui::FileTypes", "All files (*)")};
 }
 
 QString FileType::defaultName() const

@@ -4,6 +4,7 @@
 #include "ui/captionframe.h"
 #include "ui/controls.h"
 #include "ui/glyphcell.h"
+#include "ui/spokennames.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,8 +13,8 @@ namespace glintmark::ui {
 
 GraphicsForm::GraphicsForm(QWidget *parent) : QWidget(parent)
 {
-    setUpChildWindow(this, "special_char_form", QStringLiteral("Special Chars"), 6555, 1275);
-    Frame2 = new CaptionFrame("Frame2", QStringLiteral("Special Chars"), colour::green,
+    setUpChildWindow(this, "special_char_form", tr("Special Chars"), 6555, 1275);
+    Frame2 = new CaptionFrame("Frame2", tr("Special Chars"), colour::green,
                               colour::black, this);
     placeTwips(Frame2, 0, 0, 6495, 1215);
 
@@ -27,14 +28,16 @@ GraphicsForm::GraphicsForm(QWidget *parent) : QWidget(parent)
         // As designed, each cell is as large as its picture.
         special.at(k)->setLook({picture, false, size.width * kTwipsPerPixel,
                                 size.height * kTwipsPerPixel});
-        special.at(k)->setToolTip(QStringLiteral("%1  %2")
-                                      .arg(QString::fromUtf8(glyph_name(picture)))
-                                      .arg(codes[k]));
+        // The glyph's name from the glyph table: the same words a listener
+        // hears for it on the field.
+        const QString name = spokenText(spoken_name(picture));
+        special.at(k)->setAccessibleName(name);
+        special.at(k)->setToolTip(QStringLiteral("%1  %2").arg(name).arg(codes[k]));
     }
 
-    Label3 = makeLabel(Frame2, "Label3", QStringLiteral("NO PIC"), colour::red,
+    Label3 = makeLabel(Frame2, "Label3", tr("NO PIC"), colour::red,
                        twipsRect(5880, 720, 375, 375), Qt::AlignCenter);
-    Label3->setToolTip(QStringLiteral("Eraser: a click on a cell blanks it"));
+    Label3->setToolTip(tr("Eraser: a click on a cell blanks it"));
     Label3->installEventFilter(this);
 }
 

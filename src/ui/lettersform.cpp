@@ -4,6 +4,7 @@
 #include "ui/captionframe.h"
 #include "ui/controls.h"
 #include "ui/glyphcell.h"
+#include "ui/spokennames.h"
 
 namespace glintmark::ui {
 
@@ -24,8 +25,8 @@ QPoint letterPlace(int k)
 
 LettersForm::LettersForm(QWidget *parent) : QWidget(parent)
 {
-    setUpChildWindow(this, "letters_form", QStringLiteral("Letters"), 7290, 1725);
-    Letters = new CaptionFrame("Letters", QStringLiteral("Letters"), colour::green,
+    setUpChildWindow(this, "letters_form", tr("Letters"), 7290, 1725);
+    Letters = new CaptionFrame("Letters", tr("Letters"), colour::green,
                                colour::black, this);
     placeTwips(Letters, 0, 0, 7215, 1695);
 
@@ -37,9 +38,11 @@ LettersForm::LettersForm(QWidget *parent) : QWidget(parent)
         // As designed, a cell is a little wider than its picture and 270 high.
         const int width = picture_size(picture).width * kTwipsPerPixel + 60;
         letters_normal.at(k)->setLook({picture, true, width, 270});
-        letters_normal.at(k)->setToolTip(QStringLiteral("%1  %2")
-                                             .arg(QString::fromUtf8(glyph_name(picture)))
-                                             .arg(codes[kSpecialCount + k]));
+        // The glyph's name from the glyph table: the same words a listener
+        // hears for it on the field.
+        const QString name = spokenText(spoken_name(picture));
+        letters_normal.at(k)->setAccessibleName(name);
+        letters_normal.at(k)->setToolTip(QStringLiteral("%1  %2").arg(name).arg(codes[kSpecialCount + k]));
     }
 }
 

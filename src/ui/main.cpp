@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
+#include "ui/translations.h"
 #include "render/picturecache.h"
 #include "render/picturereader.h"
 #include "ui/zoom.h"
@@ -75,6 +76,8 @@ int main(int argc, char *argv[])
     // One budget for every picture decoded in this run: imported, dropped
     // or pasted.
     glintmark::render::install_picture_limits();
+    // The window speaks the desktop's language where it has a translation.
+    glintmark::ui::installTranslations(*app);
     // The sizes a window manager shows beside a title and in a task
     // switcher. Every size goes to the display as raw pixels when the frame
     // is made, so the large ones stay with the desktop entry's icon theme.

@@ -2,6 +2,7 @@
 
 #include "core/version.h"
 #include "script/scriptwriter.h"
+#include "ui/accessiblegrid.h"
 #include "ui/busycursor.h"
 #include "ui/captionframe.h"
 #include "ui/composecontroller.h"
@@ -25,6 +26,7 @@
 #include "ui/recoverystore.h"
 #include "ui/settings.h"
 #include "ui/shortcutswindow.h"
+#include "ui/spokennames.h"
 #include "ui/taborder.h"
 #include "ui/toolcontroller.h"
 #include "ui/toolstrip.h"
@@ -153,6 +155,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
     info_form = new InfoForm(client_);
     edit_form = new EditForm(client_);
     glintmark = new OutputView(client_);
+    nameControls();
 
     actions_ = new MainActions(this, menuBar_);
     files_ = new FileController(
@@ -628,8 +631,10 @@ void MainFrame::apply(const Changes &changes)
     if (changes.cells.any()) {
         const FieldCells &cells = session_.document().cells();
         for (int k = 0; k < kFieldCells; ++k) {
-            if (changes.cells.test(k))
+            if (changes.cells.test(k)) {
                 logo_field_form->select.at(k)->setLook(cells[k].look);
+                nameCell(logo_field_form->select.at(k), k, kFieldColumns, spoken_name(cells[k].code));
+            }
         }
     }
     if (changes.scripts)
@@ -637,6 +642,9 @@ void MainFrame::apply(const Changes &changes)
     if (changes.brush) {
         info_form->current->setLook(session_.brush().view.large);
         info_form->predef.show(session_.brush().view.predef);
+        for (int k = 0; k < kBlockCells; ++k)
+            nameCell(info_form->predef.at(info_form->predef.first() + k), k, kBlockColumns,
+                     spoken_name(session_.brush().view.predef[k].picture));
         showStampHover(hoverCell_);
         syncPicked();
     }
@@ -645,6 +653,9 @@ void MainFrame::apply(const Changes &changes)
     if (changes.preview) {
         const GridView &preview = session_.library().preview();
         pre_def_form->predef.show(preview.cells);
+        for (int k = 0; k < kBlockCells; ++k)
+            nameCell(pre_def_form->predef.at(pre_def_form->predef.first() + k), k, kBlockColumns,
+                     spoken_name(preview.cells[k].picture));
         setLabelText(pre_def_form->predef_width, preview.width_text);
         setLabelText(pre_def_form->predef_height, preview.height_text);
     }
@@ -689,6 +700,8 @@ void MainFrame::syncEditor()
     const CharacterEditor &editor = session_.editor();
     const GridView grid = editor.view();
     edit_form->predef.show(grid.cells);
+    for (int k = 0; k < kBlockCells; ++k)
+        nameCell(edit_form->predef.at(k), k, kBlockColumns, spoken_name(editor.cell(k).code));
     setLabelText(edit_form->predef_width, grid.width_text);
     setLabelText(edit_form->predef_height, grid.height_text);
     const QString name = fromUtf8(editor.name());
@@ -909,7 +922,7 @@ void MainFrame::showShortcuts()
 
 void MainFrame::showAbout()
 {
-    dialogs_.message(QStringLiteral(
+    dialogs_.message(tr(
         "Glintmark %1\n\n"
         "Composes logos of 4 rows by 40 characters from the game console's glyphs and "
         "saves the console script that prints them.\n\n"

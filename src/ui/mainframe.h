@@ -236,6 +236,8 @@ private:
     void syncAll();
     void syncList();
     void syncEditor();
+    // Accessible names and the grids' tables for a screen reader.
+    void nameControls();
     void syncStatus();
     void syncActions();
     void openQuestion(const QString &note);

@@ -101,7 +101,7 @@ void MainFrame::syncZoomMenu()
     }
     QAction *fit = actions_->zoomAction(kFitToWindow);
     fit->setChecked(zoomChoice_ == kFitToWindow);
-    fit->setText(QStringLiteral("&Fit to Window (%1)")
+    fit->setText(tr("&Fit to Window (%1)")
                      .arg(zoomText(zoomChoice_ == kFitToWindow ? zoom_ : fittingZoom(clientSize_, clientRoom().size()))));
 }
 
@@ -136,7 +136,7 @@ bool MainFrame::restoreLogo(const QString &path)
     const std::optional<RecoveryData> data = take_handover(path, handover_folder(), &refusal);
     if (!data) {
         if (!refusal.isEmpty())
-            dialogs_.message(QStringLiteral("The logo handed over with --restore-logo was not restored.\n") + refusal);
+            dialogs_.message(tr("The logo handed over with --restore-logo was not restored.\n") + refusal);
         return false;
     }
     apply(session_.restoreLogo(*data));

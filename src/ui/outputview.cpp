@@ -36,17 +36,17 @@ void showScript(QPlainTextEdit *box, std::string &shown, const std::string &scri
 
 OutputView::OutputView(QWidget *parent) : QWidget(parent)
 {
-    setUpChildWindow(this, "glintmark", QStringLiteral("Output View"), 8115, 4815);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Say with Name"), colour::green,
+    setUpChildWindow(this, "glintmark", tr("Output View"), 8115, 4815);
+    Label4 = makeLabel(this, "Label4", tr("Say with Name"), colour::green,
                        twipsRect(0, 0, 1215, 255));
     saysave = makeScriptBox(this, "saysave", QRect(0, 240, 3975, 975));
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Say_Team with Name"), colour::green,
+    Label6 = makeLabel(this, "Label6", tr("Say_Team with Name"), colour::green,
                        twipsRect(4080, 0, 1935, 255));
     sayteamsave = makeScriptBox(this, "sayteamsave", QRect(4080, 240, 3975, 1005));
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Say without Name"), colour::green,
+    Label7 = makeLabel(this, "Label7", tr("Say without Name"), colour::green,
                        twipsRect(0, 1320, 1575, 255));
     say_noname_save = makeScriptBox(this, "say_noname_save", QRect(0, 1560, 3975, 1005));
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Say_Team without Name"), colour::green,
+    Label5 = makeLabel(this, "Label5", tr("Say_Team without Name"), colour::green,
                        twipsRect(4080, 1320, 2055, 255));
     sayteam_noname_save =
         makeScriptBox(this, "sayteam_noname_save", QRect(4080, 1560, 3975, 1005));

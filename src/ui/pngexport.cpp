@@ -4,6 +4,8 @@
 #include "ui/dialogs.h"
 #include "ui/filetype.h"
 
+#include <QCoreApplication>
+
 namespace glintmark::ui {
 
 std::optional<QString> exportPng(Dialogs &dialogs, const QString &folder, const PngPicture &picture,
@@ -14,7 +16,7 @@ std::optional<QString> exportPng(Dialogs &dialogs, const QString &folder, const 
         return std::nullopt;
     const FileResult written = render::write_png(draw(choice->scale), choice->path.toStdString());
     if (!written) {
-        dialogs.message(QStringLiteral("%1 could not be written.\n%2")
+        dialogs.message(QCoreApplication::translate("glintmark::ui::PngExport", "%1 could not be written.\n%2")
                             .arg(choice->path, QString::fromStdString(written.error)));
         return std::nullopt;
     }

@@ -15,17 +15,17 @@ namespace glintmark::ui {
 PreDefForm::PreDefForm(QWidget *parent) : QWidget(parent)
 {
     setUpChildWindow(this, "pre_def_form", QStringLiteral("Pre_Def_Form"), 2625, 3075);
-    Frame5 = new CaptionFrame("Frame5", QStringLiteral("Pre-Defined Characters"), colour::green,
+    Frame5 = new CaptionFrame("Frame5", tr("Pre-Defined Characters"), colour::green,
                               colour::black, this);
     placeTwips(Frame5, 0, 0, 2535, 3015);
 
     predef = CellArray::blockGrid(Frame5, QStringLiteral("predef"), 0);
 
-    Label1 = makeLabel(Frame5, "Label1", QStringLiteral("Width"), colour::red,
+    Label1 = makeLabel(Frame5, "Label1", tr("Width"), colour::red,
                        twipsRect(120, 1200, 495, 255));
     predef_width = makeLabel(Frame5, "predef_width", QStringLiteral("0"), colour::yellow,
                              twipsRect(720, 1200, 255, 255));
-    Label8 = makeLabel(Frame5, "Label8", QStringLiteral("Height"), colour::red,
+    Label8 = makeLabel(Frame5, "Label8", tr("Height"), colour::red,
                        twipsRect(1560, 1200, 495, 255));
     predef_height = makeLabel(Frame5, "predef_height", QStringLiteral("0"), colour::yellow,
                               twipsRect(2160, 1200, 255, 255));
@@ -36,12 +36,12 @@ PreDefForm::PreDefForm(QWidget *parent) : QWidget(parent)
     // below instead of running under them.
     placeTwips(predef_list, 120, 1440, 2295, 1200);
     predef_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    predef_list->setToolTip(QStringLiteral("Click a character to see it above"));
+    predef_list->setToolTip(tr("Click a character to see it above"));
     predef_list->viewport()->installEventFilter(this);
     predef_list->installEventFilter(this);
     connect(predef_list, &QListWidget::itemDoubleClicked, this, [this] { emit useRequested(); });
     // Shown while the list is empty, on the list itself.
-    empty_hint = new QLabel(QStringLiteral("No characters yet: \"New\" makes one."), predef_list->viewport());
+    empty_hint = new QLabel(tr("No characters yet: \"New\" makes one."), predef_list->viewport());
     empty_hint->setObjectName(QStringLiteral("empty_hint"));
     empty_hint->setTextFormat(Qt::PlainText);
     empty_hint->setWordWrap(true);
@@ -50,14 +50,14 @@ PreDefForm::PreDefForm(QWidget *parent) : QWidget(parent)
     empty_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     empty_hint->hide();
 
-    edit_button = makeButton(Frame5, "edit_button", QStringLiteral("Edit"),
-                             QStringLiteral("Change the selected character in the editor"),
+    edit_button = makeButton(Frame5, "edit_button", tr("Edit"),
+                             tr("Change the selected character in the editor"),
                              twipsRect(120, 2640, 495, 255));
-    new_button = makeButton(Frame5, "new_button", QStringLiteral("New"),
-                            QStringLiteral("Draw a new character in the editor"),
+    new_button = makeButton(Frame5, "new_button", tr("New"),
+                            tr("Draw a new character in the editor"),
                             twipsRect(960, 2640, 615, 255));
-    Command4 = makeButton(Frame5, "Command4", QStringLiteral("Use"),
-                          QStringLiteral("Stamp the selected character with the next click on the logo field"),
+    Command4 = makeButton(Frame5, "Command4", tr("Use"),
+                          tr("Stamp the selected character with the next click on the logo field"),
                           twipsRect(1920, 2640, 495, 255));
 }
 

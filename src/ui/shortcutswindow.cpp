@@ -15,22 +15,38 @@ namespace {
 
 // Keys that belong to a control rather than to a menu.
 const char *const kFieldKeys[][2] = {
-    {"Arrow keys", "Logo field: move the cursor"},
-    {"Home, End", "Logo field: start, end of the row"},
-    {"Enter", "Logo field: start of the next row"},
-    {"Letters, digits, signs", "Logo field: type their glyph at the cursor"},
-    {"Space", "Logo field: blank the cell, move right"},
-    {"Backspace", "Logo field: blank the cell left of the cursor"},
-    {"Delete", "Logo field: blank the cell at the cursor, or the selection"},
-    {"Shift+arrow keys, Shift+drag", "Logo field: select a block"},
-    {"Escape", "Cancel a stroke; drop the selection; leave stamp mode"},
-    {"Enter, double click", "Character list: use the selected character"},
-    {"Drag", "Logo field, editor grid: paint a stroke (one undo step)"},
-    {"Right button", "Logo field, editor grid: erase"},
-    {"Ctrl+click, middle button", "Logo field: pick the glyph under the pointer"},
-    {"Arrow keys, Home, End", "Palettes: move the focus cell"},
-    {"Space, Return", "Palettes: pick the glyph in the focus cell"},
-    {"Tab, Shift+Tab", "Next, previous control"},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Arrow keys"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field: move the cursor")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Home, End"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field: start, end of the row")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Enter"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field: start of the next row")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Letters, digits, signs"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field: type their glyph at the cursor")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Space"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field: blank the cell, move right")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Backspace"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field: blank the cell left of the cursor")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Delete"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field: blank the cell at the cursor, or the selection")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Shift+arrow keys, Shift+drag"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field: select a block")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Escape"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Cancel a stroke; drop the selection; leave stamp mode")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Enter, double click"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Character list: use the selected character")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Drag"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field, editor grid: paint a stroke (one undo step)")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Right button"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field, editor grid: erase")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Ctrl+click, middle button"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Logo field: pick the glyph under the pointer")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Arrow keys, Home, End"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Palettes: move the focus cell")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Space, Return"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Palettes: pick the glyph in the focus cell")},
+    {QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Tab, Shift+Tab"),
+     QT_TRANSLATE_NOOP("glintmark::ui::ShortcutsWindow", "Next, previous control")},
 };
 
 QString menuText(QString text)
@@ -72,17 +88,17 @@ void addMenu(QTableWidget *table, QMenu *menu, const QString &path)
 ShortcutsWindow::ShortcutsWindow(const MainActions &actions, QWidget *frame) : QDialog(frame)
 {
     setObjectName(QStringLiteral("shortcuts_window"));
-    setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+    setWindowTitle(tr("Keyboard Shortcuts"));
     table_ = new QTableWidget(0, 2, this);
     table_->setObjectName(QStringLiteral("shortcuts"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Keys"), QStringLiteral("What they do")});
+    table_->setHorizontalHeaderLabels({tr("Keys"), tr("What they do")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     for (QMenu *menu : actions.menus())
         addMenu(table_, menu, menuText(menu->title()));
     for (const auto &row : kFieldKeys)
-        addRow(table_, QString::fromUtf8(row[0]), QString::fromUtf8(row[1]));
+        addRow(table_, tr(row[0]), tr(row[1]));
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
 

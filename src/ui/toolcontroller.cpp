@@ -166,7 +166,7 @@ QString ToolController::statusText() const
     if (tool_ == Tool::Brush && is_stamp(brush)) {
         const QString name = stampName_.empty() ? QString()
                                                 : QStringLiteral(" \"%1\"").arg(QString::fromStdString(stampName_));
-        return QStringLiteral("Stamp%1: click a cell for its top left corner; Escape stops").arg(name);
+        return tr("Stamp%1: click a cell for its top left corner; Escape stops").arg(name);
     }
     return QString::fromStdString(tool_status(tool_, brush));
 }

@@ -114,7 +114,7 @@ bool ViewController::exportLogoPng()
 {
     const FieldCodes codes = session_.document().codes();
     const PngPicture picture{pngNameFor(session_.logoFile()),
-                             QStringLiteral("Writes the logo, 4 rows of 40 glyphs.")};
+                             tr("Writes the logo, 4 rows of 40 glyphs.")};
     const std::optional<QString> written =
         exportPng(dialogs_, pictureFolder(), picture,
                   [codes](int scale) { return render::logo_image(codes, scale); });

@@ -7,7 +7,7 @@ namespace glintmark::ui {
 
 VoradLogo::VoradLogo(QWidget *parent) : QWidget(parent)
 {
-    setUpChildWindow(this, "vorad_logo", QStringLiteral("Logo"), 9195, 480);
+    setUpChildWindow(this, "vorad_logo", tr("Logo"), 9195, 480);
     Image67 = new GlyphCell(-1, this);
     Image67->setObjectName(QStringLiteral("Image67"));
     placeTwips(Image67, 960, 0, 6750, 450);
