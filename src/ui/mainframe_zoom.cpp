@@ -10,6 +10,7 @@
 #include "ui/mainactions.h"
 #include "ui/settings.h"
 #include "ui/taborder.h"
+#include "ui/toolstrip.h"
 #include "ui/zoom.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace glintmark::ui {
 
@@ -37,6 +39,19 @@ void MainFrame::setUpZoom()
         statusLine_->setText(tr("Zoom fixed at %1, kept from the last run: View > Zoom > Fit to Window "
                                 "follows the window")
                                  .arg(zoomText(zoomChoice_)));
+}
+
+void MainFrame::fitToScreen()
+{
+    // The strip's pictures grow by whole steps with the factor the screen
+    // gives the composer (3x on a 3840 x 2160 screen), not with each
+    // resize: a strip that grew with the window would take the room the
+    // fitting factor was worked out from.
+    if (toolStrip_ && screen()) {
+        const int scale = int(std::floor(fittingZoom(clientSize_, roomOnScreen())));
+        scaleToolStrip(toolStrip_, scale);
+    }
+    setMinimumSize(minimumFrameSize());
 }
 
 void MainFrame::noteFixedZoom()
