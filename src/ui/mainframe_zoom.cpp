@@ -66,15 +66,10 @@ void MainFrame::noteFixedZoom()
 
 QSize MainFrame::minimumFrameSize() const
 {
-    // Never smaller than the composer at 1x, where the screen has room for
-    // it: below 1x the glyph pictures lose pixels ("a" reads "m"). On a
-    // screen too small for 1x, the composer at its least zoom, so every
-    // control stays on show. The bars above and below and the tool strip
-    // keep their own size.
-    const QSize designed(px(10665), px(7770));
-    const QSize room = screen() ? roomOnScreen() : scaledSize(designed, kMinZoom);
-    const bool oneFits = designed.width() <= room.width() && designed.height() <= room.height();
-    return scaledSize(designed, oneFits ? kMinZoom : kLeastZoom) + chromeSize();
+    // Never smaller than the composer at its least zoom, so every control
+    // stays on show; the bars above and below and the tool strip keep their
+    // own size.
+    return scaledSize(QSize(px(10665), px(7770)), kLeastZoom) + chromeSize();
 }
 
 QSize MainFrame::roomOnScreen() const
