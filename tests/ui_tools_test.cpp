@@ -18,9 +18,11 @@
 #include "ui/settings.h"
 #include "ui/shortcutswindow.h"
 #include "ui/toolcontroller.h"
+#include "ui/toolstrip.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -462,4 +464,30 @@ TEST_F(ToolsUiTest, EscapeAfterUseGivesBackTheBrushFromBefore)
     // The next click paints the letter picked before "Use", not a blank.
     click(5);
     EXPECT_EQ(cells()[5].code, 'Q');
+}
+
+TEST(ToolIcons, EachToolsPictureDiffersClearlyFromEveryOther)
+{
+    // Told apart at a glance: any two pictures differ in at least a quarter
+    // of the pixels either one inks.
+    auto inked = [](Tool tool) { return toolIcon(tool).pixmap(QSize(18, 18)).toImage().convertToFormat(QImage::Format_ARGB32); };
+    for (Tool a : kTools) {
+        for (Tool b : kTools) {
+            if (a >= b)
+                continue;
+            const QImage ia = inked(a), ib = inked(b);
+            ASSERT_EQ(ia.size(), ib.size());
+            int differ = 0, ink = 0;
+            for (int y = 0; y < ia.height(); ++y) {
+                for (int x = 0; x < ia.width(); ++x) {
+                    const bool inA = qAlpha(ia.pixel(x, y)) > 0, inB = qAlpha(ib.pixel(x, y)) > 0;
+                    differ += ia.pixel(x, y) != ib.pixel(x, y) ? 1 : 0;
+                    ink += inA || inB ? 1 : 0;
+                }
+            }
+            EXPECT_GE(differ * 4, ink) << tool_name(a) << " and " << tool_name(b);
+        }
+    }
+    // Drawn for each whole scale, not stretched from the smallest.
+    EXPECT_EQ(toolIcon(Tool::Brush).pixmap(QSize(72, 72)).size(), QSize(72, 72));
 }

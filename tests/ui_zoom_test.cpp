@@ -368,7 +368,7 @@ TEST_F(ZoomTest, TheComposerScalesWithTheWindowAndNothingOverlaps)
 {
     open();
     QWidget *client = frame->clientArea();
-    for (double zoom : {1.0, 1.37, 1.5, 2.0, 2.71}) {
+    for (double zoom : {1.0, 1.37, 1.5, 2.0, 2.71, 0.8}) {
         sizeFor(zoom);
         ASSERT_DOUBLE_EQ(frame->zoom(), zoom);
         EXPECT_EQ(client->size(), scaledSize(canvas(), zoom)) << zoom;
@@ -395,11 +395,6 @@ TEST_F(ZoomTest, TheComposerScalesWithTheWindowAndNothingOverlaps)
         if (zoom >= 1)
             expectCaptionsFit(client);
     }
-    // Below 1x the glyph pictures lose pixels: where the screen has room
-    // for 1x, the frame does not shrink the composer under it.
-    sizeFor(0.8);
-    EXPECT_DOUBLE_EQ(frame->zoom(), 1);
-    sizeFor(1.5);
     // In the editor's layout as well.
     frame->pre_def_form->new_button->click();
     settle();

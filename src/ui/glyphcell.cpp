@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace glintmark::ui {
 
 GlyphCell::GlyphCell(int index, QWidget *parent)
@@ -38,6 +40,25 @@ void GlyphCell::setImage(const QPixmap &image, bool border)
     update();
 }
 
+void GlyphCell::setShownWidth(int twips)
+{
+    if (twips == shownWidth_)
+        return;
+    shownWidth_ = twips;
+    update();
+}
+
+QRect GlyphCell::shownRect() const
+{
+    if (shownWidth_ <= 0)
+        return rect();
+    const double zoom = zoomOf(this);
+    const QRect place = designedPlace(this);
+    const QRect shown = scaledRect(QRect(place.topLeft(), QSize(shownWidth_, place.height())), zoom);
+    // One pixel more: the right line is the neighbour's left line.
+    return QRect(0, 0, std::min(width(), shown.width() + 1), height());
+}
+
 void GlyphCell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -47,19 +68,24 @@ void GlyphCell::paintEvent(QPaintEvent *)
         pixmap_ = render::PictureCache::pixmap(look_.picture);
         pixmapLoaded_ = true;
     }
+    const QRect shown = shownRect();
     if (!pixmap_.isNull()) {
         // At the composer's zoom the picture's edges fall on the scaled
         // grid, as the cell's own do; nearest neighbour keeps it crisp.
         const double zoom = zoomOf(this);
         const QRect place = designedPlace(this);
         const QRect picture(place.topLeft(), pixmap_.size() * kTwipsPerPixel);
-        painter.drawPixmap(scaledRect(picture, zoom).translated(-scaledRect(place, zoom).topLeft()),
-                           pixmap_);
+        QRect target = scaledRect(picture, zoom).translated(-scaledRect(place, zoom).topLeft());
+        // A cell shown narrower than it is centres its picture between its
+        // lines, so no line of a neighbour runs through the glyph.
+        if (shownWidth_ > 0)
+            target.moveCenter(QRectF(shown).center().toPoint());
+        painter.drawPixmap(target, pixmap_);
     }
     if (look_.border) {
         painter.setPen(QPen(colour::grey, 0));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(0, 0, width() - 1, height() - 1);
+        painter.drawRect(shown.adjusted(0, 0, -1, -1));
     }
 }
 

@@ -25,6 +25,14 @@ public:
     // A picture that is no glyph (the title picture), at its own size.
     void setImage(const QPixmap &image, bool border);
 
+    // A cell its right-hand neighbour overlaps (the widened letters) shows
+    // only its first `twips`: the border closes there, on the neighbour's
+    // own left line, and the picture is centred inside. 0 shows it whole.
+    void setShownWidth(int twips);
+    // What the cell shows, in its own pixels: the part a neighbour leaves
+    // visible, border lines included.
+    QRect shownRect() const;
+
     QSize sizeHint() const override { return size(); }
 
 signals:
@@ -43,6 +51,7 @@ private:
     // start hidden or blank cost nothing at start-up.
     bool pixmapLoaded_ = true;
     bool pressed_ = false;
+    int shownWidth_ = 0;
 };
 
 } // namespace glintmark::ui

@@ -12,13 +12,14 @@ namespace {
 
 // The palette rows: signs, "A" to "Z", "a" to "z", "0" to "9".
 constexpr int kRowStart[] = {0, 29, 55, 81, 91};
+constexpr int kLetterPitch = 240;
 
 QPoint letterPlace(int k)
 {
     int row = 0;
     while (k >= kRowStart[row + 1])
         ++row;
-    return {120 + 240 * (k - kRowStart[row]), 240 + 360 * row};
+    return {120 + kLetterPitch * (k - kRowStart[row]), 240 + 360 * row};
 }
 
 } // namespace
@@ -52,6 +53,9 @@ void LettersForm::widenCells()
         CellLook look = letters_normal.at(k)->look();
         look.width = 270;
         letters_normal.at(k)->setLook(look);
+        // The cells stand 240 apart: each shows the 240 its neighbour
+        // leaves, so the grid lines fall between the glyphs.
+        letters_normal.at(k)->setShownWidth(kLetterPitch);
     }
 }
 

@@ -551,9 +551,10 @@ bool MainFrame::event(QEvent *event)
     // The window manager's decoration is known once the frame is shown on
     // some platforms, only by its first paint on others (X11): the outer
     // size is set again with it.
-    // Whether 1x fits depends on the screen the frame is on.
+    // Whether 1x fits, and how large the tool strip is drawn, depend on the
+    // screen the frame is on.
     if ((event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) && actions_)
-        setMinimumSize(minimumFrameSize());
+        fitToScreen();
     if (event->type() == QEvent::Show && outerSizePending_)
         fitOuterSize();
     if (event->type() == QEvent::Paint && outerSizePending_) {

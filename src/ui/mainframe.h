@@ -179,6 +179,8 @@ private:
     // A maximised or full-screen frame with a fixed factor that leaves room
     // for more: the status line says so.
     void noteFixedZoom();
+    // The least size and the tool strip's scale for the frame's screen.
+    void fitToScreen();
     double zoomChoice_ = kFitToWindow;
     double zoom_ = 1;
     // ---- End of zoom.

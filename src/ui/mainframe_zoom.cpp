@@ -10,6 +10,7 @@
 #include "ui/mainactions.h"
 #include "ui/settings.h"
 #include "ui/taborder.h"
+#include "ui/toolstrip.h"
 #include "ui/zoom.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace glintmark::ui {
 
@@ -39,6 +41,19 @@ void MainFrame::setUpZoom()
                                  .arg(zoomText(zoomChoice_)));
 }
 
+void MainFrame::fitToScreen()
+{
+    // The strip's pictures grow by whole steps with the factor the screen
+    // gives the composer (3x on a 3840 x 2160 screen), not with each
+    // resize: a strip that grew with the window would take the room the
+    // fitting factor was worked out from.
+    if (toolStrip_ && screen()) {
+        const int scale = int(std::floor(fittingZoom(clientSize_, roomOnScreen())));
+        scaleToolStrip(toolStrip_, scale);
+    }
+    setMinimumSize(minimumFrameSize());
+}
+
 void MainFrame::noteFixedZoom()
 {
     if (zoomChoice_ == kFitToWindow || isNormalState())
@@ -51,15 +66,10 @@ void MainFrame::noteFixedZoom()
 
 QSize MainFrame::minimumFrameSize() const
 {
-    // Never smaller than the composer at 1x, where the screen has room for
-    // it: below 1x the glyph pictures lose pixels ("a" reads "m"). On a
-    // screen too small for 1x, the composer at its least zoom, so every
-    // control stays on show. The bars above and below and the tool strip
-    // keep their own size.
-    const QSize designed(px(10665), px(7770));
-    const QSize room = screen() ? roomOnScreen() : scaledSize(designed, kMinZoom);
-    const bool oneFits = designed.width() <= room.width() && designed.height() <= room.height();
-    return scaledSize(designed, oneFits ? kMinZoom : kLeastZoom) + chromeSize();
+    // Never smaller than the composer at its least zoom, so every control
+    // stays on show; the bars above and below and the tool strip keep their
+    // own size.
+    return scaledSize(QSize(px(10665), px(7770)), kLeastZoom) + chromeSize();
 }
 
 QSize MainFrame::roomOnScreen() const

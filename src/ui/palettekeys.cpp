@@ -1,5 +1,7 @@
 #include "ui/palettekeys.h"
 
+#include "ui/glyphcell.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -61,7 +63,12 @@ void PaletteKeys::setPicked(int entry)
 
 QRect PaletteKeys::entryRect(int entry) const
 {
-    return entries_[entry]->geometry();
+    // A widened letter shows only the part its neighbour leaves: the marks
+    // go around that, centred on what the user sees.
+    QWidget *widget = entries_[entry];
+    if (auto *cell = qobject_cast<GlyphCell *>(widget))
+        return cell->shownRect().translated(cell->pos());
+    return widget->geometry();
 }
 
 int PaletteKeys::entryTowards(int from, int key) const

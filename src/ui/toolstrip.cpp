@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QToolBar>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace glintmark::ui {
@@ -29,16 +30,40 @@ void cells(QPainter &p, std::initializer_list<QPoint> places, const QColor &colo
         cell(p, place.x(), place.y(), colour);
 }
 
+const QColor kHandle(170, 110, 50);
+const QColor kMetal(175, 175, 175);
+const QColor kWhite(235, 235, 235);
+
+// Each tool is drawn on an 18 x 18 grid (scaled to the icon's size) in a
+// shape of its own: a brush with its handle, a ruled line between two end
+// cells, a hollow and a full block of cells, a tipped bucket, a dropper and
+// a dashed frame with the pointer, so no two read alike at a glance.
 void draw(QPainter &p, Tool tool)
 {
     switch (tool) {
-    case Tool::Brush:
-        // A stroke that wanders across the cells.
-        cells(p, {{0, 4}, {1, 3}, {2, 3}, {3, 2}, {4, 2}, {5, 1}});
+    case Tool::Brush: {
+        // A paint brush: brown handle, metal ferrule, green tip, and the
+        // dab it left.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(kHandle, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(16.5, 1.5), QPointF(10, 8));
+        p.setPen(QPen(kMetal, 4, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(10.5, 7.5), QPointF(8, 10));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawPolygon(QPolygonF({QPointF(6.2, 8.8), QPointF(9.2, 11.8), QPointF(3, 15)}));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        cells(p, {{0, 5}, {1, 5}});
         break;
+    }
     case Tool::Line:
-        for (int i = 0; i < kGrid; ++i)
-            cell(p, i, kGrid - 1 - i);
+        // A straight rule from one end cell to the other.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(kInk, 1.6));
+        p.drawLine(QPointF(2.5, 15.5), QPointF(15.5, 2.5));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(QRectF(0, 13, 5, 5), kInk);
+        p.fillRect(QRectF(13, 0, 5, 5), kInk);
         break;
     case Tool::Rectangle:
         for (int i = 0; i < kGrid; ++i) {
@@ -52,26 +77,40 @@ void draw(QPainter &p, Tool tool)
                 cell(p, column, row);
         }
         break;
-    case Tool::Fill:
-        // A region filled up to a wall of other cells.
-        for (int row = 0; row < kGrid; ++row) {
-            for (int column = 0; column < kGrid; ++column)
-                cell(p, column, row, column + row < 5 ? kInk : kFaint);
-        }
+    case Tool::Fill: {
+        // A bucket tipped to the right, pouring a drop.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kMetal);
+        p.drawPolygon(QPolygonF({QPointF(1, 6), QPointF(8, 1), QPointF(14, 8), QPointF(7, 13)}));
+        p.setBrush(kInk);
+        p.drawPolygon(QPolygonF({QPointF(8, 1), QPointF(14, 8), QPointF(16, 9), QPointF(11, 3)}));
+        p.drawEllipse(QPointF(15.5, 14), 2, 2.8);
         break;
+    }
     case Tool::Pick: {
-        // A dropper: a slanted stem ending on a picked cell.
-        p.setPen(QPen(kInk, 2));
-        p.drawLine(QPoint(kSide - 2, 1), QPoint(6, kSide - 7));
-        p.fillRect(0, kSide - 5, 5, 5, kInk);
+        // A dropper: metal stem, green bulb, and the picked cell.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(kMetal, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12, 6), QPointF(4.5, 13.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawEllipse(QPointF(14, 4), 3.2, 3.2);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(QRectF(0, 15, 3, 3), kInk);
         break;
     }
     case Tool::Select: {
-        // A dashed frame around a block of cells.
+        // A dashed frame with the pointer inside.
         QPen pen(kInk, 1, Qt::DashLine);
         p.setPen(pen);
-        p.drawRect(0, 0, kSide - 1, kSide - 1);
-        cells(p, {{2, 2}, {3, 2}, {2, 3}, {3, 3}}, kFaint);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(0.5, 0.5, kSide - 1, kSide - 1));
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(Qt::black, 0.8));
+        p.setBrush(kWhite);
+        p.drawPolygon(QPolygonF({QPointF(6, 4), QPointF(6, 15), QPointF(8.8, 12.2), QPointF(10.6, 16),
+                                 QPointF(12.2, 15.2), QPointF(10.4, 11.6), QPointF(14, 11.4)}));
         break;
     }
     }
@@ -93,13 +132,26 @@ QToolBar *makeToolStrip(QWidget *parent)
 
 QIcon toolIcon(Tool tool)
 {
-    QPixmap pixmap(kSide, kSide);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        draw(painter, tool);
+    // One picture per whole scale the strip is drawn at, each drawn at its
+    // own size so none is stretched.
+    QIcon icon;
+    for (int scale = 1; scale <= kMaxStripScale; ++scale) {
+        QPixmap pixmap(kSide * scale, kSide * scale);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            painter.scale(scale, scale);
+            draw(painter, tool);
+        }
+        icon.addPixmap(pixmap);
     }
-    return QIcon(pixmap);
+    return icon;
+}
+
+void scaleToolStrip(QToolBar *strip, int scale)
+{
+    scale = std::clamp(scale, 1, kMaxStripScale);
+    strip->setIconSize(QSize(kSide, kSide) * scale);
 }
 
 } // namespace glintmark::ui

@@ -13,8 +13,16 @@ namespace glintmark::ui {
 // client area, still without its buttons: one column of pictures.
 QToolBar *makeToolStrip(QWidget *parent);
 
-// The tool strip's picture of a field tool, drawn in cells as the field
-// shows them: a small grid where each dot is one cell.
+// The largest whole scale the strip's pictures are drawn at.
+constexpr int kMaxStripScale = 4;
+
+// The tool strip's picture of a field tool, one shape per tool, drawn
+// crisp at every whole scale up to kMaxStripScale.
 QIcon toolIcon(Tool tool);
+
+// Draws the strip's pictures `scale` times their size (1 to
+// kMaxStripScale), so the strip keeps pace with a composer zoomed for a
+// large screen.
+void scaleToolStrip(QToolBar *strip, int scale);
 
 } // namespace glintmark::ui
