@@ -236,16 +236,19 @@ picture)
     run 0 picture emblem.svg -o emblem.cfg; quiet
     run 0 show emblem.cfg
     [ "$(tr -d ' \n' <out.txt)" != "" ] || fail "the SVG gave a blank logo"
-    # Inverted, the black picture is white and gives glyphs. With all the
-    # brightness taken away nothing is left over the base.
-    run 0 picture black.png -o white.cfg --invert --contrast 20; quiet
+    # Inverted, the emblem is a magenta square beside white: the white is
+    # the ground and goes, the square gives glyphs, unlike the square
+    # itself. With all the brightness taken away nothing is left over the
+    # base.
+    run 0 picture emblem.svg -o white.cfg --invert; quiet
     run 0 show white.cfg
-    [ "$(tr -d ' \n' <out.txt)" != "" ] || fail "an inverted black picture gave a blank logo"
+    [ "$(tr -d ' \n' <out.txt)" != "" ] || fail "an inverted picture gave a blank logo"
+    if cmp -s white.cfg emblem.cfg; then fail "--invert changed nothing"; fi
     run 0 picture before.png -o dark.cfg --over base.cfg --brightness=-100; quiet
     cmp -s dark.cfg base.cfg || fail "a picture made all black changed the base"
     # From the cell --at names to the field's edges; the cells before it keep
     # the base.
-    run 0 picture black.png -o at.cfg --invert --at 21,2 --over base.cfg; quiet
+    run 0 picture emblem.svg -o at.cfg --at 21,2 --over base.cfg; quiet
     run 0 show at.cfg
     atrows=$(cat out.txt)
     run 0 show base.cfg

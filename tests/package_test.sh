@@ -42,6 +42,6 @@ for program in usr/bin/glintmark usr/libexec/glintmark/glintmark-render usr/libe
   readelf -d "$work/x/$program" | grep -q 'BIND_NOW' || { echo "$program lacks bindnow" >&2; exit 1; }
 done
 if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning --suppress-tags lintian-running-as-root "$deb"
+  lintian --fail-on error,warning "$deb"
 fi
 echo "package ok"
