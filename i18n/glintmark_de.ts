@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ConsoleWidthMark</name>
+    <message>
+        <source>Row %1 wraps in the console after column %2</source>
+        <translation>Zeile %1 bricht in der Konsole nach Spalte %2 um</translation>
+    </message>
+</context>
+<context>
     <name>GlyphNames</name>
     <message>
         <source>bracket, right</source>
@@ -256,6 +263,13 @@
     </message>
 </context>
 <context>
+    <name>QSlider</name>
+    <message>
+        <source>Double-click for the default</source>
+        <translation>Doppelklick stellt den Standardwert her</translation>
+    </message>
+</context>
+<context>
     <name>StepNames</name>
     <message>
         <source>Brush</source>
@@ -361,6 +375,33 @@
         <source>Replace Glyph</source>
         <translation>Glyphe ersetzen</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+</context>
+<context>
+    <name>glintmark::ui::BigTextWindow</name>
+    <message>
+        <source>Big Text</source>
+        <translation>Großer Text</translation>
+    </message>
+    <message>
+        <source>&amp;Left edge</source>
+        <translation>&amp;Linker Rand</translation>
+    </message>
+    <message>
+        <source>The row the top of the text goes in, for text of fewer rows than the field</source>
+        <translation>Die Zeile, in der der Text oben beginnt, wenn er weniger Zeilen hat als das Feld</translation>
+    </message>
+    <message>
+        <source>Top &amp;row:</source>
+        <translation>Oberste &amp;Zeile:</translation>
+    </message>
+    <message>
+        <source>Drawing the text...</source>
+        <translation>Text wird gezeichnet …</translation>
+    </message>
 </context>
 <context>
     <name>glintmark::ui::ConfirmWindow</name>
@@ -424,11 +465,11 @@
         <translation>Konsolen&amp;breite:</translation>
     </message>
     <message>
-        <source>Writes the chat preview, without a player&apos;s name.</source>
+        <source>Writes the chat preview, without a player's name.</source>
         <translation>Schreibt die Chat-Vorschau ohne Spielernamen.</translation>
     </message>
     <message>
-        <source>Writes the chat preview, with the player&apos;s name &quot;%1&quot;.</source>
+        <source>Writes the chat preview, with the player's name "%1".</source>
         <translation>Schreibt die Chat-Vorschau mit dem Spielernamen „%1“.</translation>
     </message>
 </context>
@@ -447,7 +488,7 @@
         <translation>Dateiname</translation>
     </message>
     <message>
-        <source>The character&apos;s name, saved as &lt;name&gt;.pd</source>
+        <source>The character's name, saved as &lt;name&gt;.pd</source>
         <translation>Der Name des Zeichens, gespeichert als &lt;Name&gt;.pd</translation>
     </message>
     <message>
@@ -512,9 +553,9 @@ wurde von einem anderen Programm geändert, seit Glintmark sie geöffnet oder ge
 Dieses Logo darüber speichern?</translation>
     </message>
     <message>
-        <source> could not be saved.<byte value="xd"/>
+        <source> could not be saved.<byte value="xd" />
 </source>
-        <translation> konnte nicht gespeichert werden.<byte value="xd"/>
+        <translation> konnte nicht gespeichert werden.<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -627,7 +668,7 @@ Nach diesem warten noch %1 ungespeicherte Logos aus früheren Sitzungen.</transl
         <translation>Ohne Namen</translation>
     </message>
     <message>
-        <source>Start every line on a new line, after the player&apos;s name</source>
+        <source>Start every line on a new line, after the player's name</source>
         <translation>Jede Zeile nach dem Spielernamen in einer neuen Zeile beginnen</translation>
     </message>
     <message>
@@ -901,7 +942,7 @@ Nach diesem warten noch %1 ungespeicherte Logos aus früheren Sitzungen.</transl
     <message>
         <source>Glintmark %1
 
-Composes logos of 4 rows by 40 characters from the game console&apos;s glyphs and saves the console script that prints them.
+Composes logos of 4 rows by 40 characters from the game console's glyphs and saves the console script that prints them.
 
 Copyright the Glintmark developers. Free software under the MIT licence: use, copy, change and share it freely; it comes without any warranty.</source>
         <translation>Glintmark %1
@@ -917,7 +958,29 @@ Copyright die Entwickler von Glintmark. Freie Software unter der MIT-Lizenz: Sie
     <message>
         <source>The logo handed over for the new zoom was not restored.
 </source>
-        <translation>Das für den neuen Zoom übergebene Logo wurde nicht wiederhergestellt.
+        <translation type="vanished">Das für den neuen Zoom übergebene Logo wurde nicht wiederhergestellt.
+</translation>
+    </message>
+    <message>
+        <source>Zoom fixed at %1, kept from the last run: View &gt; Zoom &gt; Fit to Window follows the window</source>
+        <translation>Zoom fest auf %1, aus dem letzten Lauf behalten: Ansicht &gt; Zoom &gt; An Fenster anpassen folgt dem Fenster</translation>
+    </message>
+    <message>
+        <source>Zoom fixed at %1: View &gt; Zoom &gt; Fit to Window takes %2 here</source>
+        <translation>Zoom fest auf %1: Ansicht &gt; Zoom &gt; An Fenster anpassen nähme hier %2</translation>
+    </message>
+    <message>
+        <source>Largest zoom for this screen</source>
+        <translation>Größter Zoom für diesen Bildschirm</translation>
+    </message>
+    <message>
+        <source>Smallest zoom offered: %1</source>
+        <translation>Kleinster angebotener Zoom: %1</translation>
+    </message>
+    <message>
+        <source>The logo handed over with --restore-logo was not restored.
+</source>
+        <translation>Das mit --restore-logo übergebene Logo wurde nicht wiederhergestellt.
 </translation>
     </message>
 </context>
@@ -942,6 +1005,165 @@ Copyright die Entwickler von Glintmark. Freie Software unter der MIT-Lizenz: Sie
     <message>
         <source>Say_Team without Name</source>
         <translation>Say_Team ohne Namen</translation>
+    </message>
+</context>
+<context>
+    <name>glintmark::ui::PictureToLogoWindow</name>
+    <message>
+        <source>Picture to Logo</source>
+        <translation>Bild zu Logo</translation>
+    </message>
+    <message>
+        <source>Keep proportions</source>
+        <translation>Seitenverhältnis behalten</translation>
+    </message>
+    <message>
+        <source>Stretch to the block</source>
+        <translation>Auf den Block strecken</translation>
+    </message>
+    <message>
+        <source>Stretch to the cells</source>
+        <translation>Auf die Zellen strecken</translation>
+    </message>
+    <message>
+        <source>Fill the width</source>
+        <translation>Breite füllen</translation>
+    </message>
+    <message>
+        <source>Where the picture is cut when it fills the width: -100 keeps the top, 100 the bottom. Double-click for the middle</source>
+        <translation>Wo das Bild beschnitten wird, wenn es die Breite füllt: -100 behält den oberen Rand, 100 den unteren. Doppelklick für die Mitte</translation>
+    </message>
+    <message>
+        <source>As they are</source>
+        <translation>Wie sie sind</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Colour: the closest colours. Shape: keeps outlines such as letters</source>
+        <translation>Farbe: die nächsten Farben. Form: erhält Umrisse wie Buchstaben</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>&amp;Umkehren</translation>
+    </message>
+    <message>
+        <source>All glyphs</source>
+        <translation>Alle Glyphen</translation>
+    </message>
+    <message>
+        <source>Letters only</source>
+        <translation>Nur Buchstaben</translation>
+    </message>
+    <message>
+        <source>Specials only</source>
+        <translation>Nur Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>Find the best &amp;position</source>
+        <translation>Beste &amp;Position suchen</translation>
+    </message>
+    <message>
+        <source>Tries the picture moved by 0 to 13 pixels right and down</source>
+        <translation>Probiert das Bild um 0 bis 13 Pixel nach rechts und unten verschoben</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Puts the default settings back</source>
+        <translation>Stellt die Standardeinstellungen wieder her</translation>
+    </message>
+    <message>
+        <source>Top left corner at column %1, row %2</source>
+        <translation>Obere linke Ecke in Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>C&amp;entre in the field</source>
+        <translation>Im Feld z&amp;entrieren</translation>
+    </message>
+    <message>
+        <source>Into the selected block: columns %1 to %2, rows %3 to %4</source>
+        <translation>In den ausgewählten Block: Spalten %1 bis %2, Zeilen %3 bis %4</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the logo under blank cells</source>
+        <translation>Logo unter leeren Zellen &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Fit:</source>
+        <translation>&amp;Einpassen:</translation>
+    </message>
+    <message>
+        <source>C&amp;rop:</source>
+        <translation>Zuschnei&amp;den:</translation>
+    </message>
+    <message>
+        <source>&amp;Colours:</source>
+        <translation>&amp;Farben:</translation>
+    </message>
+    <message>
+        <source>&amp;Match:</source>
+        <translation>&amp;Vergleich:</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Helligkeit:</translation>
+    </message>
+    <message>
+        <source>C&amp;ontrast:</source>
+        <translation>K&amp;ontrast:</translation>
+    </message>
+    <message>
+        <source>&amp;Glyphs:</source>
+        <translation>G&amp;lyphen:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 Pixel</translation>
+    </message>
+    <message>
+        <source>What is matched:</source>
+        <translation>Was verglichen wird:</translation>
+    </message>
+    <message>
+        <source>The glyphs it gives, in the logo:</source>
+        <translation>Die Glyphen, die es ergibt, im Logo:</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Wird umgewandelt …</translation>
+    </message>
+    <message>
+        <source>This picture gives no glyphs for these cells; nothing would be placed.</source>
+        <translation>Dieses Bild ergibt für diese Zellen keine Glyphen; es würde nichts eingesetzt.</translation>
     </message>
 </context>
 <context>
@@ -972,7 +1194,7 @@ Copyright die Entwickler von Glintmark. Freie Software unter der MIT-Lizenz: Sie
         <translation>Ein Zeichen anklicken, um es oben zu sehen</translation>
     </message>
     <message>
-        <source>No characters yet: &quot;New&quot; makes one.</source>
+        <source>No characters yet: "New" makes one.</source>
         <translation>Noch keine Zeichen: „Neu“ legt eines an.</translation>
     </message>
     <message>

@@ -4,6 +4,8 @@ find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
 if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
   add_test(NAME install_layout COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${PROJECT_BINARY_DIR})
+  # It installs the whole build and asks the desktop's tools about it: alone.
+  set_tests_properties(install_layout PROPERTIES RUN_SERIAL ON)
 else()
   message(WARNING "desktop-file-validate or appstreamcli missing: install checks skipped")
 endif()
