@@ -41,11 +41,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The Ctrl+digit that chooses a tool: Ctrl+1 to Ctrl+7 in menu order.
+// The Ctrl+digit that chooses a tool: Ctrl+1 to Ctrl+7 as they always were,
+// Ctrl+8 for the Frame.
 QKeySequence toolKey(Tool tool)
 {
-    const auto at = std::find(kTools.begin(), kTools.end(), tool);
-    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + (at - kTools.begin())));
+    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + tool_digit(tool)));
 }
 
 class ToolsUiTest : public StarterFrameTest {

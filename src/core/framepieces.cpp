@@ -1,7 +1,5 @@
 #include "core/framepieces.h"
 
-#include "core/translatable.h"
-
 #include <algorithm>
 
 namespace glintmark {
@@ -23,9 +21,9 @@ std::string_view frame_set_name(FrameSet set)
 {
     switch (set) {
     case FrameSet::Bar:
-        return GLINTMARK_TRANSLATE_NOOP("StepNames", "Bar");
+        return "bar";
     case FrameSet::Slot:
-        return GLINTMARK_TRANSLATE_NOOP("StepNames", "Slot");
+        return "slot";
     }
     return {};
 }

@@ -34,7 +34,7 @@ struct FramePieces {
     constexpr bool operator==(const FramePieces &) const = default;
 };
 
-// "Bar", "Slot".
+// "bar", "slot": the status line names the set a brush picked.
 std::string_view frame_set_name(FrameSet set);
 
 FramePieces frame_pieces(FrameSet set);
