@@ -77,10 +77,11 @@ bool ToolController::fieldPressed(int k, Qt::MouseButton button, Qt::KeyboardMod
     case Tool::Line:
     case Tool::Rectangle:
     case Tool::FilledRectangle:
+    case Tool::Frame:
         takeFocus(k);
-        // With a stamp brush the status line already says why nothing
-        // happens.
-        if (!draws_shapes(brush))
+        // With a brush the tool refuses the status line already says why
+        // nothing happens.
+        if (!tool_works(tool_, brush))
             return true;
         pressed_ = to_ = k;
         shapeBrush_ = brush;
@@ -116,7 +117,7 @@ bool ToolController::fieldReleased()
         return false;
     if (shaping_) {
         const std::vector<CellWrite> writes =
-            shape_writes(session_.document().cells(), shapeBrush_, *tool_shape(tool_), pressed_, to_);
+            drag_writes(tool_, session_.document().cells(), shapeBrush_, pressed_, to_);
         shaping_ = false;
         pressed_ = to_ = -1;
         parts_.overlay->setTint({}, QColor());
@@ -146,8 +147,7 @@ bool ToolController::escape()
 
 void ToolController::showPreview()
 {
-    const std::vector<CellWrite> writes =
-        shape_writes(session_.document().cells(), shapeBrush_, *tool_shape(tool_), pressed_, to_);
+    const std::vector<CellWrite> writes = drag_writes(tool_, session_.document().cells(), shapeBrush_, pressed_, to_);
     parts_.overlay->setTint(writtenCells(writes), QColor(0, 255, 0, 70));
 }
 
