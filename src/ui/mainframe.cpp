@@ -419,6 +419,8 @@ void MainFrame::setOuterSize(int widthTwips, int heightTwips)
     // once they are (see event).
     outerSizePending_ = !isVisible();
     clientSize_ = wantedOuterSize_ - decorationSize();
+    // The least size follows the layout's designed one.
+    setMinimumSize(minimumFrameSize());
     // The composer keeps its zoom from one layout to the other.
     sizeFrameFor(zoom_);
     // A layout that makes the frame larger keeps it on the screen.
@@ -435,6 +437,8 @@ void MainFrame::fitOuterSize()
     if (!isVisible() || !isNormalState() || !wantedOuterSize_.isValid())
         return;
     clientSize_ = wantedOuterSize_ - decorationSize();
+    // Now the decoration is known, the least size is the designed one.
+    setMinimumSize(minimumFrameSize());
     // At start-up: the largest step of the choice that the screen has room
     // for, and less than 1x only where not even that fits.
     sizeFrameFor(startingZoom(clientSize_, roomOnScreen(),
