@@ -991,6 +991,10 @@ Copyright die Entwickler von Glintmark. Freie Software unter der MIT-Lizenz: Sie
         <translation>Das mit --restore-logo übergebene Logo wurde nicht wiederhergestellt.
 </translation>
     </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Exportiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>glintmark::ui::OutputView</name>

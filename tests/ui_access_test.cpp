@@ -5,6 +5,7 @@
 #include "frame_test.h"
 #include "ui/glyphcell.h"
 #include "ui/mainframe.h"
+#include "ui/statusline.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -13,10 +14,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +189,164 @@ TEST_F(AccessUiTest, TheEditorGridNamesTheCellsItsStrokesPaint)
     QTest::mouseClick(editorGrid(), Qt::LeftButton, {}, cellPoint(12, 10));
     EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "row 2, column 3: letter A");
     EXPECT_EQ(table->cellAt(1, 3)->text(QAccessible::Name), "row 2, column 4: empty");
+}
+
+// ---- What a listener hears ------------------------------------------------
+
+namespace {
+
+// The events the window sends a screen reader, caught where the platform's
+// bridge would take them (the offscreen platform has none).
+struct Heard {
+    QObject *object;
+    QAccessible::Event type;
+    QString name; // the object's name as the event left it
+};
+
+std::vector<Heard> &heard()
+{
+    static std::vector<Heard> events;
+    return events;
+}
+
+void listen(QAccessibleEvent *event)
+{
+    QAccessibleInterface *face = event->accessibleInterface();
+    heard().push_back({event->object(), event->type(), face ? face->text(QAccessible::Name) : QString()});
+}
+
+void readerListens(bool listens)
+{
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platform, nullptr);
+    platform->setActive(listens);
+}
+
+class ListenerUiTest : public AccessUiTest {
+protected:
+    void SetUp() override
+    {
+        AccessUiTest::SetUp();
+        heard().clear();
+        // Qt passes events on only while the platform says a reader is
+        // there (the offscreen platform never does): the handler stands in
+        // for one.
+        QAccessible::installUpdateHandler(listen);
+        readerListens(true);
+    }
+    void TearDown() override
+    {
+        readerListens(false);
+        QAccessible::installUpdateHandler(nullptr);
+        AccessUiTest::TearDown();
+    }
+
+    // The events of `type` about `object`, in order, by the name they left.
+    static QStringList namesHeard(const QObject *object, QAccessible::Event type)
+    {
+        QStringList names;
+        for (const Heard &event : heard())
+            if (event.object == object && event.type == type)
+                names << event.name;
+        return names;
+    }
+    // Whether a notification of the status line said `text`.
+    bool announced(const QString &text) const
+    {
+        QObject *notice = frame->statusLine()->notice();
+        return namesHeard(notice, QAccessible::ObjectShow).contains(text);
+    }
+    void pickListEntry(int row)
+    {
+        auto *list = control<QListWidget>("pre_def_form", "predef_list");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+};
+
+} // namespace
+
+TEST_F(ListenerUiTest, AStrokeRenamesEachCellItPaintsAndNoOther)
+{
+    QTest::mouseClick(cell("special_char_form", "special", 5), Qt::LeftButton); // gold digit 4
+    heard().clear();
+    QTest::mousePress(field(), Qt::LeftButton, {}, cellPoint(53, 40));
+    QTest::mouseMove(field(), cellPoint(54, 40));
+    QTest::mouseRelease(field(), Qt::LeftButton, {}, cellPoint(54, 40));
+
+    for (int k = 0; k < kFieldCells; ++k) {
+        const QStringList names = namesHeard(cell("logo_field_form", "select", k), QAccessible::NameChanged);
+        if (k == 53 || k == 54)
+            EXPECT_EQ(names, QStringList{QStringLiteral("row 2, column %1: gold digit 4").arg(k - 39)}) << k;
+        else
+            EXPECT_TRUE(names.isEmpty()) << k << ": " << names.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+TEST_F(ListenerUiTest, ACursorMoveFocusesTheCellItReaches)
+{
+    QTest::mouseClick(field(), Qt::LeftButton, {}, cellPoint(41, 40));
+    heard().clear();
+    QTest::keyClick(field(), Qt::Key_Down);
+    QTest::keyClick(field(), Qt::Key_Right);
+
+    std::vector<std::pair<QObject *, QString>> focused;
+    for (const Heard &event : heard())
+        if (event.type == QAccessible::Focus)
+            focused.emplace_back(event.object, event.name);
+    ASSERT_EQ(focused.size(), 2u);
+    EXPECT_EQ(focused[0].first, cell("logo_field_form", "select", 81));
+    EXPECT_EQ(focused[0].second, "row 3, column 2: empty");
+    EXPECT_EQ(focused[1].first, cell("logo_field_form", "select", 82));
+    EXPECT_EQ(focused[1].second, "row 3, column 3: empty");
+}
+
+TEST_F(ListenerUiTest, RefusalsAndResultsAreAnnouncedAndToolHintsAreNot)
+{
+    StatusLine *line = frame->statusLine();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::StatusBar);
+
+    // Arming a stamp changes the tool's hint: shown, not announced.
+    pickListEntry(1); // "bar": 3 x 2
+    QTest::mouseClick(control("pre_def_form", "Command4"), Qt::LeftButton);
+    EXPECT_TRUE(namesHeard(line->notice(), QAccessible::ObjectShow).isEmpty());
+    EXPECT_EQ(face->text(QAccessible::Name), line->text());
+
+    // A refused stamp is said at once, and said again at a second try.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QTest::mousePress(field(), Qt::LeftButton, {}, cellPoint(38, 40));
+        QTest::mouseRelease(field(), Qt::LeftButton, {}, cellPoint(38, 40));
+        const QString refusal = line->text();
+        ASSERT_TRUE(refusal.contains(QStringLiteral("past the end of the row"))) << refusal.toStdString();
+        EXPECT_EQ(namesHeard(line->notice(), QAccessible::ObjectShow), QStringList(attempt, refusal));
+        // The notification is a child of the status bar, named by the text.
+        QAccessibleInterface *notice = face->child(face->childCount() - 1);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->role(), QAccessible::Notification);
+        EXPECT_EQ(notice->text(QAccessible::Name), refusal);
+        EXPECT_EQ(face->indexOfChild(notice), face->childCount() - 1);
+    }
+
+    QTest::keyClick(field(), Qt::Key_Escape); // the stamp goes; the brush before it comes back
+
+    // Results of File > Save and Export PNG, and what a flip left alone.
+    QTest::mouseClick(field(), Qt::LeftButton, {}, cellPoint(0, 40));
+    QTest::keyClicks(field(), QStringLiteral("B"));
+    dialogs.savePaths = {path(QStringLiteral("Said.cfg"))};
+    frame->actions().saveAction->trigger();
+    EXPECT_TRUE(announced(QStringLiteral("Saved Said.cfg")));
+    dialogs.exportAnswers = {PngExportChoice{path(QStringLiteral("Said.png")), 1}};
+    frame->actions().exportAction->trigger();
+    EXPECT_TRUE(announced(QStringLiteral("Exported Said.png")));
+    frame->actions().flipHorizontalAction->trigger();
+    ASSERT_TRUE(line->text().contains(QStringLiteral("could not be mirrored"))) << line->text().toStdString();
+    EXPECT_TRUE(announced(line->text()));
+
+    // A cursor move clears the line quietly.
+    heard().clear();
+    QTest::keyClick(field(), Qt::Key_Right);
+    EXPECT_TRUE(namesHeard(line->notice(), QAccessible::ObjectShow).isEmpty());
 }
 
 // ---- Readable on light and dark themes ----------------------------------

@@ -368,7 +368,8 @@ TEST_F(ZoomTest, TheComposerScalesWithTheWindowAndNothingOverlaps)
 {
     open();
     QWidget *client = frame->clientArea();
-    for (double zoom : {1.0, 1.37, 1.5, 2.0, 2.71, 0.8}) {
+    // (Below 1x, on a screen too small for 1x: ScreensOfEveryShape.)
+    for (double zoom : {1.0, 1.37, 1.5, 2.0, 2.71}) {
         sizeFor(zoom);
         ASSERT_DOUBLE_EQ(frame->zoom(), zoom);
         EXPECT_EQ(client->size(), scaledSize(canvas(), zoom)) << zoom;
@@ -395,6 +396,11 @@ TEST_F(ZoomTest, TheComposerScalesWithTheWindowAndNothingOverlaps)
         if (zoom >= 1)
             expectCaptionsFit(client);
     }
+    // Where the screen has room for 1x the window shrinks no further: below
+    // it the glyph pictures would lose pixels.
+    sizeFor(0.8);
+    EXPECT_DOUBLE_EQ(frame->zoom(), 1);
+    EXPECT_EQ(client->size(), scaledSize(canvas(), 1));
     // In the editor's layout as well.
     frame->pre_def_form->new_button->click();
     settle();

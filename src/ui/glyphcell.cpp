@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace glintmark::ui {
 
@@ -76,6 +77,16 @@ void GlyphCell::paintEvent(QPaintEvent *)
         const QRect place = designedPlace(this);
         const QRect picture(place.topLeft(), pixmap_.size() * kTwipsPerPixel);
         QRect target = scaledRect(picture, zoom).translated(-scaledRect(place, zoom).topLeft());
+        // Fewer pixels than the picture has would drop whole rows and
+        // columns of the glyph ("a" would read "m"): it is drawn at a whole
+        // multiple of its pixels instead, centred where it stood, and the
+        // cell keeps what fits.
+        if (target.width() < pixmap_.width() || target.height() < pixmap_.height()) {
+            const QSize whole = pixmap_.size() * std::max(1, qRound(zoom));
+            const QPoint corner(target.left() + int(std::floor((target.width() - whole.width()) / 2.0)),
+                                target.top() + int(std::floor((target.height() - whole.height()) / 2.0)));
+            target = QRect(corner, whole);
+        }
         // A cell shown narrower than it is centres its picture between its
         // lines, so no line of a neighbour runs through the glyph.
         if (shownWidth_ > 0)

@@ -27,6 +27,7 @@
 #include "ui/settings.h"
 #include "ui/shortcutswindow.h"
 #include "ui/spokennames.h"
+#include "ui/statusline.h"
 #include "ui/taborder.h"
 #include "ui/toolcontroller.h"
 #include "ui/toolstrip.h"
@@ -132,7 +133,8 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client_area"));
     setBackground(client_, colour::black);
-    statusLine_ = new QLabel(this);
+    StatusLine::installFactory();
+    statusLine_ = new StatusLine(this);
     statusLine_->setObjectName(QStringLiteral("status_line"));
     statusLine_->setIndent(4);
     statusLine_->setFixedHeight(statusLine_->fontMetrics().height() + 4);
@@ -166,7 +168,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
              views_->syncPreview();
          },
          [this](const QString &trouble) { showRecoveryTrouble(trouble); },
-         [this](const QString &text) { statusLine_->setText(text); }},
+         [this](const QString &text) { statusLine_->announce(text); }},
         this);
     views_ = new ViewController(session_, dialogs_, *files_, this);
     connectActions();
@@ -222,7 +224,10 @@ void MainFrame::connectActions()
     connect(a.openAction, &QAction::triggered, files_, &FileController::openLogo);
     connect(a.saveAction, &QAction::triggered, files_, [this] { files_->saveLogo(); });
     connect(a.saveAsAction, &QAction::triggered, files_, [this] { files_->saveLogoAs(); });
-    connect(a.exportAction, &QAction::triggered, views_, [this] { views_->exportLogoPng(); });
+    connect(a.exportAction, &QAction::triggered, views_, [this] {
+        if (const std::optional<QString> written = views_->exportLogoPng())
+            statusLine_->announce(tr("Exported %1").arg(QFileInfo(*written).fileName()));
+    });
     connect(a.quitAction, &QAction::triggered, this, [this] { close(); });
 
     connect(a.undoAction, &QAction::triggered, this, &MainFrame::undo);
@@ -414,6 +419,8 @@ void MainFrame::setOuterSize(int widthTwips, int heightTwips)
     // once they are (see event).
     outerSizePending_ = !isVisible();
     clientSize_ = wantedOuterSize_ - decorationSize();
+    // The least size follows the layout's designed one.
+    setMinimumSize(minimumFrameSize());
     // The composer keeps its zoom from one layout to the other.
     sizeFrameFor(zoom_);
     // A layout that makes the frame larger keeps it on the screen.
@@ -430,6 +437,8 @@ void MainFrame::fitOuterSize()
     if (!isVisible() || !isNormalState() || !wantedOuterSize_.isValid())
         return;
     clientSize_ = wantedOuterSize_ - decorationSize();
+    // Now the decoration is known, the least size is the designed one.
+    setMinimumSize(minimumFrameSize());
     // At start-up: the largest step of the choice that the screen has room
     // for, and less than 1x only where not even that fits.
     sizeFrameFor(startingZoom(clientSize_, roomOnScreen(),
@@ -622,7 +631,7 @@ void MainFrame::showRecoveryTrouble(const QString &trouble)
     // Said once when it starts failing, in the status line and in the
     // title's tool tip, which keeps it while it lasts.
     if (!trouble.isEmpty())
-        statusLine_->setText(trouble);
+        statusLine_->announce(trouble);
     statusLine_->setToolTip(trouble);
     vorad_logo->setToolTip(trouble);
 }
@@ -672,8 +681,10 @@ void MainFrame::apply(const Changes &changes)
     if (changes.scripts || changes.options)
         wrapNoteChanged = syncWidthMark();
     // The status line names the tool and what a click does with the brush.
+    // A brush picked after a refusal shows the refusal still, without
+    // saying it again.
     if (changes.status || changes.brush || changes.layout || wrapNoteChanged)
-        syncStatus();
+        syncStatus(changes.status && !changes.brush);
     if (changes.modified) {
         updateTitle();
         files_->logoChanged();
@@ -716,16 +727,27 @@ bool MainFrame::syncWidthMark()
     return widthMark_->follow(session_.document().codes(), options.command, options.name);
 }
 
-void MainFrame::syncStatus()
+void MainFrame::syncStatus(bool fresh)
 {
     QString text = fromUtf8(session_.status());
+    // What the last operation could not do, or a note on what it did (the
+    // cells a flip could not mirror), is said to a screen reader at once.
+    bool announce = fresh && !text.isEmpty();
     // While a row passes the console's width, that is what a newcomer must
-    // know before what the tool does.
-    if (text.isEmpty() && widthMark_ && session_.state().layout == Layout::Compose)
-        text = widthMark_->note();
+    // know before what the tool does; it is said when it first shows and
+    // when the column changes, not at every stroke.
+    const QString widthNote = widthMark_ ? widthMark_->note() : QString();
+    const bool widthNoteNew = widthNote != widthNote_;
+    widthNote_ = widthNote;
+    if (text.isEmpty() && session_.state().layout == Layout::Compose) {
+        text = widthNote;
+        announce = widthNoteNew && !text.isEmpty();
+    }
     if (text.isEmpty() && tools_)
         text = tools_->statusText();
-    if (statusLine_->text() != text)
+    if (announce)
+        statusLine_->announce(text);
+    else if (statusLine_->text() != text)
         statusLine_->setText(text);
     if (compose_)
         compose_->syncCursor();

@@ -6,6 +6,7 @@
 #include "document/session.h"
 #include "ui/filecontroller.h"
 #include "ui/mainactions.h"
+#include "ui/statusline.h"
 #include "ui/zoom.h"
 #include "ui/viewcontroller.h"
 
@@ -93,7 +94,7 @@ public:
     // The designed client area, between the menu bar and the status line.
     QWidget *clientArea() const { return client_; }
     QMenuBar *menuBar() const { return menuBar_; }
-    QLabel *statusLine() const { return statusLine_; }
+    StatusLine *statusLine() const { return statusLine_; }
     // The field tools' strip, left of the client area (View can hide it).
     QToolBar *toolStrip() const { return toolStrip_; }
     const ToolController &tools() const { return *tools_; }
@@ -240,7 +241,9 @@ private:
     void syncEditor();
     // Accessible names and the grids' tables for a screen reader.
     void nameControls();
-    void syncStatus();
+    // `fresh`: the status comes from an operation just done, so a refusal or
+    // note of the model is announced to a screen reader.
+    void syncStatus(bool fresh = false);
     void syncActions();
     void openQuestion(const QString &note);
     void closeQuestion();
@@ -273,7 +276,9 @@ private:
     QWidget *client_;
     QMenuBar *menuBar_;
     MainActions *actions_ = nullptr;
-    QLabel *statusLine_;
+    StatusLine *statusLine_;
+    // The console-width note as last worked out: said once when it changes.
+    QString widthNote_;
     GridInput *fieldInput_;
     GridOverlay *fieldOverlay_;
     GridInput *editorInput_;

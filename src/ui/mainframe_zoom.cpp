@@ -66,9 +66,13 @@ void MainFrame::noteFixedZoom()
 
 QSize MainFrame::minimumFrameSize() const
 {
-    // Never smaller than the composer at its least zoom, so every control
-    // stays on show; the bars above and below and the tool strip keep their
-    // own size.
+    // Below 1x the glyph pictures lose pixels ("a" reads "m"): on a screen
+    // with room for the composer at 1x, the frame keeps at least its
+    // designed size at 1x. On a screen too small for that, the composer at
+    // its least zoom, so every control stays on show. The bars above and
+    // below and the tool strip keep their own size.
+    if (fittingZoom(clientSize_, roomOnScreen()) >= kMinZoom)
+        return scaledSize(clientSize_, kMinZoom) + chromeSize();
     return scaledSize(QSize(px(10665), px(7770)), kLeastZoom) + chromeSize();
 }
 

@@ -110,7 +110,7 @@ void ViewController::syncPreview()
     consolePreview_->setExportName(pngNameFor(session_.logoFile()));
 }
 
-bool ViewController::exportLogoPng()
+std::optional<QString> ViewController::exportLogoPng()
 {
     const FieldCodes codes = session_.document().codes();
     const PngPicture picture{pngNameFor(session_.logoFile()),
@@ -118,10 +118,9 @@ bool ViewController::exportLogoPng()
     const std::optional<QString> written =
         exportPng(dialogs_, pictureFolder(), picture,
                   [codes](int scale) { return render::logo_image(codes, scale); });
-    if (!written)
-        return false;
-    settings::setPictureFolderFrom(*written);
-    return true;
+    if (written)
+        settings::setPictureFolderFrom(*written);
+    return written;
 }
 
 } // namespace glintmark::ui

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -35,8 +36,8 @@ public:
     void onConsoleChanged(std::function<void(const QString &, int)> follow) { consoleChanged_ = std::move(follow); }
     // The logo or its options changed: the preview follows.
     void syncPreview();
-    // File > Export PNG: false when nothing was written.
-    bool exportLogoPng();
+    // File > Export PNG: the file written, or nothing.
+    std::optional<QString> exportLogoPng();
 
 protected:
     // Keeps the place the user moves the preview window to.

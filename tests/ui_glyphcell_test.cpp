@@ -1,0 +1,72 @@
+// A glyph cell's picture below 1x: drawn at its own pixels, centred, so no
+// row or column of the glyph is dropped; what the cell cannot hold is its
+// blank margin.
+
+#include "core/glyphs.h"
+#include "render/picturecache.h"
+#include "ui/controls.h"
+#include "ui/glyphcell.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace glintmark;
+using namespace glintmark::ui;
+
+namespace {
+
+struct Small {
+    double zoom;
+    char glyph;
+    bool allInk; // the cell is large enough for the glyph's ink
+};
+
+class GlyphCellZoomTest : public ::testing::TestWithParam<Small> {};
+
+} // namespace
+
+TEST_P(GlyphCellZoomTest, BelowOneTheGlyphKeepsEveryPixelItsCellShows)
+{
+    const Small c = GetParam();
+    QWidget parent;
+    setZoom(&parent, c.zoom);
+    CellLook look;
+    look.border = false;
+    show_picture(look, code_look(static_cast<unsigned char>(c.glyph)));
+    auto *cell = new GlyphCell(0, &parent);
+    cell->setLook(look);
+    setZoom(&parent, c.zoom);
+    const QImage glyph = render::PictureCache::image(look.picture).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(glyph.isNull());
+    ASSERT_LT(cell->width(), glyph.width()) << "the cell must be smaller than its picture";
+
+    const QImage shown = cell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Centred: the cell shows the picture's middle, pixel for pixel.
+    const int dx = (glyph.width() - shown.width() + 1) / 2;
+    const int dy = (glyph.height() - shown.height() + 1) / 2;
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb want = glyph.pixel(x + dx, y + dy);
+            ASSERT_EQ(shown.pixel(x, y), want) << c.glyph << " at " << c.zoom << ": " << x << "," << y;
+            ink += qGreen(want) > 128;
+        }
+    }
+    // Down to about 0.86x the glyph's ink is all there: none of it lay in
+    // the margin left out.
+    if (!c.allInk)
+        return;
+    int allInk = 0;
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x)
+            allInk += qGreen(glyph.pixel(x, y)) > 128;
+    EXPECT_EQ(ink, allInk) << c.glyph << " at " << c.zoom;
+}
+
+// "a" read "m", "$" read "h" and "8" read "3" when rows were dropped.
+INSTANTIATE_TEST_SUITE_P(Factors, GlyphCellZoomTest,
+                         ::testing::Values(Small{0.9, 'a', true}, Small{0.93, '$', false}, Small{0.86, '8', true},
+                                           Small{0.93, 'M', true}, Small{0.75, '8', false},
+                                           Small{0.5, 'a', false}));
