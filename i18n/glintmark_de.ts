@@ -406,6 +406,14 @@
         <source>Drawing the text...</source>
         <translation>Text wird gezeichnet …</translation>
     </message>
+    <message>
+        <source>Use the Pre&amp;defined Characters</source>
+        <translation>&amp;Vordefinierte Zeichen verwenden</translation>
+    </message>
+    <message>
+        <source>Place as Plain &amp;Letters</source>
+        <translation>Als einfache &amp;Buchstaben setzen</translation>
+    </message>
 </context>
 <context>
     <name>glintmark::ui::ConfirmWindow</name>

@@ -6,7 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
+#include "render/fontfamilies.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -146,12 +146,12 @@ TEST_F(BigTextWindowTest, TextInAFontIsMatchedToGlyphsAndPlacedFromTheCursor)
     ASSERT_TRUE(render::is_font_installed(family));
     EXPECT_TRUE(child<QRadioButton>("big_text_predefined")->isChecked());
     EXPECT_TRUE(child<QRadioButton>("big_text_from_cursor")->isChecked());
-    EXPECT_FALSE(child<QFontComboBox>("big_text_font")->isEnabled());
+    EXPECT_FALSE(child<QComboBox>("big_text_font")->isEnabled());
 
     child<QRadioButton>("big_text_font_source")->click();
     EXPECT_TRUE(child<QRadioButton>("big_text_from_cursor")->isChecked());
     EXPECT_FALSE(child<QSpinBox>("big_text_gap")->isEnabled());
-    child<QFontComboBox>("big_text_font")->setCurrentFont(QFont(family));
+    child<QComboBox>("big_text_font")->setCurrentText(family);
     child<QCheckBox>("big_text_bold")->click();
     child<QSpinBox>("big_text_rows")->setValue(3);
     EXPECT_EQ(child<QComboBox>("big_text_colours")->currentText(), "Green");
@@ -188,7 +188,7 @@ TEST_F(BigTextWindowTest, TextInAFontIsMatchedToGlyphsAndPlacedFromTheCursor)
 TEST_F(BigTextWindowTest, TextInAFontTooWideIsRefusedByItsColumns)
 {
     child<QRadioButton>("big_text_font_source")->click();
-    child<QFontComboBox>("big_text_font")->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+    child<QComboBox>("big_text_font")->setCurrentText(QStringLiteral("DejaVu Sans"));
     text()->setText(QStringLiteral("Far too wide a word"));
     ASSERT_TRUE(converted());
     const int columns = usage().section(' ', 1, 1).toInt();
@@ -237,7 +237,7 @@ TEST_F(BigTextWindowTest, AConversionOvertakenByANewerKeyIsDropped)
 {
     const QString family = QStringLiteral("DejaVu Sans");
     child<QRadioButton>("big_text_font_source")->click();
-    child<QFontComboBox>("big_text_font")->setCurrentFont(QFont(family));
+    child<QComboBox>("big_text_font")->setCurrentText(family);
     child<QSpinBox>("big_text_rows")->setValue(2);
     QTest::keyClicks(text(), "Glint");
     ASSERT_TRUE(converted());
@@ -246,4 +246,59 @@ TEST_F(BigTextWindowTest, AConversionOvertakenByANewerKeyIsDropped)
     options.start_column = 5;
     EXPECT_EQ(window.result().cells, lay_out_glyph_block(block.codes, block.columns, block.rows, field, options).cells);
     EXPECT_EQ(usage(), QStringLiteral("uses %1 of 40 columns").arg(block.columns));
+}
+
+TEST_F(BigTextWindowTest, TheFontListNamesEachFamilyOnceAsUsersKnowIt)
+{
+    const QComboBox *fonts = child<QComboBox>("big_text_font");
+    QStringList listed;
+    for (int i = 0; i < fonts->count(); ++i)
+        listed.push_back(fonts->itemText(i));
+    EXPECT_EQ(listed, render::font_family_names());
+    for (const QString &family : listed) {
+        EXPECT_FALSE(family.contains(QLatin1Char('['))) << family.toStdString();
+        EXPECT_EQ(listed.count(family), 1) << family.toStdString();
+    }
+    EXPECT_TRUE(listed.contains(QStringLiteral("DejaVu Sans")));
+}
+
+// At 2 rows no glyphs make a word legible: the window says so while a font
+// is the source, and offers the predefined characters and plain letters.
+TEST_F(BigTextWindowTest, TwoRowsOfAFontOfferTheRoadsThatRead)
+{
+    auto *advice = child<QLabel>("big_text_advice");
+    auto *usePredefined = child<QPushButton>("big_text_use_predefined");
+    auto *plainLetters = child<QPushButton>("big_text_plain_letters");
+    child<QComboBox>("big_text_font")->setCurrentText(QStringLiteral("DejaVu Sans"));
+    QTest::keyClicks(text(), "Hi");
+    struct Case {
+        bool font;
+        int rows;
+        bool advised;
+    };
+    for (const Case c : {Case{false, 2, false}, Case{true, 2, true}, Case{true, 3, false}, Case{true, 2, true}}) {
+        (c.font ? child<QRadioButton>("big_text_font_source") : child<QRadioButton>("big_text_predefined"))->click();
+        child<QSpinBox>("big_text_rows")->setValue(c.rows);
+        ASSERT_TRUE(converted());
+        EXPECT_EQ(advice->isVisible(), c.advised) << c.font << " " << c.rows;
+        EXPECT_EQ(advice->text(), c.advised ? render::text_rows_advice(2) : QString());
+        EXPECT_EQ(usePredefined->isVisible(), c.advised);
+        EXPECT_EQ(plainLetters->isVisible(), c.advised);
+    }
+
+    usePredefined->click();
+    EXPECT_TRUE(child<QRadioButton>("big_text_predefined")->isChecked());
+    EXPECT_FALSE(advice->isVisible());
+    EXPECT_FALSE(placed.has_value());
+
+    child<QRadioButton>("big_text_font_source")->click();
+    ASSERT_TRUE(converted());
+    plainLetters->click();
+    ASSERT_TRUE(placed.has_value());
+    // "Hi" as typing places it, from the cursor's column in the top row.
+    FieldCells expected = field;
+    expected[cell_index(0, 5)] = cell_for_code('H');
+    expected[cell_index(0, 6)] = cell_for_code('i');
+    EXPECT_EQ(*placed, expected);
+    EXPECT_FALSE(window.isVisible());
 }

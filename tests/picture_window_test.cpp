@@ -471,3 +471,30 @@ TEST_F(PictureToLogoUiTest, TheWindowAndTheCommandLineMakeTheSameLogo)
     // The picture reached the cells beside the work.
     EXPECT_NE(written.codes, read_script_file(over).codes);
 }
+
+TEST_F(PictureToLogoUiTest, TheColoursSayWhichGlyphsTheyDrawWith)
+{
+    const RgbImage source = *render::picture_from_image(emblem()).picture;
+    const FieldCells field = session().document().cells();
+    const auto note_of = [](ColourFamily family) { return QString::fromLatin1(family_glyphs_note(family).data()); };
+    {
+        PictureToLogoWindow window(source, field, std::nullopt, Cursor{0, 0});
+        auto *colours = window.findChild<QComboBox *>(QStringLiteral("picture_colours"));
+        auto *note = window.findChild<QLabel *>(QStringLiteral("picture_colours_note"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), note_of(ColourFamily::Keep));
+        for (int i = colours->count() - 1; i >= 0; --i) {
+            colours->setCurrentIndex(i);
+            EXPECT_EQ(note->text(), note_of(static_cast<ColourFamily>(colours->currentData().toInt())))
+                << colours->currentText().toStdString();
+        }
+        colours->setCurrentIndex(colours->findData(static_cast<int>(ColourFamily::Gold)));
+        EXPECT_TRUE(note->text().contains(QStringLiteral("gold digits")));
+        ASSERT_TRUE(waitForPreview(&window));
+        window.reject();
+    }
+    // Opened again with gold kept: the note says gold from the start.
+    PictureToLogoWindow next(source, field, std::nullopt, Cursor{0, 0});
+    EXPECT_EQ(next.findChild<QLabel *>(QStringLiteral("picture_colours_note"))->text(), note_of(ColourFamily::Gold));
+    ASSERT_TRUE(waitForPreview(&next));
+}

@@ -142,6 +142,33 @@ TEST(TextPicture, WordsUseEveryRowAsked)
         }
 }
 
+TEST(TextPicture, StemsFillWholeCellsWithABlankColumnBetweenLetters)
+{
+    // Upright stems side by side: each a column of green squares, the
+    // letters apart by blank columns, at every height and whatever the
+    // font's own spacing.
+    for (const char *text : {"IIII", "lll", "I l I"})
+        for (int rows = kTextRowsMin; rows <= kTextRowsMax; ++rows) {
+            const TextBlock block = text_to_codes(QString::fromLatin1(text), kBold, rows, ColourFamily::Green);
+            ASSERT_FALSE(block.codes.empty()) << text;
+            std::string columns;
+            for (int c = 0; c < block.columns; ++c) {
+                int squares = 0, blanks = 0;
+                for (int r = 0; r < rows; ++r) {
+                    const Code code = block.codes[static_cast<std::size_t>(r * block.columns + c)];
+                    squares += code == 139;
+                    blanks += code == kBlankCode;
+                }
+                columns += squares == rows ? 'S' : blanks == rows ? '.' : '?';
+            }
+            const std::size_t stems = QString::fromLatin1(text).remove(QLatin1Char(' ')).size();
+            EXPECT_EQ(std::count(columns.begin(), columns.end(), 'S'), static_cast<std::ptrdiff_t>(stems))
+                << text << " at " << rows << " rows: " << columns;
+            EXPECT_EQ(columns.find("SS"), std::string::npos) << text << " at " << rows << " rows: " << columns;
+            EXPECT_EQ(columns.find('?'), std::string::npos) << text << " at " << rows << " rows: " << columns;
+        }
+}
+
 TEST(TextPicture, TextTooWideOrTooLongIsRefusedBeforeItIsDrawn)
 {
     const QString wide = QStringLiteral("A line of words far too long");

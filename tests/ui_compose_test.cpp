@@ -16,7 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontComboBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -300,8 +300,7 @@ TEST_F(ComposeUiTest, BigTextInAFontPlacesOneStepThatOneUndoTakesBack)
     BigTextWindow *window = frame->bigTextWindow();
     ASSERT_NE(window, nullptr);
     window->findChild<QRadioButton *>(QStringLiteral("big_text_font_source"))->click();
-    window->findChild<QFontComboBox *>(QStringLiteral("big_text_font"))
-        ->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+    window->findChild<QComboBox *>(QStringLiteral("big_text_font"))->setCurrentText(QStringLiteral("DejaVu Sans"));
     auto *text = window->findChild<QLineEdit *>(QStringLiteral("big_text"));
     QTest::keyClicks(text, "Ok");
     QTest::keyClick(text, Qt::Key_Return);

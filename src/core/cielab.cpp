@@ -36,13 +36,27 @@ const std::array<float, kSamples + 2> &lab_table()
     return table;
 }
 
-float lab_f(float t)
+inline float lab_f(const std::array<float, kSamples + 2> &table, float t)
 {
     const float at = std::clamp(t, 0.0f, 1.0f) * kSamples;
     const int i = static_cast<int>(at);
     const float along = at - static_cast<float>(i);
-    const auto &table = lab_table();
     return table[i] + (table[i + 1] - table[i]) * along;
+}
+
+float lab_f(float t)
+{
+    return lab_f(lab_table(), t);
+}
+
+inline std::array<float, 3> lab_of(const std::array<float, 256> &linear, const std::array<float, kSamples + 2> &f,
+                                   std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    const float r = linear[red], g = linear[green], b = linear[blue];
+    const float fx = lab_f(f, (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f);
+    const float fy = lab_f(f, 0.2126f * r + 0.7152f * g + 0.0722f * b);
+    const float fz = lab_f(f, (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
 } // namespace
@@ -54,12 +68,19 @@ float linear_light(std::uint8_t value)
 
 std::array<float, 3> cie_lab(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
+    return lab_of(linear_table(), lab_table(), red, green, blue);
+}
+
+void cie_lab_pixels(const std::uint8_t *rgb, std::size_t pixels, float *lab)
+{
     const auto &linear = linear_table();
-    const float r = linear[red], g = linear[green], b = linear[blue];
-    const float fx = lab_f((0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f);
-    const float fy = lab_f(0.2126f * r + 0.7152f * g + 0.0722f * b);
-    const float fz = lab_f((0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f);
-    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+    const auto &f = lab_table();
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const std::array<float, 3> one = lab_of(linear, f, rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+        lab[3 * i] = one[0];
+        lab[3 * i + 1] = one[1];
+        lab[3 * i + 2] = one[2];
+    }
 }
 
 float cie_lightness(float luminance)

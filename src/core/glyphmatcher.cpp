@@ -37,25 +37,36 @@ std::int16_t quantised(float value)
     return static_cast<std::int16_t>(value < 0 ? value - 0.5f : value + 0.5f);
 }
 
+// Buffers a conversion needs, kept by each thread between conversions: a
+// fresh buffer of this size is mapped and faulted in page by page, which
+// costs more than the whole match.
+struct Scratch {
+    std::vector<float> plain, across; // the shape blur's passes; colour's L*a*b*
+    MatchFeatures features;
+    std::vector<std::int16_t> padded;
+    std::vector<std::int64_t> squares;
+    std::vector<std::int16_t> cells;
+};
+
+Scratch &scratch()
+{
+    thread_local Scratch kept;
+    return kept;
+}
+
 void colour_features(const RgbImage &picture, std::int16_t *to)
 {
-    const std::size_t pixels = picture.bytes.size() / 3;
-    for (std::size_t i = 0; i < pixels; ++i) {
-        const std::uint8_t *p = picture.bytes.data() + 3 * i;
-        std::int16_t *f = to + 3 * i;
-        if ((p[0] | p[1] | p[2]) == 0) {
-            f[0] = f[1] = f[2] = 0;
-            continue;
-        }
-        // Pictures have runs of one colour: the pixel before's features.
-        if (i > 0 && p[0] == p[-3] && p[1] == p[-2] && p[2] == p[-1]) {
-            std::memcpy(f, f - 3, 3 * sizeof(std::int16_t));
-            continue;
-        }
-        const std::array<float, 3> lab = cie_lab(p[0], p[1], p[2]);
-        f[0] = quantised(8 * lab[0]);
-        f[1] = quantised(4 * lab[1]);
-        f[2] = quantised(4 * lab[2]);
+    const std::size_t values = picture.bytes.size();
+    std::vector<float> &lab = scratch().plain;
+    lab.resize(values);
+    cie_lab_pixels(picture.bytes.data(), values / 3, lab.data());
+    // Black is exactly zero, whatever the rounding.
+    for (std::size_t i = 0; i < values; i += 3) {
+        const std::uint8_t *p = picture.bytes.data() + i;
+        const bool black = (p[0] | p[1] | p[2]) == 0;
+        to[i] = black ? 0 : quantised(8 * lab[i]);
+        to[i + 1] = black ? 0 : quantised(4 * lab[i + 1]);
+        to[i + 2] = black ? 0 : quantised(4 * lab[i + 2]);
     }
 }
 
@@ -101,7 +112,10 @@ void blur_down(const std::vector<float> &from, std::vector<float> &to, int width
 void shape_features(const RgbImage &picture, std::int16_t *to)
 {
     const std::size_t values = picture.bytes.size();
-    std::vector<float> plain(values), across(values);
+    std::vector<float> &plain = scratch().plain;
+    std::vector<float> &across = scratch().across;
+    plain.resize(values);
+    across.resize(values);
     for (std::size_t i = 0; i < values; i += 3) {
         const float r = linear_light(picture.bytes[i]), g = linear_light(picture.bytes[i + 1]),
                     b = linear_light(picture.bytes[i + 2]);
@@ -178,14 +192,16 @@ best_candidates(const std::int16_t *__restrict cells, int cellCount,
 struct Padded {
     int width = 0; // in pixels, padding included
     int height = 0;
-    std::vector<std::int16_t> values;
-    std::vector<std::int64_t> squares; // (width + 1) x (height + 1), summed area
+    std::vector<std::int16_t> &values;
+    std::vector<std::int64_t> &squares; // (width + 1) x (height + 1), summed area
 
+    // In the thread's scratch buffers.
     explicit Padded(const MatchFeatures &picture)
-        : width(picture.width + kMaxShift), height(picture.height + kMaxShift),
-          values(static_cast<std::size_t>(width) * height * 3, 0),
-          squares(static_cast<std::size_t>(width + 1) * (height + 1), 0)
+        : width(picture.width + kMaxShift), height(picture.height + kMaxShift), values(scratch().padded),
+          squares(scratch().squares)
     {
+        values.assign(static_cast<std::size_t>(width) * height * 3, 0);
+        squares.assign(static_cast<std::size_t>(width + 1) * (height + 1), 0);
         for (int y = 0; y < picture.height; ++y)
             std::memcpy(values.data() + at(kMaxShift, y + kMaxShift),
                         picture.values.data() + static_cast<std::size_t>(y) * picture.width * 3,
@@ -246,11 +262,10 @@ bool glyph_choice_allows(GlyphChoice choice, Code code)
     return true;
 }
 
-MatchFeatures match_features(const RgbImage &picture, MatchMode mode)
+namespace {
+
+void compute_features(const RgbImage &picture, MatchMode mode, MatchFeatures &features)
 {
-    MatchFeatures features;
-    if (!picture.isValid())
-        return features;
     features.width = picture.width;
     features.height = picture.height;
     features.values.resize(picture.bytes.size());
@@ -258,6 +273,15 @@ MatchFeatures match_features(const RgbImage &picture, MatchMode mode)
         shape_features(picture, features.values.data());
     else
         colour_features(picture, features.values.data());
+}
+
+} // namespace
+
+MatchFeatures match_features(const RgbImage &picture, MatchMode mode)
+{
+    MatchFeatures features;
+    if (picture.isValid())
+        compute_features(picture, mode, features);
     return features;
 }
 
@@ -337,10 +361,13 @@ std::optional<LogoMatch> GlyphMatcher::match(const RgbImage &picture, const Matc
     const int columns = picture.width / kTileSide;
     const int rows = picture.height / kTileSide;
     const int cellCount = columns * rows;
-    const Padded padded(match_features(picture, options.mode));
+    MatchFeatures &features = scratch().features;
+    compute_features(picture, options.mode, features);
+    const Padded padded(features);
     const std::int64_t wholeEnergy = padded.energy(kMaxShift, kMaxShift, picture.width, picture.height);
 
-    std::vector<std::int16_t> cells(static_cast<std::size_t>(cellCount) * kLane, 0);
+    std::vector<std::int16_t> &cells = scratch().cells;
+    cells.assign(static_cast<std::size_t>(cellCount) * kLane, 0);
     std::vector<int> cellOf(cellCount);
     std::vector<std::int64_t> cellEnergy(cellCount);
     std::vector<std::int32_t> score(cellCount);

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,12 @@ namespace {
 constexpr int kOversample = 4;
 // The size the ink is first measured at.
 constexpr int kMeasureSize = 200;
+// Strokes are thickened until a stem is this many cells wide: a stem that
+// fills its cells becomes green squares, a thinner one a fringe of signs.
+constexpr double kStemCells = 1.0;
+// A letter's ink left less than this share of a cell goes unnoticed: the
+// next letter may start in the cell after it.
+constexpr double kSliver = 0.25;
 
 QFont font_of(const TextFont &font, int pixelSize)
 {
@@ -44,12 +51,28 @@ int columns_for(double width)
     return std::max(1, static_cast<int>(std::ceil(width / kTileSide - 1e-9)));
 }
 
+// One character of the text where it is drawn at the drawing size: its
+// origin, and its ink box from the origin.
+struct Piece {
+    QString text;
+    double x = 0;
+    QRect ink;
+};
+
 // The text measured at the size it is drawn at: about kOversample times the
-// rows high, found from its ink at the measuring size.
+// rows high, found from its ink at the measuring size. Strokes are thickened
+// so a stem fills a cell, and each character's ink starts on a cell's edge,
+// as near its own place as the grid allows with a blank cell between
+// letters: stems become whole cells instead of straddling two. Characters
+// are placed one by one, so ligatures give way to their letters.
 struct Measure {
     QFont font;
-    QRect inked; // the ink at the drawing size, from the drawing origin
-    int width = 0; // the ink's width in pixels once it is `height` high
+    std::vector<Piece> pieces;
+    int top = 0;       // the ink's top and height at the drawing size
+    int inkHeight = 0;
+    int inkWidth = 0;  // at the drawing size, the pieces as placed
+    int width = 0;     // the ink's width in pixels once it is `height` high
+    double pen = 0;    // the outline's pen, thickening the strokes
 };
 
 std::optional<Measure> measure(const QString &text, const TextFont &font, int height)
@@ -59,11 +82,52 @@ std::optional<Measure> measure(const QString &text, const TextFont &font, int he
         return std::nullopt;
     Measure m;
     m.font = font_of(font, static_cast<int>(std::lround(kMeasureSize * kOversample * height / first.height())));
-    m.inked = QFontMetrics(m.font).tightBoundingRect(text);
-    if (m.inked.isEmpty())
+    const QFontMetrics metrics(m.font);
+    const QFontMetricsF exact(m.font);
+    const QRect inked = metrics.tightBoundingRect(text);
+    if (inked.isEmpty())
         return std::nullopt;
-    m.width = std::max(1, static_cast<int>(std::lround(static_cast<double>(m.inked.width()) * height
-                                                        / m.inked.height())));
+    // The pen that makes a stem (the ink of "l") kStemCells wide, where the
+    // cell grows with the ink it thickens.
+    const double stem = metrics.tightBoundingRect(QStringLiteral("l")).width();
+    const double stemShare = kStemCells * kTileSide / height;
+    if (stem > 0)
+        m.pen = std::max(0.0, (stemShare * inked.height() - stem) / (1.0 - stemShare));
+    const int grow = static_cast<int>(std::ceil(m.pen / 2));
+    m.top = inked.top() - grow;
+    m.inkHeight = inked.height() + 2 * grow;
+    // A cell's side at the drawing size.
+    const double cell = static_cast<double>(kTileSide) * m.inkHeight / height;
+    double shift = 0;      // how far snapping has moved the text so far
+    double lastRight = 0;  // the placed ink's right edge
+    for (int i = 0; i < text.size();) {
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        Piece piece{text.mid(i, length), exact.horizontalAdvance(text.left(i)), {}};
+        piece.ink = metrics.tightBoundingRect(piece.text);
+        if (!piece.ink.isEmpty())
+            piece.ink.adjust(-grow, -grow, grow, grow);
+        i += length;
+        if (piece.ink.isEmpty())
+            continue;
+        const double left = piece.x + piece.ink.left();
+        if (m.pieces.empty()) {
+            shift = -left;
+        } else {
+            // The nearest cell edge, but letters that had room between
+            // them keep a whole blank cell.
+            double snapped = std::round((left + shift) / cell) * cell;
+            if (left + shift + 2 * grow > lastRight) // apart before the thickening
+                snapped = std::max(snapped, (std::ceil(lastRight / cell - kSliver) + 1) * cell);
+            shift = snapped - left;
+        }
+        piece.x += shift;
+        lastRight = std::max(lastRight, piece.x + piece.ink.right() + 1);
+        m.pieces.push_back(piece);
+    }
+    if (m.pieces.empty())
+        return std::nullopt;
+    m.inkWidth = std::max(1, static_cast<int>(std::ceil(lastRight)));
+    m.width = std::max(1, static_cast<int>(std::lround(static_cast<double>(m.inkWidth) * height / m.inkHeight)));
     return m;
 }
 
@@ -91,14 +155,21 @@ RgbImage text_picture(const QString &text, const TextFont &font, int rows, int s
     if (!m || columns_for(m->width) > kFieldColumns)
         return {};
     // Drawn large, then averaged down to exactly the rows.
-    QImage image(m->inked.width(), m->inked.height(), QImage::Format_RGB32);
+    QImage image(m->inkWidth, m->inkHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     {
         QPainter painter(&image);
-        painter.setFont(m->font);
-        painter.setPen(Qt::white);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.drawText(QPoint(-m->inked.left(), -m->inked.top()), text);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        if (m->pen > 0)
+            painter.setPen(QPen(Qt::white, m->pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        else
+            painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        for (const Piece &piece : m->pieces) {
+            QPainterPath path;
+            path.addText(QPointF(piece.x, -m->top), m->font, piece.text);
+            painter.drawPath(path);
+        }
     }
     const auto big = picture_from_image(image).picture;
     if (!big)

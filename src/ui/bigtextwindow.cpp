@@ -1,5 +1,7 @@
 #include "ui/bigtextwindow.h"
 
+#include "core/block.h"
+#include "render/fontfamilies.h"
 #include "render/textpicture.h"
 #include "ui/controls.h"
 #include "ui/conversionsettings.h"
@@ -9,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,14 @@ namespace {
 // Each preview cell is a square of this many pixels: a glyph picture is at
 // most 14 pixels high, and a pixel more keeps neighbours apart.
 constexpr int kPreviewCell = 16;
+
+// The families the font list offers, read once, when Big Text first opens:
+// nothing about fonts is loaded before then.
+const QStringList &font_families()
+{
+    static const QStringList families = render::font_family_names();
+    return families;
+}
 
 } // namespace
 
@@ -125,9 +134,13 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     sources->addButton(predefinedSource_);
     sources->addButton(fontSource_);
     predefinedSource_->setChecked(true);
-    font_ = new QFontComboBox(this);
+    font_ = new QComboBox(this);
     font_->setObjectName(QStringLiteral("big_text_font"));
-    font_->setWritingSystem(QFontDatabase::Latin);
+    font_->addItems(font_families());
+    // Until a family is chosen: the desktop's own, as Qt lists it.
+    const int desktop = font_->findText(render::without_foundry(font().family()), Qt::MatchFixedString);
+    if (desktop >= 0)
+        font_->setCurrentIndex(desktop);
     bold_ = new QCheckBox(QStringLiteral("B&old"), this);
     bold_->setObjectName(QStringLiteral("big_text_bold"));
     italic_ = new QCheckBox(QStringLiteral("&Italic"), this);
@@ -174,6 +187,22 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     red.setColor(QPalette::WindowText, colour::red);
     problem_->setPalette(red);
 
+    advice_ = new QLabel(this);
+    advice_->setObjectName(QStringLiteral("big_text_advice"));
+    advice_->setWordWrap(true);
+    usePredefined_ = new QPushButton(tr("Use the Pre&defined Characters"), this);
+    usePredefined_->setObjectName(QStringLiteral("big_text_use_predefined"));
+    usePredefined_->setAutoDefault(false);
+    connect(usePredefined_, &QPushButton::clicked, predefinedSource_, &QRadioButton::click);
+    plainLetters_ = new QPushButton(tr("Place as Plain &Letters"), this);
+    plainLetters_->setObjectName(QStringLiteral("big_text_plain_letters"));
+    plainLetters_->setAutoDefault(false);
+    connect(plainLetters_, &QPushButton::clicked, this, &BigTextWindow::placePlainLetters);
+    auto *adviceLine = new QHBoxLayout;
+    adviceLine->addWidget(usePredefined_);
+    adviceLine->addWidget(plainLetters_);
+    adviceLine->addStretch();
+
     auto *buttons = new QDialogButtonBox(this);
     placeButton_ = buttons->addButton(QStringLiteral("Place"), QDialogButtonBox::AcceptRole);
     placeButton_->setObjectName(QStringLiteral("big_text_place"));
@@ -187,6 +216,8 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     layout->addWidget(preview_);
     layout->addWidget(usage_);
     layout->addWidget(problem_);
+    layout->addWidget(advice_);
+    layout->addLayout(adviceLine);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -198,7 +229,7 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     connect(centred_, &QRadioButton::toggled, this, &BigTextWindow::relayout);
     connect(left_, &QRadioButton::toggled, this, &BigTextWindow::relayout);
     connect(fontSource_, &QRadioButton::toggled, this, &BigTextWindow::fontChanged);
-    connect(font_, &QFontComboBox::currentFontChanged, this, &BigTextWindow::fontChanged);
+    connect(font_, &QComboBox::currentIndexChanged, this, &BigTextWindow::fontChanged);
     connect(bold_, &QCheckBox::toggled, this, &BigTextWindow::relayout);
     connect(italic_, &QCheckBox::toggled, this, &BigTextWindow::relayout);
     connect(rows_, &QSpinBox::valueChanged, this, &BigTextWindow::relayout);
@@ -213,8 +244,10 @@ void BigTextWindow::restoreChoices()
     text_->setText(kept.text);
     text_->selectAll();
     (kept.font ? fontSource_ : predefinedSource_)->setChecked(true);
-    if (!kept.family.isEmpty())
-        font_->setCurrentFont(QFont(kept.family));
+    // A family kept by an earlier list may carry Qt's foundry.
+    const int family = font_->findText(render::without_foundry(kept.family), Qt::MatchFixedString);
+    if (family >= 0)
+        font_->setCurrentIndex(family);
     bold_->setChecked(kept.bold);
     italic_->setChecked(kept.italic);
     rows_->setValue(kept.fontRows);
@@ -237,7 +270,7 @@ void BigTextWindow::keepChoices() const
     settings::BigTextChoices kept;
     kept.text = text_->text();
     kept.font = fontSource_->isChecked();
-    kept.family = font_->currentFont().family();
+    kept.family = font_->currentText();
     kept.bold = bold_->isChecked();
     kept.italic = italic_->isChecked();
     kept.fontRows = rows_->value();
@@ -264,7 +297,11 @@ BigTextOptions BigTextWindow::options() const
 
 BigTextWindow::FontRequest BigTextWindow::fontRequest() const
 {
-    return {text_->text(), render::TextFont{font_->currentFont().family(), bold_->isChecked(), italic_->isChecked()},
+    // The list's name without a foundry; drawn in the foundry Qt draws it in.
+    const render::FontFamilyChoice family = render::resolve_font_family(font_->currentText());
+    return {text_->text(),
+            render::TextFont{family.family.isEmpty() ? font_->currentText() : family.family, bold_->isChecked(),
+                             italic_->isChecked()},
             rows_->value(), static_cast<ColourFamily>(colours_->currentData().toInt())};
 }
 
@@ -273,6 +310,7 @@ void BigTextWindow::relayout()
     if (restoring_)
         return;
     keepChoices();
+    showAdvice();
     if (!fontSource_->isChecked()) {
         fontJob_.cancel();
         const QByteArray text = text_->text().toUtf8();
@@ -324,6 +362,33 @@ void BigTextWindow::fontChanged()
     for (QWidget *w : std::initializer_list<QWidget *>{gap_, space_})
         w->setEnabled(!font);
     relayout();
+}
+
+void BigTextWindow::showAdvice()
+{
+    const QString advice = fontSource_->isChecked() ? render::text_rows_advice(rows_->value()) : QString();
+    advice_->setText(advice);
+    advice_->setVisible(!advice.isEmpty());
+    usePredefined_->setVisible(!advice.isEmpty());
+    plainLetters_->setVisible(!advice.isEmpty());
+}
+
+void BigTextWindow::placePlainLetters()
+{
+    // The text as typing would place it: a row of letter glyphs.
+    const QByteArray text = text_->text().toUtf8();
+    const Block letters = block_from_text(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    std::vector<Code> codes;
+    for (const Cell &cell : letters.cells)
+        codes.push_back(cell.code);
+    const BigTextResult laid = lay_out_glyph_block(codes, letters.width, letters.height, cells_, options());
+    if (text.isEmpty() || !laid.ok) {
+        display(laid);
+        return;
+    }
+    fontJob_.cancel();
+    emit placeRequested(laid.cells);
+    accept();
 }
 
 void BigTextWindow::place()

@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -110,9 +109,16 @@ private:
 
     // Text in a font instead of the predefined characters.
     void fontChanged();
+    // At a height no glyph arrangement makes legible: the advice, and the
+    // two roads that read.
+    void showAdvice();
+    void placePlainLetters();
+    QLabel *advice_;
+    QPushButton *usePredefined_;
+    QPushButton *plainLetters_;
     QRadioButton *predefinedSource_;
     QRadioButton *fontSource_;
-    QFontComboBox *font_;
+    QComboBox *font_; // each family once, without foundry twins
     QCheckBox *bold_;
     QCheckBox *italic_;
     QSpinBox *rows_;

@@ -212,6 +212,17 @@ void PictureToLogoWindow::buildControls()
     left->addRow(tr("&Fit:"), fit_);
     left->addRow(tr("C&rop:"), withValue(crop_, this));
     left->addRow(tr("&Colours:"), colours_);
+    coloursNote_ = new QLabel(this);
+    coloursNote_->setObjectName(QStringLiteral("picture_colours_note"));
+    coloursNote_->setWordWrap(true);
+    const auto noteColours = [this] {
+        const std::string_view note =
+            family_glyphs_note(static_cast<ColourFamily>(colours_->currentData().toInt()));
+        coloursNote_->setText(QString::fromLatin1(note.data(), static_cast<qsizetype>(note.size())));
+    };
+    noteColours();
+    connect(colours_, &QComboBox::currentIndexChanged, this, noteColours);
+    left->addRow(QString(), coloursNote_);
     left->addRow(tr("&Match:"), match_);
     auto *right = new QFormLayout;
     right->addRow(tr("&Brightness:"), withValue(brightness_, this));

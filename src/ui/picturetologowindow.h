@@ -111,6 +111,7 @@ private:
     QComboBox *fit_;
     QSlider *crop_;
     QComboBox *colours_;
+    QLabel *coloursNote_; // which glyphs the chosen colours draw with
     QComboBox *match_;
     QSlider *brightness_;
     QSlider *contrast_;
