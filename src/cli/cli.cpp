@@ -441,8 +441,7 @@ Library load_library(const std::optional<std::string> &requested, std::string &w
     PredefLibrary found;
     Library library;
     library.report = found.load(search);
-    for (int i = 0; i < found.size(); ++i)
-        library.predefs.push_back(found.entry(i).predef);
+    library.predefs = found.predefs();
     return library;
 }
 

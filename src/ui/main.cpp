@@ -81,7 +81,9 @@ int main(int argc, char *argv[])
     // is made, so the large ones stay with the desktop entry's icon theme.
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/glyphs/icon_%1.png").arg(size), QSize(size, size));
+        // Read as PNG by name: a picture of no stated format makes Qt load
+        // every image plugin to ask which one reads it.
+        icon.addPixmap(QPixmap(QStringLiteral(":/glyphs/icon_%1.png").arg(size), "PNG"));
     QApplication::setWindowIcon(icon);
 
     glintmark::ui::QtDialogs dialogs;
