@@ -334,6 +334,26 @@ void choose_options(const Arguments &args, Command &command, NameChoice &name)
         name = NameChoice::WithoutName;
 }
 
+// What a command lays its glyphs on: the logo --over names (its codes and
+// options), or a blank field said with the player's name; --say, --team,
+// --name and --no-name over either, checked before any file is read.
+struct Base {
+    FieldCodes codes = blank_field_codes();
+    Command command = Command::Say;
+    NameChoice name = NameChoice::WithName;
+};
+Base base_logo(const Arguments &args)
+{
+    Base base;
+    choose_options(args, base.command, base.name);
+    if (const auto over = args.value("--over")) {
+        const ScriptRead read = read_logo(*over);
+        base = {read.codes, read.command, read.name};
+        choose_options(args, base.command, base.name);
+    }
+    return base;
+}
+
 // Writes the bytes of every command where -o points: "-" is standard
 // output, a pipe or a terminal (/dev/stdout into a pipe, /dev/null) is
 // written as it is, a file is replaced safely.
@@ -613,18 +633,10 @@ int picture(const Arguments &args, const Means &means)
     const Selection area = picture_area(std::nullopt, corner_at(args), args.flag("--centre") ? PlaceAt::Centre : PlaceAt::Corner);
     order.columns = area.width();
     order.rows = area.height();
-    Command command = Command::Say;
-    NameChoice name = NameChoice::WithName;
-    choose_options(args, command, name); // checked before any file is read
-
-    FieldCodes codes = blank_field_codes();
-    if (const auto over = args.value("--over")) {
-        const ScriptRead read = read_logo(*over);
-        codes = read.codes;
-        command = read.command;
-        name = read.name;
-        choose_options(args, command, name);
-    }
+    const Base base = base_logo(args);
+    const FieldCodes &codes = base.codes;
+    const Command command = base.command;
+    const NameChoice name = base.name;
     if (!means.converters.picture)
         throw failure(input, "this program reads no pictures; run glintmark picture");
     // A picture from a pipe is read whole first, no larger than the reader
@@ -676,18 +688,10 @@ int text(const Arguments &args, const Means &means)
         throw usage(args.command, "--column and --centre exclude each other");
     options.start_column = number(args, "--column", 1, 1, kFieldColumns) - 1;
     options.start_row = number(args, "--row", 1, 1, kFieldRows) - 1;
-    Command command = Command::Say;
-    NameChoice name = NameChoice::WithName;
-    choose_options(args, command, name); // checked before any file is read
-
-    FieldCodes base = blank_field_codes();
-    if (const auto over = args.value("--over")) {
-        const ScriptRead read = read_logo(*over);
-        base = read.codes;
-        command = read.command;
-        name = read.name;
-        choose_options(args, command, name);
-    }
+    const Base laid_over = base_logo(args);
+    const FieldCodes &base = laid_over.codes;
+    const Command command = laid_over.command;
+    const NameChoice name = laid_over.name;
     if (font) {
         FontOrder order;
         order.text = words;
