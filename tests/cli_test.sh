@@ -140,7 +140,8 @@ render_failures)
     run 2 render "$fixtures/logo.cfg" -o a.png --name bob; message -- '--name and --width belong to --preview'
     run 2 render "$fixtures/logo.cfg" -o a.png --smooth; message 'unknown option --smooth'
     run 2 render "$fixtures/logo.cfg" -o a.png -o b.png; message -- '--output is given twice'
-    run 2 render "$fixtures/logo.cfg" -o; message -- '--output needs a value'
+    # A value missing is the parser's own refusal, in its own words.
+    run 2 render "$fixtures/logo.cfg" -o; message '^glintmark render: .*--output.* (see glintmark render --help)$'
     only pipe.cfg huge.cfg taken.png ;;
 text)
     starters
@@ -341,7 +342,7 @@ convert_failures)
     cmp -s keep.cfg "$fixtures/logo.cfg" || fail "a refused script changed the output file"
     run 2 convert "$fixtures/logo.cfg"; message 'no output file given'
     run 2 convert "$fixtures/logo.cfg" -o a.cfg --say --team; message 'exclude each other'
-    run 2 convert "$fixtures/logo.cfg" -o a.cfg --no-name=yes; message 'unknown option --no-name=yes'
+    run 2 convert "$fixtures/logo.cfg" -o a.cfg --no-name=yes; message '^glintmark convert: .*no-name.* (see glintmark convert --help)$'
     only keep.cfg quote.cfg ;;
 show)
     run 0 show "$fixtures/logo.cfg"; quiet

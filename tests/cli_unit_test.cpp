@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/helperpath.h"
 #include "cli/terminaltext.h"
+#include "core/windowdisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(CliDispatch, CommandsRunHeadlessEverythingElseOpensTheWindow)
     };
     for (const Case &c : cases) {
         Argv args(c.words);
-        EXPECT_EQ(is_cli_command(args.argc(), args.argv()), c.command) << c.words.back();
+        EXPECT_EQ(route_of(args.argc(), args.argv()) != Route::Window, c.command) << c.words.back();
     }
 }
 

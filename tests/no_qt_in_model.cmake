@@ -1,5 +1,5 @@
 # Fails when a model source includes a Qt header.
-file(GLOB_RECURSE sources ${ROOT}/core/* ${ROOT}/script/* ${ROOT}/predef/*)
+file(GLOB_RECURSE sources ${ROOT}/core/* ${ROOT}/script/* ${ROOT}/predef/* ${ROOT}/document/*)
 set(offenders "")
 foreach(f ${sources})
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")

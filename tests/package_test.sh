@@ -13,6 +13,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 grep -q 'libqt6widgets6' <<<"$depends"
 grep -q 'libc6' <<<"$depends"
+grep -q 'libqt6svg6' <<<"$depends" # the SVG image plugin, loaded on demand
 if grep -q 'qt6-qpa-plugins' <<<"$depends"; then echo "depends on qt6-qpa-plugins" >&2; exit 1; fi
 test "$(field Recommends)" = "fonts-dejavu-core, qt6-image-formats-plugins"
 test "$(field Homepage)" = "https://glintmark.org"

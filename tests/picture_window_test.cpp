@@ -7,6 +7,7 @@
 #include "render/logoimage.h"
 #include "core/cursor.h"
 #include "frame_test.h"
+#include "random_logo.h"
 #include "render/picturereader.h"
 #include "ui/logofieldform.h"
 #include "ui/mainactions.h"
@@ -43,17 +44,6 @@ using namespace glintmark;
 using namespace glintmark::ui;
 
 namespace {
-
-// A seeded random logo's picture, as the program draws it.
-QImage randomLogoPicture(unsigned seed)
-{
-    const std::vector<Code> codes = glyph_picture_codes();
-    std::mt19937 random(seed);
-    FieldCodes logo{};
-    for (Code &code : logo)
-        code = random() % 4 == 0 ? kBlankCode : codes[random() % codes.size()];
-    return render::logo_image(logo);
-}
 
 // An emblem: a disc and a bar in two colours on white, drawn here.
 QImage emblem()
@@ -123,7 +113,7 @@ protected:
 
 TEST_F(PictureToLogoUiTest, ImportedLogoPictureIsPlacedAsOneStepAndCancelChangesNothing)
 {
-    const QImage drawn = randomLogoPicture(7);
+    const QImage drawn = render::logo_image(glintmark::testing::random_logo(7, 4));
     const QString file = path(QStringLiteral("logo.png"));
     ASSERT_TRUE(drawn.save(file));
     const FieldCells before = session().document().cells();

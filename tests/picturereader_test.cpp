@@ -7,6 +7,7 @@
 
 #include "render/logoimage.h"
 #include "core/cell.h"
+#include "random_logo.h"
 
 #include <gtest/gtest.h>
 
@@ -465,17 +466,6 @@ TEST(OddPicture, SvgIsDrawnAtItsSizeOverBlack)
     }
 }
 
-// A seeded random logo: most cells a glyph, some blank.
-FieldCodes randomLogo(unsigned seed)
-{
-    const std::vector<Code> codes = glyph_picture_codes();
-    std::mt19937 random(seed);
-    FieldCodes logo{};
-    for (Code &code : logo)
-        code = random() % 5 == 0 ? kBlankCode : codes[random() % codes.size()];
-    return logo;
-}
-
 FieldCodes asField(const LogoMatch &match)
 {
     FieldCodes logo{};
@@ -489,7 +479,7 @@ class LogoRoundTrip : public ::testing::TestWithParam<unsigned> {};
 // codes (two codes can draw the same picture), always the same picture.
 TEST_P(LogoRoundTrip, RenderedLogoConvertsBackToTheSamePicture)
 {
-    const QImage drawn = logo_image(randomLogo(GetParam()));
+    const QImage drawn = logo_image(glintmark::testing::random_logo(GetParam(), 5));
     const PictureRead read = picture_from_image(drawn);
     ASSERT_TRUE(read.ok());
     for (const Fit fit : {Fit::Keep, Fit::Stretch}) {

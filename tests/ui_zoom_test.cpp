@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "layout_check.h"
 #include "fake_dialogs.h"
+#include "frame_test.h"
 #include "ui/dialogs.h"
 #include "ui/editform.h"
 #include "ui/focusmark.h"
@@ -75,24 +76,13 @@ QScreen *screenNamed(const char *name)
     return nullptr;
 }
 
-class ZoomTest : public ::testing::Test {
+// The frame test's folder, settings and dialogs, with the frame opened on
+// one of the screens above.
+class ZoomTest : public FrameTest {
 protected:
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
-    std::unique_ptr<MainFrame> frame;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        // Recovery and hand-over files stay in the test's own folder.
-        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toLocal8Bit());
-        QSettings().clear();
-    }
-
     void TearDown() override
     {
-        frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FrameTest::TearDown();
         QSettings().clear();
     }
 

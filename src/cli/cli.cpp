@@ -9,7 +9,7 @@
 #include "predef/bigtext.h"
 #include "predef/predeflibrary.h"
 #include "predef/predefsearch.h"
-#include "render/picturesize.h"
+#include "core/picturesize.h"
 #include "script/consolepreview.h"
 #include "script/script.h"
 #include "script/scriptreader.h"
@@ -25,7 +25,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <fcntl.h>
@@ -166,56 +168,11 @@ constexpr std::string_view kShowHelp =
     "when the output is a terminal (unless NO_COLOR is set or TERM is dumb).\n"
     "LOGO.cfg - reads standard input.\n";
 
-// One line of the overview for each command, in the order of kCommands.
-struct CommandHelp {
-    std::string_view name;
-    std::string_view summary;
-    std::string_view help;
-    std::string_view more = {}; // printed after the help
-};
-constexpr CommandHelp kCommandHelps[] = {
-    {"render", "write a logo script as a PNG picture", kRenderHelp},
-    {"text", "lay out words with the predefined characters or a font into a logo script", kTextHelp, kFontHelp},
-    {"picture", "turn a picture into the glyphs of a logo script", kPictureHelp},
-    {"convert", "rewrite a logo script as another variant", kConvertHelp},
-    {"show", "print a logo script in the terminal", kShowHelp},
-};
-constexpr bool helps_follow_the_commands()
-{
-    if (std::size(kCommandHelps) != kCommands.size())
-        return false;
-    for (std::size_t i = 0; i < kCommands.size(); ++i)
-        if (kCommandHelps[i].name != kCommands[i])
-            return false;
-    return true;
-}
-static_assert(helps_follow_the_commands(), "one help for each command, in the same order");
-
 std::string replaced(std::string text, std::string_view token, std::string_view by)
 {
     for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size()))
         text.replace(at, token.size(), by);
     return text;
-}
-
-std::string help_text(std::string_view help)
-{
-    std::string commands;
-    for (const CommandHelp &command : kCommandHelps) {
-        commands += "  " + std::string(command.name);
-        commands.append(9 - std::min<std::size_t>(command.name.size(), 8), ' ');
-        commands += std::string(command.summary) + "\n";
-    }
-    return replaced(replaced(std::string(help), "%COMMANDS%", commands), "%NAMELIMIT%",
-                    std::to_string(kPlayerNameLimit));
-}
-
-std::string command_list()
-{
-    std::string list;
-    for (std::string_view command : kCommands)
-        list += (list.empty() ? "" : ", ") + std::string(command);
-    return list;
 }
 
 // A usage error or a failure, carried to the one place that prints it.
@@ -224,22 +181,34 @@ struct Stop {
     std::string message;
 };
 
-// The arguments of one command as CLI11 parsed them.
+// The arguments of one command as CLI11 parsed them: each option's values
+// and each flag, under the option's long name.
 struct Arguments {
     std::string_view command;
     std::vector<std::string> positional;
-    std::vector<std::string> output, scale, name, width, predefs, gap, space, over, size;
-    std::vector<std::string> fit, colours, glyphs, font, rows, match, crop;
-    std::vector<std::string> brightness, contrast, at, row, column;
-    bool no_position = false, bold = false, italic = false, invert = false;
-    bool help = false, preview = false, centre = false;
-    bool say = false, team = false, with_name = false, no_name = false;
+    std::map<std::string, std::vector<std::string>, std::less<>> values;
+    std::map<std::string, bool, std::less<>> flags;
     bool empty_argument = false; // an argument "" was given
 
-    std::optional<std::string> value(const std::vector<std::string> &option) const
+    std::optional<std::string> value(std::string_view option) const
     {
-        return option.empty() ? std::nullopt : std::optional(option.front());
+        const auto found = values.find(option);
+        return found == values.end() || found->second.empty() ? std::nullopt : std::optional(found->second.front());
     }
+    bool given(std::string_view option) const { return value(option).has_value(); }
+    bool flag(std::string_view option) const
+    {
+        const auto found = flags.find(option);
+        return found != flags.end() && found->second;
+    }
+};
+
+// What a command runs with: where its results go, and the pictures and
+// fonts of the program that links them (none in the front).
+struct Means {
+    std::ostream &out;
+    Painter painter;
+    Converters converters;
 };
 
 Stop usage(std::string_view command, const std::string &why)
@@ -253,126 +222,9 @@ Stop failure(const std::string &subject, const std::string &why)
     return {kExitFailed, "glintmark: " + subject + ": " + why};
 }
 
-// The options each command takes; the parser refuses any other.
-void declare(CLI::App &app, Arguments &args)
+int number(const Arguments &args, std::string_view name, int fallback, int low, int high)
 {
-    const std::string_view c = args.command;
-    app.set_help_flag();
-    app.allow_extras();
-    app.add_flag("-h,--help", args.help);
-    const auto value = [&app](const std::string &names, std::vector<std::string> &into) {
-        app.add_option(names, into)->allow_extra_args(false)->expected(1);
-    };
-    const auto flag = [&app](const std::string &names, bool &into) {
-        app.add_flag(names, into)->disable_flag_override();
-    };
-    if (c != "show")
-        value("-o,--output", args.output);
-    if (c == "render") {
-        value("--scale", args.scale);
-        value("--size", args.size);
-        value("--name", args.name);
-        value("--width", args.width);
-        flag("--preview", args.preview);
-    }
-    if (c == "text") {
-        value("--predefs", args.predefs);
-        value("--gap", args.gap);
-        value("--space", args.space);
-        value("--over", args.over);
-        flag("--centre,--center", args.centre);
-        value("--font", args.font);
-        value("--rows", args.rows);
-        value("--colours,--colors", args.colours);
-        flag("--bold", args.bold);
-        flag("--italic", args.italic);
-        value("--row", args.row);
-        value("--column", args.column);
-    }
-    if (c == "picture") {
-        value("--fit", args.fit);
-        value("--crop", args.crop);
-        value("--match", args.match);
-        value("--colours,--colors", args.colours);
-        value("--glyphs", args.glyphs);
-        value("--over", args.over);
-        flag("--no-position", args.no_position);
-        value("--brightness", args.brightness);
-        value("--contrast", args.contrast);
-        flag("--invert", args.invert);
-        value("--at", args.at);
-        flag("--centre,--center", args.centre);
-    }
-    if (c == "text" || c == "picture" || c == "convert") {
-        flag("--say", args.say);
-        flag("--team", args.team);
-        flag("--name", args.with_name);
-        flag("--no-name", args.no_name);
-    }
-    app.add_option("arguments", args.positional)->allow_extra_args(true);
-}
-
-// The argument a message names: the option as written on the command line.
-std::string written(int argc, char **argv, std::string_view option)
-{
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--")
-            break;
-        if (arg.starts_with(std::string(option) + "="))
-            return std::string(arg);
-    }
-    return std::string(option);
-}
-
-// CLI11's refusals in the command line's own words.
-Stop refusal(std::string_view command, const CLI::ParseError &error, int argc, char **argv)
-{
-    const std::string what = error.what();
-    const std::size_t colon = what.find(':');
-    std::string option = colon == std::string::npos ? std::string() : what.substr(0, colon);
-    if (option == "-o")
-        option = "--output";
-    if (what.find("required") != std::string::npos && what.find("missing") != std::string::npos)
-        return usage(command, option + " needs a value");
-    if (what.find("At Most") != std::string::npos || what.find("received") != std::string::npos)
-        return usage(command, option + " is given twice");
-    if (what.find("disallowed flag override") != std::string::npos) {
-        const std::string flag = "--" + what.substr(0, what.find(' '));
-        return usage(command, "unknown option " + written(argc, argv, flag));
-    }
-    return usage(command, what);
-}
-
-Arguments parse(std::string_view command, int argc, char **argv)
-{
-    Arguments args;
-    args.command = command;
-    for (int i = 2; i < argc; ++i)
-        args.empty_argument = args.empty_argument || !*argv[i];
-    CLI::App app;
-    declare(app, args);
-    std::vector<std::string> words(argv + 2, argv + argc);
-    std::reverse(words.begin(), words.end()); // CLI11 takes them last first
-    try {
-        app.parse(words);
-    } catch (const CLI::ParseError &error) {
-        throw refusal(command, error, argc, argv);
-    }
-    for (const std::string &extra : app.remaining()) {
-        if (extra == "--")
-            continue;
-        if (extra.starts_with('-') && extra.size() > 1)
-            throw usage(command, "unknown option " + extra);
-        args.positional.push_back(extra);
-    }
-    return args;
-}
-
-int number(const Arguments &args, const std::vector<std::string> &option, std::string_view name,
-           int fallback, int low, int high)
-{
-    const auto text = args.value(option);
+    const auto text = args.value(name);
     if (!text)
         return fallback;
     int value = 0;
@@ -396,7 +248,7 @@ std::string one_file(const Arguments &args, std::string_view what)
 // The file to write: never a folder, never one of the files read.
 std::string output(const Arguments &args, const std::vector<std::string> &inputs = {})
 {
-    const auto path = args.value(args.output);
+    const auto path = args.value("--output");
     if (!path || path->empty())
         throw usage(args.command, "no output file given (-o FILE)");
     if (*path == kStandardStream)
@@ -468,18 +320,38 @@ ScriptRead read_logo(const std::string &path)
 // --say/--team and --name/--no-name over the options a script had.
 void choose_options(const Arguments &args, Command &command, NameChoice &name)
 {
-    if (args.say && args.team)
+    if (args.flag("--say") && args.flag("--team"))
         throw usage(args.command, "--say and --team exclude each other");
-    if (args.with_name && args.no_name)
+    if (args.flag("--name") && args.flag("--no-name"))
         throw usage(args.command, "--name and --no-name exclude each other");
-    if (args.say)
+    if (args.flag("--say"))
         command = Command::Say;
-    if (args.team)
+    if (args.flag("--team"))
         command = Command::SayTeam;
-    if (args.with_name)
+    if (args.flag("--name"))
         name = NameChoice::WithName;
-    if (args.no_name)
+    if (args.flag("--no-name"))
         name = NameChoice::WithoutName;
+}
+
+// What a command lays its glyphs on: the logo --over names (its codes and
+// options), or a blank field said with the player's name; --say, --team,
+// --name and --no-name over either, checked before any file is read.
+struct Base {
+    FieldCodes codes = blank_field_codes();
+    Command command = Command::Say;
+    NameChoice name = NameChoice::WithName;
+};
+Base base_logo(const Arguments &args)
+{
+    Base base;
+    choose_options(args, base.command, base.name);
+    if (const auto over = args.value("--over")) {
+        const ScriptRead read = read_logo(*over);
+        base = {read.codes, read.command, read.name};
+        choose_options(args, base.command, base.name);
+    }
+    return base;
 }
 
 // Writes the bytes of every command where -o points: "-" is standard
@@ -589,8 +461,7 @@ Library load_library(const std::optional<std::string> &requested, std::string &w
     PredefLibrary found;
     Library library;
     library.report = found.load(search);
-    for (int i = 0; i < found.size(); ++i)
-        library.predefs.push_back(found.entry(i).predef);
+    library.predefs = found.predefs();
     return library;
 }
 
@@ -611,19 +482,19 @@ std::string skipped_for(const std::vector<std::string> &missing, const LoadRepor
     return said;
 }
 
-int render(const Arguments &args, std::ostream &out, Painter painter)
+int render(const Arguments &args, const Means &means)
 {
     const std::string input = one_file(args, "logo script");
     const std::string target = output(args, {input});
-    int scale = number(args, args.scale, "--scale", 1, render::kScaleMin, render::kScaleMax);
-    const int fit = number(args, args.size, "--size", 0, kThumbnailSizeMin, kThumbnailSizeMax);
-    if (fit > 0 && args.value(args.scale))
+    int scale = number(args, "--scale", 1, kScaleMin, kScaleMax);
+    const int fit = number(args, "--size", 0, kThumbnailSizeMin, kThumbnailSizeMax);
+    if (fit > 0 && args.value("--scale"))
         throw usage(args.command, "--size and --scale exclude each other");
-    if (!args.preview && (args.value(args.name) || args.value(args.width)))
+    if (!args.flag("--preview") && (args.value("--name") || args.value("--width")))
         throw usage(args.command, "--name and --width belong to --preview");
-    const int width = number(args, args.width, "--width", kConsoleWidthDefault, kConsoleWidthMin,
+    const int width = number(args, "--width", kConsoleWidthDefault, kConsoleWidthMin,
                              kConsoleWidthMax);
-    const std::string player = args.value(args.name).value_or(std::string(kDefaultPlayerName));
+    const std::string player = args.value("--name").value_or(std::string(kDefaultPlayerName));
     if (static_cast<int>(name_codes(player).size()) > kPlayerNameLimit)
         throw usage(args.command, "--name takes at most " + std::to_string(kPlayerNameLimit)
                                       + " characters, as many as the console shows");
@@ -631,7 +502,7 @@ int render(const Arguments &args, std::ostream &out, Painter painter)
     const ScriptRead logo = read_logo(input);
     Drawing drawing;
     drawing.scale = scale;
-    if (args.preview) {
+    if (args.flag("--preview")) {
         const ConsolePreview preview = console_preview(logo.codes, logo.command, logo.name, player, width);
         drawing.lines = preview.lines;
         drawing.columns = preview.width;
@@ -644,23 +515,23 @@ int render(const Arguments &args, std::ostream &out, Painter painter)
     if (fit > 0) {
         // The largest whole enlargement that fits; a picture wider than the
         // size even at 1x is made smaller when it is drawn.
-        const std::int64_t wide = render::grid_pixels(drawing.columns, static_cast<int>(drawing.lines.size()), 1).width;
-        scale = std::clamp(static_cast<int>(fit / std::max<std::int64_t>(wide, 1)), render::kScaleMin,
-                           render::kScaleMax);
+        const std::int64_t wide = grid_pixels(drawing.columns, static_cast<int>(drawing.lines.size()), 1).width;
+        scale = std::clamp(static_cast<int>(fit / std::max<std::int64_t>(wide, 1)), kScaleMin,
+                           kScaleMax);
         drawing.scale = scale;
         drawing.fit = fit;
     }
-    const render::PicturePixels size =
-        render::grid_pixels(drawing.columns, static_cast<int>(drawing.lines.size()), scale);
+    const PicturePixels size =
+        grid_pixels(drawing.columns, static_cast<int>(drawing.lines.size()), scale);
     if (!size.fits())
         throw failure(target, "the picture would be " + std::to_string(size.width) + " x "
                                   + std::to_string(size.height) + " pixels; at most "
-                                  + std::to_string(render::kMaxPicturePixels / (1024 * 1024))
+                                  + std::to_string(kMaxPicturePixels / (1024 * 1024))
                                   + " megapixels are drawn");
-    if (!painter)
+    if (!means.painter)
         throw failure(target, "this program draws no pictures; run glintmark render");
-    OutputWriter writer(out);
-    const FileResult written = painter(drawing, target, writer);
+    OutputWriter writer(means.out);
+    const FileResult written = means.painter(drawing, target, writer);
     if (!written)
         throw failure(output_name(target), written.error);
     return kExitOk;
@@ -668,10 +539,10 @@ int render(const Arguments &args, std::ostream &out, Painter painter)
 
 // One of a few words for an option, or the fallback when it is not given.
 template <typename T>
-T choice(const Arguments &args, const std::vector<std::string> &option, std::string_view name,
-         std::initializer_list<std::pair<std::string_view, T>> choices, T fallback)
+T choice(const Arguments &args, std::string_view name, std::initializer_list<std::pair<std::string_view, T>> choices,
+         T fallback)
 {
-    const auto text = args.value(option);
+    const auto text = args.value(name);
     if (!text)
         return fallback;
     std::string words;
@@ -685,7 +556,7 @@ T choice(const Arguments &args, const std::vector<std::string> &option, std::str
 
 ColourFamily colour_family(const Arguments &args, ColourFamily fallback)
 {
-    return choice<ColourFamily>(args, args.colours, "--colours",
+    return choice<ColourFamily>(args, "--colours",
                                 {{"keep", ColourFamily::Keep},
                                  {"green", ColourFamily::Green},
                                  {"grey", ColourFamily::Grey},
@@ -707,7 +578,7 @@ GlyphsMade made_or_stop(GlyphsMade made)
 // top left cell when it is not given.
 Cursor corner_at(const Arguments &args)
 {
-    const auto text = args.value(args.at);
+    const auto text = args.value("--at");
     if (!text)
         return {0, 0};
     int column = 0;
@@ -726,84 +597,76 @@ Cursor corner_at(const Arguments &args)
     return {row - 1, column - 1};
 }
 
-int picture(const Arguments &args, std::ostream &out, const Converters &converters)
+int picture(const Arguments &args, const Means &means)
 {
     const std::string input = one_file(args, "picture");
     std::vector<std::string> inputs{input};
-    if (const auto over = args.value(args.over))
+    if (const auto over = args.value("--over"))
         inputs.push_back(*over);
     const std::string target = output(args, inputs);
     read_standard_input_once(args, inputs);
     PictureOrder order;
     order.file = input;
     order.settings.fit = choice<Fit>(
-        args, args.fit, "--fit", {{"keep", Fit::Keep}, {"stretch", Fit::Stretch}, {"fill-width", Fit::FillWidth}},
+        args, "--fit", {{"keep", Fit::Keep}, {"stretch", Fit::Stretch}, {"fill-width", Fit::FillWidth}},
         Fit::Keep);
-    if (!args.crop.empty() && order.settings.fit != Fit::FillWidth)
+    if (args.given("--crop") && order.settings.fit != Fit::FillWidth)
         throw usage(args.command, "--crop belongs to --fit fill-width");
-    order.settings.crop = number(args, args.crop, "--crop", 0, -100, 100);
-    order.options.mode = choice<MatchMode>(args, args.match, "--match",
+    order.settings.crop = number(args, "--crop", 0, -100, 100);
+    order.options.mode = choice<MatchMode>(args, "--match",
                                            {{"colour", MatchMode::Colour},
                                             {"color", MatchMode::Colour},
                                             {"shape", MatchMode::Shape}},
                                            MatchMode::Colour);
     order.settings.colours = colour_family(args, ColourFamily::Keep);
     order.options.glyphs = choice<GlyphChoice>(
-        args, args.glyphs, "--glyphs",
+        args, "--glyphs",
         {{"all", GlyphChoice::All}, {"letters", GlyphChoice::Letters}, {"specials", GlyphChoice::Specials}},
         GlyphChoice::All);
-    order.options.findPosition = !args.no_position;
+    order.options.findPosition = !args.flag("--no-position");
     // The same ranges as the Picture to Logo window's sliders.
-    order.settings.brightness = number(args, args.brightness, "--brightness", 0, -100, 100);
-    order.settings.contrast = number(args, args.contrast, "--contrast", 0, -100, 100);
-    order.settings.invert = args.invert;
-    if (args.centre && args.value(args.at))
+    order.settings.brightness = number(args, "--brightness", 0, -100, 100);
+    order.settings.contrast = number(args, "--contrast", 0, -100, 100);
+    order.settings.invert = args.flag("--invert");
+    if (args.flag("--centre") && args.value("--at"))
         throw usage(args.command, "--at and --centre exclude each other");
-    const Selection area = picture_area(std::nullopt, corner_at(args), args.centre ? PlaceAt::Centre : PlaceAt::Corner);
+    const Selection area = picture_area(std::nullopt, corner_at(args), args.flag("--centre") ? PlaceAt::Centre : PlaceAt::Corner);
     order.columns = area.width();
     order.rows = area.height();
-    Command command = Command::Say;
-    NameChoice name = NameChoice::WithName;
-    choose_options(args, command, name); // checked before any file is read
-
-    FieldCodes codes = blank_field_codes();
-    if (const auto over = args.value(args.over)) {
-        const ScriptRead read = read_logo(*over);
-        codes = read.codes;
-        command = read.command;
-        name = read.name;
-        choose_options(args, command, name);
-    }
-    if (!converters.picture)
+    const Base base = base_logo(args);
+    const FieldCodes &codes = base.codes;
+    const Command command = base.command;
+    const NameChoice name = base.name;
+    if (!means.converters.picture)
         throw failure(input, "this program reads no pictures; run glintmark picture");
     // A picture from a pipe is read whole first, no larger than the reader
     // allows; the decoder then applies the same checks as to a file.
     if (is_standard_input(input))
-        order.bytes = read_standard_input(static_cast<std::size_t>(render::kMaxPictureFileBytes),
-                                          "more than " + std::to_string(render::kMaxPictureFileBytes / (1024 * 1024))
+        order.bytes = read_standard_input(static_cast<std::size_t>(kMaxPictureFileBytes),
+                                          "more than " + std::to_string(kMaxPictureFileBytes / (1024 * 1024))
                                               + " MiB; a picture read from a pipe may take at most that.");
-    const GlyphsMade made = made_or_stop(converters.picture(order));
+    const GlyphsMade made = made_or_stop(means.converters.picture(order));
     // Over a base, the picture's blank cells let the base show, as "Keep
     // the logo under blank cells" does in the window.
-    const StampBlanks blanks = args.value(args.over) ? StampBlanks::Skip : StampBlanks::Write;
-    write_script(out, target, codes, command, name, lay_glyphs(cells_for_codes(codes), made.codes, area, blanks),
+    const StampBlanks blanks = args.value("--over") ? StampBlanks::Skip : StampBlanks::Write;
+    write_script(means.out, target, codes, command, name, lay_glyphs(cells_for_codes(codes), made.codes, area, blanks),
                  &Composer::placePicture);
     return kExitOk;
 }
 
-int text(const Arguments &args, std::ostream &out, const Converters &converters)
+int text(const Arguments &args, const Means &means)
 {
-    const bool font = args.value(args.font).has_value();
+    const bool font = args.value("--font").has_value();
     if (!font) {
-        for (const auto &[given, option] : {std::pair{args.bold, "--bold"}, std::pair{args.italic, "--italic"},
-                                            std::pair{!args.rows.empty(), "--rows"},
-                                            std::pair{!args.colours.empty(), "--colours"}})
+        for (const auto &[given, option] : {std::pair{args.flag("--bold"), "--bold"}, std::pair{args.flag("--italic"), "--italic"},
+                                            std::pair{args.given("--rows"), "--rows"},
+                                            std::pair{args.given("--colours"), "--colours"}})
             if (given)
                 throw usage(args.command, std::string(option) + " belongs to --font");
     } else {
-        for (const auto &[given, option] : {std::pair{!args.predefs.empty(), "--predefs"},
-                                            std::pair{!args.gap.empty(), "--gap"},
-                                            std::pair{!args.space.empty(), "--space"}})
+        for (const auto &[given, option] : {std::pair{args.given("--predefs"), "--predefs"},
+                                            std::pair{args.given("--gap"), "--gap"},
+                                            std::pair{args.given("--space"), "--space"}})
             if (given)
                 throw usage(args.command, std::string(option) + " belongs to the predefined characters, not --font");
     }
@@ -813,41 +676,33 @@ int text(const Arguments &args, std::ostream &out, const Converters &converters)
     if (words.empty())
         throw usage(args.command, "the text is empty");
     std::vector<std::string> inputs;
-    if (const auto over = args.value(args.over))
+    if (const auto over = args.value("--over"))
         inputs.push_back(*over);
     const std::string target = output(args, inputs);
     BigTextOptions options;
     // The same ranges as the Big Text window's.
-    options.gap = number(args, args.gap, "--gap", options.gap, 0, 3);
-    options.space = number(args, args.space, "--space", options.space, 1, 10);
-    options.centre = args.centre;
-    if (args.centre && args.value(args.column))
+    options.gap = number(args, "--gap", options.gap, 0, 3);
+    options.space = number(args, "--space", options.space, 1, 10);
+    options.centre = args.flag("--centre");
+    if (args.flag("--centre") && args.value("--column"))
         throw usage(args.command, "--column and --centre exclude each other");
-    options.start_column = number(args, args.column, "--column", 1, 1, kFieldColumns) - 1;
-    options.start_row = number(args, args.row, "--row", 1, 1, kFieldRows) - 1;
-    Command command = Command::Say;
-    NameChoice name = NameChoice::WithName;
-    choose_options(args, command, name); // checked before any file is read
-
-    FieldCodes base = blank_field_codes();
-    if (const auto over = args.value(args.over)) {
-        const ScriptRead read = read_logo(*over);
-        base = read.codes;
-        command = read.command;
-        name = read.name;
-        choose_options(args, command, name);
-    }
+    options.start_column = number(args, "--column", 1, 1, kFieldColumns) - 1;
+    options.start_row = number(args, "--row", 1, 1, kFieldRows) - 1;
+    const Base laid_over = base_logo(args);
+    const FieldCodes &base = laid_over.codes;
+    const Command command = laid_over.command;
+    const NameChoice name = laid_over.name;
     if (font) {
         FontOrder order;
         order.text = words;
-        order.family = *args.value(args.font);
-        order.bold = args.bold;
-        order.italic = args.italic;
-        order.rows = number(args, args.rows, "--rows", order.rows, 2, 4);
+        order.family = *args.value("--font");
+        order.bold = args.flag("--bold");
+        order.italic = args.flag("--italic");
+        order.rows = number(args, "--rows", order.rows, 2, 4);
         order.colours = colour_family(args, order.colours);
-        if (!converters.text)
+        if (!means.converters.text)
             throw failure(order.family, "this program draws no fonts; run glintmark text");
-        const GlyphsMade made = made_or_stop(converters.text(order));
+        const GlyphsMade made = made_or_stop(means.converters.text(order));
         const BigTextResult laid =
             lay_out_glyph_block(made.codes, made.columns, made.rows, cells_for_codes(base), options);
         if (!laid.ok) {
@@ -856,11 +711,11 @@ int text(const Arguments &args, std::ostream &out, const Converters &converters)
                 why += "; fewer --rows may make it fit";
             throw failure(order.family, why);
         }
-        write_script(out, target, base, command, name, laid.cells);
+        write_script(means.out, target, base, command, name, laid.cells);
         return kExitOk;
     }
     std::string folder;
-    const Library library = load_library(args.value(args.predefs), folder);
+    const Library library = load_library(args.value("--predefs"), folder);
     const BigTextResult laid = lay_out_big_text(words, library.predefs, cells_for_codes(base), options);
     if (!laid.ok) {
         std::string why = laid.error + skipped_for(laid.missing, library.report);
@@ -871,11 +726,11 @@ int text(const Arguments &args, std::ostream &out, const Converters &converters)
         }
         throw failure(folder, why);
     }
-    write_script(out, target, base, command, name, laid.cells);
+    write_script(means.out, target, base, command, name, laid.cells);
     return kExitOk;
 }
 
-int convert(const Arguments &args, std::ostream &out)
+int convert(const Arguments &args, const Means &means)
 {
     const std::string input = one_file(args, "logo script");
     const std::string target = output(args, {input});
@@ -886,23 +741,166 @@ int convert(const Arguments &args, std::ostream &out)
     command = read.command;
     name = read.name;
     choose_options(args, command, name);
-    write_script(out, target, read.codes, command, name);
+    write_script(means.out, target, read.codes, command, name);
     return kExitOk;
 }
 
 
-int show(const Arguments &args, std::ostream &out)
+int show(const Arguments &args, const Means &means)
 {
     const std::string input = one_file(args, "logo script");
     const ScriptRead read = read_logo(input);
-    const bool terminal = &out == &std::cout && ::isatty(STDOUT_FILENO);
-    out << terminal_rows(read.codes, colours_wanted(terminal, std::getenv("NO_COLOR"), std::getenv("TERM")));
+    const bool terminal = &means.out == &std::cout && ::isatty(STDOUT_FILENO);
+    means.out << terminal_rows(read.codes, colours_wanted(terminal, std::getenv("NO_COLOR"), std::getenv("TERM")));
     return kExitOk;
 }
 
-bool is_command(std::string_view word)
+// One option of a command: its names as the parser takes them (the long
+// one names it in messages), and whether it takes a value or is a flag.
+enum class Takes { Value, Flag };
+struct OptionRow {
+    std::string_view names;
+    Takes takes;
+};
+
+constexpr OptionRow kRenderOptions[] = {
+    {"-o,--output", Takes::Value}, {"--scale", Takes::Value}, {"--size", Takes::Value},
+    {"--name", Takes::Value},      {"--width", Takes::Value}, {"--preview", Takes::Flag},
+};
+constexpr OptionRow kTextOptions[] = {
+    {"-o,--output", Takes::Value},        {"--predefs", Takes::Value}, {"--gap", Takes::Value},
+    {"--space", Takes::Value},            {"--over", Takes::Value},    {"--centre,--center", Takes::Flag},
+    {"--font", Takes::Value},             {"--rows", Takes::Value},    {"--colours,--colors", Takes::Value},
+    {"--bold", Takes::Flag},              {"--italic", Takes::Flag},   {"--row", Takes::Value},
+    {"--column", Takes::Value},           {"--say", Takes::Flag},      {"--team", Takes::Flag},
+    {"--name", Takes::Flag},              {"--no-name", Takes::Flag},
+};
+constexpr OptionRow kPictureOptions[] = {
+    {"-o,--output", Takes::Value},  {"--fit", Takes::Value},         {"--crop", Takes::Value},
+    {"--match", Takes::Value},      {"--colours,--colors", Takes::Value}, {"--glyphs", Takes::Value},
+    {"--over", Takes::Value},       {"--no-position", Takes::Flag},  {"--brightness", Takes::Value},
+    {"--contrast", Takes::Value},   {"--invert", Takes::Flag},       {"--at", Takes::Value},
+    {"--centre,--center", Takes::Flag}, {"--say", Takes::Flag},      {"--team", Takes::Flag},
+    {"--name", Takes::Flag},        {"--no-name", Takes::Flag},
+};
+constexpr OptionRow kConvertOptions[] = {
+    {"-o,--output", Takes::Value}, {"--say", Takes::Flag},     {"--team", Takes::Flag},
+    {"--name", Takes::Flag},       {"--no-name", Takes::Flag},
+};
+
+// One command: its name, its line in the overview, its help, the options it
+// takes (the parser refuses any other), what it needs beyond the model (for
+// a command that needs more only with one option, that option), and what
+// runs it. The overview, --help, the parser, the routing to the program
+// that draws and the shell completion are all read from this table.
+struct CommandRow {
+    std::string_view name;
+    std::string_view summary;
+    std::string_view help;
+    std::span<const OptionRow> options;
+    Needs needs;
+    std::string_view needs_only_with;
+    int (*run)(const Arguments &, const Means &);
+    std::string_view more_help = {};
+};
+
+// In the order the overview lists them.
+constexpr CommandRow kCommands[] = {
+    {"render", "write a logo script as a PNG picture", kRenderHelp, kRenderOptions, Needs::Pictures, {}, render},
+    {"text", "lay out words with the predefined characters or a font into a logo script", kTextHelp, kTextOptions,
+     Needs::Fonts, "--font", text, kFontHelp},
+    {"picture", "turn a picture into the glyphs of a logo script", kPictureHelp, kPictureOptions, Needs::Fonts, {},
+     picture},
+    {"convert", "rewrite a logo script as another variant", kConvertHelp, kConvertOptions, Needs::Nothing, {},
+     convert},
+    {"show", "print a logo script in the terminal", kShowHelp, {}, Needs::Nothing, {}, show},
+};
+
+const CommandRow *command_named(std::string_view word)
 {
-    return std::find(kCommands.begin(), kCommands.end(), word) != kCommands.end();
+    for (const CommandRow &command : kCommands)
+        if (command.name == word)
+            return &command;
+    return nullptr;
+}
+
+std::string help_text(std::string_view help)
+{
+    std::string commands;
+    for (const CommandRow &command : kCommands) {
+        commands += "  " + std::string(command.name);
+        commands.append(9 - std::min<std::size_t>(command.name.size(), 8), ' ');
+        commands += std::string(command.summary) + "\n";
+    }
+    return replaced(replaced(std::string(help), "%COMMANDS%", commands), "%NAMELIMIT%",
+                    std::to_string(kPlayerNameLimit));
+}
+
+std::string command_list(std::string_view separator)
+{
+    std::string list;
+    for (const CommandRow &command : kCommands)
+        list += (list.empty() ? "" : std::string(separator)) + std::string(command.name);
+    return list;
+}
+
+// The long name of an option, the one its values are kept under.
+std::string long_name(std::string_view names)
+{
+    names.remove_prefix(names.find("--"));
+    return std::string(names.substr(0, names.find(',')));
+}
+
+// The parser for one command, its options bound to `args`.
+void declare(CLI::App &app, const CommandRow &command, Arguments &args)
+{
+    app.set_help_flag();
+    app.allow_extras();
+    app.add_flag("-h,--help", args.flags["--help"]);
+    for (const OptionRow &option : command.options) {
+        const std::string names(option.names);
+        if (option.takes == Takes::Value)
+            // Every value is kept, so that one given twice is told as such.
+            app.add_option(names, args.values[long_name(option.names)])
+                ->allow_extra_args(false)
+                ->expected(1)
+                ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        else
+            app.add_flag(names, args.flags[long_name(option.names)])->disable_flag_override();
+    }
+    app.add_option("arguments", args.positional)->allow_extra_args(true);
+}
+
+Arguments parse(const CommandRow &command, int argc, char **argv)
+{
+    Arguments args;
+    args.command = command.name;
+    for (int i = 2; i < argc; ++i)
+        args.empty_argument = args.empty_argument || !*argv[i];
+    CLI::App app;
+    declare(app, command, args);
+    std::vector<std::string> words(argv + 2, argv + argc);
+    std::reverse(words.begin(), words.end()); // CLI11 takes them last first
+    try {
+        app.parse(words);
+    } catch (const CLI::ParseError &error) {
+        // CLI11 words its own refusals.
+        std::string why = CLI::FailureMessage::simple(&app, error);
+        while (!why.empty() && why.back() == '\n')
+            why.pop_back();
+        throw usage(command.name, why);
+    }
+    for (const auto &[name, values] : args.values)
+        if (values.size() > 1)
+            throw usage(command.name, name + " is given twice");
+    for (const std::string &extra : app.remaining()) {
+        if (extra == "--")
+            continue;
+        if (extra.starts_with('-') && extra.size() > 1)
+            throw usage(command.name, "unknown option " + extra);
+        args.positional.push_back(extra);
+    }
+    return args;
 }
 
 bool asks_help_or_version(std::string_view word)
@@ -952,87 +950,69 @@ std::string printable(std::string_view text)
     return shown;
 }
 
+Needs needs_of(int argc, char **argv)
+{
+    const CommandRow *command = argc < 2 || !argv[1] ? nullptr : command_named(argv[1]);
+    if (!command)
+        return Needs::Nothing;
+    if (command->needs_only_with.empty())
+        return command->needs;
+    const std::string with = std::string(command->needs_only_with) + "=";
+    for (int i = 2; i < argc && argv[i]; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--")
+            break;
+        if (arg == command->needs_only_with || arg.starts_with(with))
+            return command->needs;
+    }
+    return Needs::Nothing;
+}
+
 Route route_of(int argc, char **argv)
 {
     if (argc < 2 || !argv[1])
         return Route::Window;
     const std::string_view first = argv[1];
-    if (first == kDrawingCommand || first == kPictureCommand)
+    if (needs_of(argc, argv) != Needs::Nothing)
         return Route::Drawing;
-    if (first == "text") {
-        for (int i = 2; i < argc && argv[i]; ++i) {
-            const std::string_view arg = argv[i];
-            if (arg == "--")
-                break;
-            if (arg == kFontOption || arg.starts_with(std::string(kFontOption) + "="))
-                return Route::Drawing;
-        }
-    }
-    if (is_command(first) || asks_help_or_version(first))
+    if (command_named(first) || asks_help_or_version(first))
         return Route::Here;
     if (is_window_option(first) || (argc == 2 && !first.starts_with('-') && names_a_file(first)))
         return Route::Window;
     return Route::Here; // an unknown command or option: a usage error
 }
 
-bool is_cli_command(int argc, char **argv)
-{
-    return route_of(argc, argv) != Route::Window;
-}
-
-bool display_available(int argc, char **argv)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string_view(argv[i]) == "-platform")
-            return true;
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char *value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
-
 namespace {
 
-int run_command(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter,
-                Converters converters)
+int run_command(int argc, char **argv, const Means &means, std::ostream &err)
 {
     if (argc < 2) {
-        err << "glintmark: no command given; the commands are " << command_list() << " (see glintmark --help)\n";
+        err << "glintmark: no command given; the commands are " << command_list(", ")
+            << " (see glintmark --help)\n";
         return kExitUsage;
     }
     const std::string_view first = argv[1];
     if (first == "--help" || first == "-h") {
-        out << help_text(kMainHelp);
+        means.out << help_text(kMainHelp);
         return kExitOk;
     }
     if (first == "--version") {
-        out << "glintmark " << kVersion << "\n";
+        means.out << "glintmark " << kVersion << "\n";
         return kExitOk;
     }
-    if (!is_command(first)) {
+    const CommandRow *command = command_named(first);
+    if (!command) {
         err << "glintmark: " << (first.starts_with('-') ? "unknown option \"" : "unknown command \"")
-            << printable(first) << "\"; the commands are " << command_list() << " (see glintmark --help)\n";
+            << printable(first) << "\"; the commands are " << command_list(", ") << " (see glintmark --help)\n";
         return kExitUsage;
     }
     try {
-        const Arguments args = parse(first, argc, argv);
-        if (args.help) {
-            for (const CommandHelp &command : kCommandHelps)
-                if (command.name == first)
-                    out << help_text(command.help) << command.more;
+        const Arguments args = parse(*command, argc, argv);
+        if (args.flag("--help")) {
+            means.out << help_text(command->help) << command->more_help;
             return kExitOk;
         }
-        if (first == "render")
-            return render(args, out, painter);
-        if (first == "text")
-            return text(args, out, converters);
-        if (first == kPictureCommand)
-            return picture(args, out, converters);
-        if (first == "convert")
-            return convert(args, out);
-        return show(args, out);
+        return command->run(args, means);
     } catch (const Stop &stop) {
         err << printable(stop.message) << "\n";
         return stop.status;
@@ -1046,7 +1026,7 @@ int run_command(int argc, char **argv, std::ostream &out, std::ostream &err, Pai
 
 int run_cli(int argc, char **argv, std::ostream &out, std::ostream &err, Painter painter, Converters converters)
 {
-    const int status = run_command(argc, argv, out, err, painter, converters);
+    const int status = run_command(argc, argv, Means{out, painter, converters}, err);
     // What went to standard output (a help, a logo shown, a script after
     // -o -) counts only once it is written: a full disk or a closed pipe
     // is a failure, never a silent success.
@@ -1068,11 +1048,10 @@ std::string bash_completion()
     constexpr std::string_view kFolderOptions = "--predefs";
 
     std::string cases;
-    for (std::string_view command : kCommands) {
+    for (const CommandRow &command : kCommands) {
         Arguments args;
-        args.command = command;
         CLI::App app;
-        declare(app, args);
+        declare(app, command, args);
         std::string options;
         std::string values;
         for (const CLI::Option *option : app.get_options()) {
@@ -1087,12 +1066,10 @@ std::string bash_completion()
             if (option->get_expected_max() > 0)
                 values += names;
         }
-        cases += "        " + std::string(command) + ") options='" + options.substr(1) + "'; values='"
+        cases += "        " + std::string(command.name) + ") options='" + options.substr(1) + "'; values='"
                  + (values.empty() ? values : values.substr(1)) + "' ;;\n";
     }
-    std::string commands;
-    for (std::string_view command : kCommands)
-        commands += (commands.empty() ? "" : " ") + std::string(command);
+    const std::string commands = command_list(" ");
 
     return "# bash completion for glintmark                            -*- shell-script -*-\n"
            "# Made by the build from glintmark's own table of commands and options.\n"

@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/code.h"
+#include "core/exitstatus.h"
 #include "core/glyphmatcher.h"
 #include "core/preparepicture.h"
 
@@ -15,40 +16,24 @@
 
 namespace glintmark::cli {
 
-// Exit statuses of the command line.
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1; // the work could not be done
-constexpr int kExitUsage = 2;  // the command was used wrongly
+// Exit statuses of the command line: those of every Glintmark program.
+using glintmark::kExitFailed;
+using glintmark::kExitOk;
+using glintmark::kExitUsage;
 
-// The commands, in the order the help lists them.
-constexpr std::array<std::string_view, 5> kCommands = {"render", "text", "picture", "convert", "show"};
-// The command that draws a picture: it needs QtGui, the others no Qt at all.
-constexpr std::string_view kDrawingCommand = "render";
-// The command that reads pictures, and the option that makes `text` draw in
-// a font: they need QtGui too.
-constexpr std::string_view kPictureCommand = "picture";
-constexpr std::string_view kFontOption = "--font";
-
-// What the window says when there is no display to open it on.
-constexpr std::string_view kNoDisplayMessage =
-    "glintmark: no display: the window needs one; commands such as `glintmark text` run without one.\n";
+// What a command needs beyond the model, as its row in the command table
+// says: nothing (the front runs it, with no Qt), the glyph pictures
+// (QtGui's QImage), or fonts as well (a QGuiApplication).
+enum class Needs { Nothing, Pictures, Fonts };
+Needs needs_of(int argc, char **argv);
 
 // Which program runs the arguments.
 enum class Route {
     Here,    // a command that draws nothing, --help, --version, or a usage error
-    Drawing, // a command that draws a picture: the program that links QtGui
+    Drawing, // a command that needs pictures: the program that links QtGui
     Window,  // no arguments, a logo file, or the window's own options
 };
 Route route_of(int argc, char **argv);
-
-// Whether the arguments name a command or ask for --help or --version (or
-// are wrong), so that the program runs headless instead of opening its
-// window.
-bool is_cli_command(int argc, char **argv);
-
-// Whether a display is named for the window: X11, Wayland, or a Qt
-// platform such as offscreen (in the environment or after -platform).
-bool display_available(int argc, char **argv);
 
 // A grid of codes to draw as a PNG: one line of codes per grid row,
 // `columns` cells wide, enlarged `scale` times.

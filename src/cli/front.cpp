@@ -3,6 +3,7 @@
 // process) to the programs beside it, which load what they need.
 #include "cli/cli.h"
 #include "cli/helperpath.h"
+#include "core/windowdisplay.h"
 
 #include <cerrno>
 #include <cstring>
@@ -32,6 +33,7 @@ int hand_over(const char *name, char **argv)
 
 int main(int argc, char *argv[])
 {
+    using namespace glintmark;
     using namespace glintmark::cli;
     switch (route_of(argc, argv)) {
     case Route::Here:

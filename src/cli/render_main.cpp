@@ -9,7 +9,6 @@
 
 #include <iostream>
 #include <optional>
-#include <string_view>
 
 int main(int argc, char *argv[])
 {
@@ -22,7 +21,7 @@ int main(int argc, char *argv[])
     // One budget for every picture decoded in this run.
     glintmark::render::install_picture_limits();
     std::optional<QGuiApplication> app;
-    if (argc > 1 && (std::string_view(argv[1]) == kPictureCommand || std::string_view(argv[1]) == "text")) {
+    if (needs_of(argc, argv) == Needs::Fonts) {
         // Qt's own notes (a missing runtime folder, say) are not the
         // command's one message.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});

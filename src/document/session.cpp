@@ -315,10 +315,7 @@ Changes Session::shiftColumns(ShiftDirection direction)
 
 std::vector<Predef> Session::predefLibrary() const
 {
-    std::vector<Predef> library;
-    for (int i = 0; i < library_.size(); ++i)
-        library.push_back(library_.entry(i).predef);
-    return library;
+    return library_.predefs();
 }
 
 Changes Session::placeBigText(const FieldCells &cells)

@@ -27,7 +27,7 @@ enum class PointerButton { Left, Right };
 
 // One run of the program's state: the logo, the composer working on it, the
 // character editor, the brush, the predefined characters and the layout. A
-// window, a test or a command line starts it the same way; every operation
+// window and a test start it the same way (the command line takes the parts); every operation
 // says what changed. The session only routes: each operation goes to the
 // part that owns it, with the brush or the layout where the part needs them.
 class Session {

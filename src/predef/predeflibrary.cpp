@@ -330,6 +330,15 @@ std::vector<std::string> PredefLibrary::names() const
     return names;
 }
 
+std::vector<Predef> PredefLibrary::predefs() const
+{
+    std::vector<Predef> predefs;
+    predefs.reserve(entries_.size());
+    for (const PredefEntry &entry : entries_)
+        predefs.push_back(entry.predef);
+    return predefs;
+}
+
 void PredefLibrary::select(int index)
 {
     if (!hasEntry(index))

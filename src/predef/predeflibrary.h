@@ -92,6 +92,9 @@ public:
     const PredefEntry &entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
     // The names as the list shows them.
     std::vector<std::string> names() const;
+    // The characters as values, in the list's order: what Big Text and
+    // `glintmark text` lay words out with.
+    std::vector<Predef> predefs() const;
 
     // Selects entry `index` and shows it in the preview; an index outside
     // the list changes nothing.

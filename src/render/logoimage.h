@@ -3,7 +3,7 @@
 #include "core/atomicfile.h"
 #include "core/geometry.h"
 #include "core/picture.h"
-#include "render/picturesize.h"
+#include "core/picturesize.h"
 #include "script/consolepreview.h"
 
 #include <QImage>
@@ -13,6 +13,15 @@
 #include <vector>
 
 namespace glintmark::render {
+
+// The picture sizes, shared with the command line, under the names the
+// drawing code has always used.
+using glintmark::grid_pixels;
+using glintmark::kCellPixels;
+using glintmark::kMaxPicturePixels;
+using glintmark::kScaleMax;
+using glintmark::kScaleMin;
+using glintmark::PicturePixels;
 
 // Pictures of the logo drawn with QImage alone: no display, no
 // QGuiApplication, no fonts.

@@ -52,7 +52,8 @@ QImage load(Picture picture)
     if (picture.set == PictureSet::Placeholder)
         return placeholder_image();
     PictureCache::registerArtwork();
-    QImage image(PictureCache::resourceName(picture));
+    // PNG by name, so Qt asks no image plugin which format it is.
+    QImage image(PictureCache::resourceName(picture), "PNG");
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -9,7 +9,6 @@
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cerrno>
@@ -336,13 +335,15 @@ PictureRead readSvg(const QByteArray &bytes, const QString &name)
     const SvgCheck check = sanitise_svg(bytes, name, embedded_picture_problem);
     if (!check.ok())
         return refused(check.problem);
-    QSvgRenderer svg(check.svg);
-    if (!svg.isValid())
-        return refused(notAPicture(name));
-    QSizeF size = svg.viewBoxF().size();
-    if (const QSize own = svg.defaultSize(); own.isValid() && !own.isEmpty())
-        size = own;
-    if (size.isEmpty() || !std::isfinite(size.width()) || !std::isfinite(size.height()))
+    // The checked bytes are drawn by Qt's SVG image plugin, loaded the first
+    // time a picture needs it, so the window starts without QtSvg.
+    QBuffer buffer;
+    buffer.setData(check.svg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader svg(&buffer, "svg");
+    svg.setAutoDetectImageFormat(false);
+    const QSizeF size = svg.size();
+    if (!svg.canRead() || size.isEmpty())
         return refused(notAPicture(name));
     // Drawn no larger than the conversion needs, and inside the limits.
     double scale = std::min(1.0, std::max(kWorkingWidth / size.width(), kWorkingHeight / size.height()));
@@ -350,14 +351,13 @@ PictureRead readSvg(const QByteArray &bytes, const QString &name)
     scale = std::min(scale, std::sqrt(kMaxPictureFilePixels / (size.width() * size.height())));
     const QSize drawn(std::max(1, static_cast<int>(std::lround(size.width() * scale))),
                       std::max(1, static_cast<int>(std::lround(size.height() * scale))));
-    QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
+    svg.setScaledSize(drawn);
+    svg.setBackgroundColor(Qt::transparent);
+    const QImage image = svg.read();
     if (image.isNull())
-        return refused(QStringLiteral("%1 could not be drawn: there is not enough memory.").arg(name));
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawn)));
-    }
+        return refused(svg.error() == QImageReader::InvalidDataError
+                           ? notAPicture(name)
+                           : QStringLiteral("%1 could not be drawn: there is not enough memory.").arg(name));
     return {reduceOverBlack(image), {}};
 }
 

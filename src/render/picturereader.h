@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rgbimage.h"
-#include "render/picturesize.h"
+#include "core/picturesize.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,7 +33,7 @@ constexpr qint64 kMaxPictureFilePixels = 48'000'000; // 8000 x 6000, a phone's p
 // (sixteen bits a channel) may have half as many pixels.
 constexpr qint64 kPictureDecodeBytes = qint64{192} * 1024 * 1024;
 // The largest picture file read, kMaxPictureFileBytes, stands in
-// picturesize.h for the command line too (an SVG file has a smaller limit of
+// core/picturesize.h for the command line too (an SVG file has a smaller limit of
 // its own).
 // The conversion needs no more than twice the logo's 560 x 56 pixels: a
 // larger picture is reduced, keeping its proportions, until it is at most

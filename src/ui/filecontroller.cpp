@@ -2,6 +2,7 @@
 
 #include "document/recoveryfolder.h"
 #include "document/session.h"
+#include "render/filepath.h"
 #include "render/logoimage.h"
 #include "script/scriptreader.h"
 #include "script/scriptwriter.h"
@@ -21,16 +22,6 @@
 namespace glintmark::ui {
 
 namespace {
-
-std::filesystem::path toPath(const QString &path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString fromPath(const std::filesystem::path &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
 
 } // namespace
 
@@ -106,7 +97,7 @@ bool FileController::openFile(const QString &path)
     ScriptRead read;
     {
         const BusyCursor busy;
-        read = read_script_file(toPath(path));
+        read = read_script_file(render::to_path(path));
     }
     if (!read.ok) {
         dialogs_.message(path + tr(" cannot be opened.\n")
@@ -114,8 +105,8 @@ bool FileController::openFile(const QString &path)
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    hooks_.redraw(session_.openLogo(read.codes, read.command, read.name, toPath(absolute)));
-    seenFiles_.insert(absolute, file_stamp(toPath(absolute)));
+    hooks_.redraw(session_.openLogo(read.codes, read.command, read.name, render::to_path(absolute)));
+    seenFiles_.insert(absolute, file_stamp(render::to_path(absolute)));
     hooks_.logoReplaced();
     settings::addRecentFile(path);
     settings::setLastFolderFrom(path);
@@ -127,7 +118,7 @@ bool FileController::saveLogo()
 {
     if (session_.logoFile().empty())
         return saveLogoAs();
-    const QString path = fromPath(session_.logoFile());
+    const QString path = render::from_path(session_.logoFile());
     // The name came with restored or handed-over work, not from the user in
     // this run: it may name any file, so the user says yes first.
     if (!seenFiles_.contains(QFileInfo(path).absoluteFilePath())
@@ -143,7 +134,7 @@ bool FileController::saveLogoAs()
 {
     const QString preset = session_.logoFile().empty()
         ? kLogoScriptFile.defaultName()
-        : QFileInfo(fromPath(session_.logoFile())).fileName();
+        : QFileInfo(render::from_path(session_.logoFile())).fileName();
     const auto chosen = dialogs_.askSavePath(preset, dialogFolder());
     if (!chosen || chosen->isEmpty())
         return false;
@@ -155,7 +146,7 @@ bool FileController::writeLogo(const QString &path, bool ownFile)
     // Another program's changes are not replaced unasked.
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (const auto seen = seenFiles_.constFind(absolute); seen != seenFiles_.cend()) {
-        const FileStamp now = file_stamp(toPath(absolute));
+        const FileStamp now = file_stamp(render::to_path(absolute));
         if (now.exists && now != *seen
             && !dialogs_.askSaveOver(
                 tr("%1\nwas changed by another program since Glintmark opened or saved "
@@ -167,7 +158,7 @@ bool FileController::writeLogo(const QString &path, bool ownFile)
     FileResult result;
     {
         const BusyCursor busy;
-        result = write_logo_script(toPath(path), session_.document().scripts(), options.command,
+        result = write_logo_script(render::to_path(path), session_.document().scripts(), options.command,
                                    options.name);
     }
     if (!result.ok) {
@@ -175,8 +166,8 @@ bool FileController::writeLogo(const QString &path, bool ownFile)
                          + QString::fromStdString(result.error));
         return false;
     }
-    hooks_.redraw(session_.logoSaved(toPath(absolute), ownFile));
-    seenFiles_.insert(absolute, file_stamp(toPath(absolute)));
+    hooks_.redraw(session_.logoSaved(render::to_path(absolute), ownFile));
+    seenFiles_.insert(absolute, file_stamp(render::to_path(absolute)));
     settings::addRecentFile(path);
     settings::setLastFolderFrom(path);
     recoveryTimer_->stop();
@@ -300,7 +291,7 @@ void FileController::offerRecovery()
 
 QString FileController::dialogFolder() const
 {
-    return settings::lastFolder(fromPath(workingDir_));
+    return settings::lastFolder(render::from_path(workingDir_));
 }
 
 } // namespace glintmark::ui

@@ -1,6 +1,7 @@
 #include "ui/gridoverlay.h"
 
 #include "ui/controls.h"
+#include "ui/focusframe.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -106,14 +107,8 @@ void GridOverlay::paintEvent(QPaintEvent *)
         painter.setPen(QPen(QColor(80, 160, 255), 1));
         painter.drawRect(frame);
     }
-    if (cursor_ >= 0) {
-        // Seen over every glyph and on black: a white frame inside a black one.
-        const QRect r = cellRect(cursor_).adjusted(-1, -1, 0, 0);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(r.adjusted(-1, -1, 1, 1));
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(r);
-    }
+    if (cursor_ >= 0)
+        drawFocusFrame(painter, cellRect(cursor_).adjusted(-1, -1, 0, 0));
 }
 
 } // namespace glintmark::ui

@@ -1,6 +1,7 @@
 #include "ui/logohandover.h"
 
 #include "core/filereader.h"
+#include "render/filepath.h"
 #include "ui/recoverystore.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ std::optional<QString> write_handover(const RecoveryData &data, const QString &f
 
 std::optional<RecoveryData> take_handover(const QString &path, const QString &folder, QString *refusal)
 {
-    const FileStart read = read_file_start(QFile::encodeName(path).toStdString(), kLargestHandover + 1);
+    const FileStart read = read_file_start(render::to_path(path), kLargestHandover + 1);
     if (!read.ok() || read.bytes.size() > kLargestHandover) {
         if (refusal) {
             QString why;

@@ -1,6 +1,6 @@
-#include "cli/cli.h"
-#include "cli/pngpainter.h"
+#include "core/exitstatus.h"
 #include "core/version.h"
+#include "core/windowdisplay.h"
 #include "document/session.h"
 #include "ui/dialogs.h"
 #include "ui/logohandover.h"
@@ -31,22 +31,20 @@ void no_display_handler(QtMsgType type, const QMessageLogContext &context, const
             std::cerr << message.toLocal8Bit().constData() << "\n";
         return;
     }
-    std::cerr << glintmark::cli::kNoDisplayMessage;
-    std::_Exit(glintmark::cli::kExitFailed);
+    std::cerr << glintmark::kNoDisplayMessage;
+    std::_Exit(glintmark::kExitFailed);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // A command works headless: it runs before, and without, any
-    // QGuiApplication, so it never needs a display.
-    if (glintmark::cli::is_cli_command(argc, argv))
-        return glintmark::cli::run_cli(argc, argv, std::cout, std::cerr, glintmark::cli::paint_png);
-    // Without a display Qt would abort; say what to do instead.
-    if (!glintmark::cli::display_available(argc, argv)) {
-        std::cerr << glintmark::cli::kNoDisplayMessage;
-        return glintmark::cli::kExitFailed;
+    // The window only: `glintmark` runs the commands and hands the window
+    // its arguments. Without a display Qt would abort; say what to do
+    // instead.
+    if (!glintmark::display_available(argc, argv)) {
+        std::cerr << glintmark::kNoDisplayMessage;
+        return glintmark::kExitFailed;
     }
 
     // The predefined characters are read on a worker while Qt starts; the
@@ -83,7 +81,9 @@ int main(int argc, char *argv[])
     // is made, so the large ones stay with the desktop entry's icon theme.
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/glyphs/icon_%1.png").arg(size), QSize(size, size));
+        // Read as PNG by name: a picture of no stated format makes Qt load
+        // every image plugin to ask which one reads it.
+        icon.addPixmap(QPixmap(QStringLiteral(":/glyphs/icon_%1.png").arg(size), "PNG"));
     QApplication::setWindowIcon(icon);
 
     glintmark::ui::QtDialogs dialogs;

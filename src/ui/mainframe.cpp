@@ -1,6 +1,7 @@
 #include "ui/mainframe.h"
 
 #include "core/version.h"
+#include "render/filepath.h"
 #include "script/scriptwriter.h"
 #include "ui/accessiblegrid.h"
 #include "ui/busycursor.h"
@@ -57,11 +58,6 @@
 namespace glintmark::ui {
 
 namespace {
-
-QString fromPath(const std::filesystem::path &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
 
 // "Glintmark v1.2": the frame's caption, from the project's version.
 QString programTitle()
@@ -602,7 +598,7 @@ void MainFrame::updateTitle()
     const std::filesystem::path &file = session_.logoFile();
     const QString title = file.empty()
         ? programTitle() + QStringLiteral("[*]")
-        : QFileInfo(fromPath(file)).fileName() + QStringLiteral("[*] - ") + programTitle();
+        : QFileInfo(render::from_path(file)).fileName() + QStringLiteral("[*] - ") + programTitle();
     if (windowTitle() != title)
         setWindowTitle(title);
     setWindowModified(session_.isModified());

@@ -1,5 +1,6 @@
 #include "ui/palettekeys.h"
 
+#include "ui/focusframe.h"
 #include "ui/glyphcell.h"
 
 #include <QEvent>
@@ -167,14 +168,8 @@ void PaletteKeys::paintEvent(QPaintEvent *)
         painter.setPen(QPen(QColor(255, 255, 0), 1));
         painter.drawRect(entryRect(picked_).adjusted(-2, -2, 1, 1));
     }
-    if (frame_->hasFocus()) {
-        // The focus cell: white inside black, seen over every glyph.
-        const QRect r = entryRect(focus_).adjusted(-3, -3, 2, 2);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(r.adjusted(-1, -1, 1, 1));
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(r);
-    }
+    if (frame_->hasFocus())
+        drawFocusFrame(painter, entryRect(focus_).adjusted(-3, -3, 2, 2));
 }
 
 } // namespace glintmark::ui

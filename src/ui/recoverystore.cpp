@@ -2,6 +2,7 @@
 
 #include "core/fileerror.h"
 #include "core/filereader.h"
+#include "render/filepath.h"
 #include "core/filestamp.h"
 #include "document/recoveryfolder.h"
 #include "ui/settings.h"
@@ -20,11 +21,6 @@ namespace {
 
 // A recovery text is well under this; anything longer is damaged.
 constexpr std::size_t kLargestRecovery = 64 * 1024;
-
-std::filesystem::path toPath(const QString &path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 QString lockPath(const QString &file)
 {
@@ -61,15 +57,15 @@ FileResult RecoveryStore::lockOwn()
     if (lock_)
         return FileResult::success();
     std::error_code ec;
-    std::filesystem::create_directories(toPath(folder_), ec);
+    std::filesystem::create_directories(render::to_path(folder_), ec);
     if (ec) {
         if (ec.value() == EEXIST || ec.value() == ENOTDIR)
             return FileResult::failure("A file is in the way of the folder.");
         return FileResult::failure(file_error_text(ec.value(), FileAct::Write));
     }
-    if (const int denied = probe_(toPath(folder_)); denied != 0)
+    if (const int denied = probe_(render::to_path(folder_)); denied != 0)
         return FileResult::failure(file_error_text(denied, FileAct::Write));
-    std::optional<FileLock> lock = FileLock::take(toPath(lockPath(ownPath())));
+    std::optional<FileLock> lock = FileLock::take(render::to_path(lockPath(ownPath())));
     if (!lock)
         return FileResult::failure(file_error_text(errno, FileAct::Write));
     lock_ = std::move(lock);
@@ -82,7 +78,7 @@ FileResult RecoveryStore::write(const RecoveryData &data)
     if (FileResult locked = lockOwn(); !locked)
         return locked;
     AtomicFileWriter writer(probe_);
-    FileResult result = writer.write(toPath(ownPath()), recovery_bytes(data));
+    FileResult result = writer.write(render::to_path(ownPath()), recovery_bytes(data));
     if (!result)
         return result;
     written_ = true;
@@ -106,7 +102,7 @@ namespace {
 // A left file as the answered list keeps it: its path and its stamp.
 QString answeredMark(const QString &path)
 {
-    const FileStamp stamp = file_stamp(toPath(path));
+    const FileStamp stamp = file_stamp(render::to_path(path));
     return path + QLatin1Char('\t') + QString::number(stamp.inode) + QLatin1Char(':')
            + QString::number(stamp.size) + QLatin1Char(':') + QString::number(stamp.modifiedNs);
 }
@@ -128,13 +124,13 @@ RecoveryStore::Offer RecoveryStore::takeLeft(std::size_t most)
     std::vector<LeftRecoveryFile> files;
     const QDir dir(folder_);
     for (const QString &name : dir.entryList({QStringLiteral("logo-*.recovery")}, QDir::Files | QDir::Hidden))
-        files.push_back({name.toStdString(), file_stamp(toPath(dir.filePath(name))).modifiedNs});
-    const bool writable = probe_(toPath(folder_)) == 0;
+        files.push_back({name.toStdString(), file_stamp(render::to_path(dir.filePath(name))).modifiedNs});
+    const bool writable = probe_(render::to_path(folder_)) == 0;
     for (const std::string &name : recovery_offer_order(std::move(files), ownName_.toStdString())) {
         const QString path = dir.filePath(QString::fromStdString(name));
         if (answered.contains(answeredMark(path)))
             continue;
-        const std::filesystem::path lockFile = toPath(lockPath(path));
+        const std::filesystem::path lockFile = render::to_path(lockPath(path));
         const bool full = offer.files.size() >= most;
         // A lock file nobody can make: no run writes in this folder, so
         // nobody holds the file.
@@ -153,7 +149,7 @@ RecoveryStore::Offer RecoveryStore::takeLeft(std::size_t most)
             continue;
         }
         Left left{path, std::nullopt, std::move(lock), {}};
-        const FileStart read = read_file_start(toPath(path), kLargestRecovery + 1);
+        const FileStart read = read_file_start(render::to_path(path), kLargestRecovery + 1);
         if (read.ok() && read.bytes.size() <= kLargestRecovery) {
             std::string refusal;
             left.data = parse_recovery(read.bytes, &refusal);
@@ -167,7 +163,7 @@ RecoveryStore::Offer RecoveryStore::takeLeft(std::size_t most)
 QString RecoveryStore::dismiss(Left left)
 {
     // In a folder that cannot be written nothing can be removed or moved.
-    const bool writable = probe_(toPath(folder_)) == 0;
+    const bool writable = probe_(render::to_path(folder_)) == 0;
     QString aside;
     if (!left.data) {
         const QString name = left.path + QStringLiteral(".damaged-")

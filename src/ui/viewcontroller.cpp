@@ -1,6 +1,7 @@
 #include "ui/viewcontroller.h"
 
 #include "document/session.h"
+#include "render/filepath.h"
 #include "render/logoimage.h"
 #include "ui/consolepreviewwindow.h"
 #include "ui/filecontroller.h"
@@ -22,7 +23,7 @@ namespace {
 // The name a PNG export of this logo offers first: the logo file's.
 QString pngNameFor(const std::filesystem::path &logoFile)
 {
-    return kPngFile.nameFollowing(QFile::decodeName(QByteArray::fromStdString(logoFile.string())));
+    return kPngFile.nameFollowing(render::from_path(logoFile));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ VoradLogo::VoradLogo(QWidget *parent) : QWidget(parent)
     Image67 = new GlyphCell(-1, this);
     Image67->setObjectName(QStringLiteral("Image67"));
     placeTwips(Image67, 960, 0, 6750, 450);
-    Image67->setImage(QPixmap(QStringLiteral(":/glyphs/title.png")), false);
+    Image67->setImage(QPixmap(QStringLiteral(":/glyphs/title.png"), "PNG"), false);
 }
 
 } // namespace glintmark::ui

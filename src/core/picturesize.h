@@ -1,11 +1,11 @@
 #pragma once
 
 // The sizes of the pictures, without Qt: the command line checks a picture's
-// size before it hands the drawing over.
+// size before it hands the drawing over, and the drawing code draws to them.
 
 #include <cstdint>
 
-namespace glintmark::render {
+namespace glintmark {
 
 constexpr int kCellPixels = 14;
 constexpr int kScaleMin = 1;
@@ -28,13 +28,13 @@ constexpr PicturePixels grid_pixels(int columns, int rows, int scale)
     return {std::int64_t{columns} * kCellPixels * scale, std::int64_t{rows} * kCellPixels * scale};
 }
 
-} // namespace glintmark::render
+} // namespace glintmark
 
-namespace glintmark::render {
+namespace glintmark {
 
 // The largest picture file read, from a file or from standard input (read
 // into memory whole before it is decoded, so it is bounded before the
 // decoder's own size checks).
 constexpr std::int64_t kMaxPictureFileBytes = std::int64_t{128} * 1024 * 1024;
 
-} // namespace glintmark::render
+} // namespace glintmark
