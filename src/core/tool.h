@@ -29,7 +29,8 @@ std::optional<Shape> tool_shape(Tool tool);
 bool tool_works(Tool tool, const Brush &brush);
 
 // The status line for the tool: its name and what a click will do with this
-// brush, or why it does nothing.
+// brush, or why it does nothing. A stamp armed with the Brush tool has words
+// of its own, said by the field's tools (document/fieldtools.h).
 std::string tool_status(Tool tool, const Brush &brush);
 
 } // namespace glintmark

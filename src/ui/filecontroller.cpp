@@ -167,7 +167,7 @@ bool FileController::writeLogo(const QString &path, bool ownFile)
     FileResult result;
     {
         const BusyCursor busy;
-        result = write_logo_script(toPath(path), session_.document().scripts(), options.command,
+        result = write_logo_script(toPath(path), session_.logo().scripts(), options.command,
                                    options.name);
     }
     if (!result.ok) {
