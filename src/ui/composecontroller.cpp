@@ -256,7 +256,7 @@ void ComposeController::syncActions()
     const bool composing = session_.state().layout == Layout::Compose;
     const bool selected = composing && session_.selection().has_value();
     for (QAction *action : {a.selectAllAction, a.pasteAction, a.centreAction, a.shiftLeftAction,
-                            a.shiftRightAction, a.bigTextAction, a.importPictureAction})
+                            a.shiftRightAction, a.bigTextAction})
         action->setEnabled(composing);
     for (QAction *action : {a.copyAction, a.cutAction, a.deleteAction, a.newFromSelectionAction})
         action->setEnabled(selected);

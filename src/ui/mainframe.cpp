@@ -695,8 +695,10 @@ void MainFrame::syncActions()
     actions_->redoAction->setEnabled(session_.canRedo());
     actions_->nameSteps(fromUtf8(session_.undoName()), fromUtf8(session_.redoName()));
     const bool composing = session_.state().layout == Layout::Compose;
+    // Flips, Replace Glyph and Import Picture (mainframe_picture.cpp) work
+    // on the logo field.
     for (QAction *action : {actions_->flipHorizontalAction, actions_->flipVerticalAction,
-                            actions_->replaceGlyphAction})
+                            actions_->replaceGlyphAction, actions_->importPictureAction})
         action->setEnabled(composing);
     actions_->stampAtCursorAction->setEnabled(composing && is_stamp(session_.brush().brush));
     if (tools_)
