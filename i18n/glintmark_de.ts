@@ -379,6 +379,10 @@
         <source>Picture</source>
         <translation>Bild</translation>
     </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
 </context>
 <context>
     <name>glintmark::ui::BigTextWindow</name>
@@ -919,6 +923,10 @@ Nach diesem warten noch %1 ungespeicherte Logos aus früheren Sitzungen.</transl
     <message>
         <source>Clear List</source>
         <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Fr&amp;ame</source>
+        <translation>Ra&amp;hmen</translation>
     </message>
 </context>
 <context>

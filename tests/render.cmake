@@ -1,5 +1,6 @@
 # The logo pictures: drawn with QImage, run with no QGuiApplication.
-add_executable(render_test render_test.cpp code_look_test.cpp mirrorart_test.cpp)
+add_executable(render_test render_test.cpp code_look_test.cpp mirrorart_test.cpp
+  frameart_test.cpp)
 target_link_libraries(render_test PRIVATE glintmark_render glintmark_cli GTest::gtest GTest::gtest_main)
 gtest_discover_tests(render_test DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:")

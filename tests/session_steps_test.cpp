@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLetterA = 29; // "A" on the letters palette
+constexpr int kBarMiddle = 13; // the bar's middle on the special palette
 
 // A glyph "A" placed by the letter brush on cell k, as a released click.
 void click(Session &session, int k, PointerButton button = PointerButton::Left)
@@ -281,6 +282,7 @@ TEST(SessionSteps, EveryFieldToolNamesItsStepThroughThePointer)
         int from;
         int to;
         const char *step;
+        int special = -1; // a special glyph for the brush, else the letter "B"
     } cases[] = {
         {Tool::Brush, PointerButton::Left, 0, 3, "Stroke"},
         {Tool::Brush, PointerButton::Right, 40, 43, "Erase"},
@@ -290,6 +292,8 @@ TEST(SessionSteps, EveryFieldToolNamesItsStepThroughThePointer)
         {Tool::FilledRectangle, PointerButton::Right, 40, 44, "Filled Rectangle"},
         {Tool::Fill, PointerButton::Left, 60, 60, "Fill"},
         {Tool::Fill, PointerButton::Right, 41, 41, "Fill"},
+        {Tool::Frame, PointerButton::Left, 2, 126, "Frame", kBarMiddle},
+        {Tool::Frame, PointerButton::Right, 40, 124, "Frame"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(tool_name(c.tool)) + (c.button == PointerButton::Right ? " (right)" : ""));
@@ -298,7 +302,10 @@ TEST(SessionSteps, EveryFieldToolNamesItsStepThroughThePointer)
         session.pickLetter(kLetterA);
         for (int k = 40; k < 45; ++k)
             click(session, k);
-        session.pickLetter(kLetterA + 1);
+        if (c.special >= 0)
+            session.pickSpecial(c.special);
+        else
+            session.pickLetter(kLetterA + 1);
         const FieldCodes before = session.logo().codes();
 
         session.chooseTool(c.tool);

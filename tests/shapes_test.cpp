@@ -2,6 +2,7 @@
 // grid, and what they write into the logo field with the brush.
 
 #include "core/drawing.h"
+#include "core/framepieces.h"
 #include "core/shapes.h"
 #include "core/tool.h"
 #include "document/logo.h"
@@ -260,6 +261,47 @@ TEST(FieldDrawing, ReplaceGlyphInTheAreaOrTheWholeLogo)
     EXPECT_TRUE(replace_writes(field, z, 'Q', whole_field_selection()).empty());
 }
 
+// The Frame: the brush's piece picks the set, each cell gets its own piece
+// as a click with that piece places it, and cells that hold their piece
+// already are left out.
+TEST(FieldDrawing, AFrameDrawsTheSetOfTheBrushsPiece)
+{
+    // Special glyphs 13 and 16 are the bar's and the slot's middles.
+    const Brush barMiddle = special_brush(13), slotMiddle = special_brush(16);
+    ASSERT_EQ(std::get<GlyphBrush>(barMiddle).code, 158);
+    ASSERT_EQ(std::get<GlyphBrush>(slotMiddle).code, 129);
+    const int from = at(kFieldGrid, 3, 5), to = at(kFieldGrid, 0, 2);
+    for (const auto &[brush, set] : {std::pair{barMiddle, FrameSet::Bar}, std::pair{slotMiddle, FrameSet::Slot},
+                                     std::pair{special_brush(12), FrameSet::Bar}}) {
+        const std::vector<CellWrite> writes = frame_writes(blank_field(), brush, from, to);
+        const std::vector<FrameCell> frame = frame_cells(frame_pieces(set), from, to, kFieldGrid);
+        ASSERT_EQ(writes.size(), frame.size()) << frame_set_name(set);
+        for (std::size_t i = 0; i < frame.size(); ++i) {
+            const Brush piece = GlyphBrush{frame[i].code, code_look(frame[i].code)};
+            EXPECT_EQ(writes[i], brush_writes(blank_field(), piece, frame[i].index).front()) << i;
+        }
+        EXPECT_EQ(drag_writes(Tool::Frame, blank_field(), brush, from, to), writes);
+        // Drawn again over itself the frame changes nothing.
+        FieldCells framed = blank_field();
+        for (const CellWrite &w : writes)
+            framed[w.index] = w.cell;
+        EXPECT_TRUE(frame_writes(framed, brush, to, from).empty()) << frame_set_name(set);
+    }
+    // The eraser blanks the frame's outline, whatever it holds.
+    FieldCells field = field_of({"XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX"});
+    for (const CellWrite &w : frame_writes(field, EraserBrush{}, from, to))
+        field[w.index] = w.cell;
+    EXPECT_EQ(row_text(field, 0), row40("XX....", '.'));
+    EXPECT_EQ(row_text(field, 1), row40("XX.XX.", '.'));
+    EXPECT_EQ(row_text(field, 3), row40("XX....", '.'));
+    // A glyph of no frame set and a stamp draw no frame.
+    EXPECT_TRUE(frame_writes(blank_field(), letter_brush(29), from, to).empty());
+    EXPECT_TRUE(frame_writes(blank_field(), StampBrush{stamp_block(BlockCodes{158}, 1, 1)}, from, to).empty());
+    EXPECT_FALSE(tool_works(Tool::Frame, letter_brush(29)));
+    EXPECT_TRUE(tool_works(Tool::Frame, slotMiddle));
+    EXPECT_TRUE(tool_works(Tool::Frame, EraserBrush{}));
+}
+
 TEST(FieldDrawing, EachToolIsOneUndoStep)
 {
     Logo document;
@@ -288,6 +330,7 @@ TEST(Tools, ShapesAndFillNeedAPaintingBrushTheStatusSaysWhy)
         {Tool::Line, Shape::Line, false},
         {Tool::Rectangle, Shape::Rectangle, false},
         {Tool::FilledRectangle, Shape::FilledRectangle, false},
+        {Tool::Frame, std::nullopt, false},
         {Tool::Fill, std::nullopt, false},
         {Tool::Pick, std::nullopt, true},
         {Tool::Select, std::nullopt, true},
@@ -301,14 +344,27 @@ TEST(Tools, ShapesAndFillNeedAPaintingBrushTheStatusSaysWhy)
         for (const Brush &brush : {letter_brush(29), Brush{EraserBrush{}}, stamp}) {
             const std::string status = tool_status(c.tool, brush);
             EXPECT_EQ(status.rfind(std::string(name) + ": ", 0), 0u) << status;
-            const bool refused = status.find(shape_refusal(stamp)) != std::string::npos;
-            EXPECT_EQ(refused, !tool_works(c.tool, brush)) << status;
+            const std::string_view refusal = tool_refusal(c.tool, brush);
+            EXPECT_EQ(refusal.empty(), tool_works(c.tool, brush)) << status;
+            if (!refusal.empty()) {
+                EXPECT_EQ(status, std::string(name) + ": " + std::string(refusal));
+            }
+            // A stamp is refused with the shapes' own reason by the shapes
+            // and Fill.
+            if (c.shape || c.tool == Tool::Fill) {
+                EXPECT_EQ(refusal, brush == stamp ? shape_refusal(stamp) : "") << status;
+            }
         }
     }
-    // The menu order, Ctrl+1 to Ctrl+7, is the order above.
+    // The menu order is the order above; Ctrl+1 to Ctrl+7 keep their tools
+    // and the Frame, placed beside the rectangles, takes Ctrl+8.
     ASSERT_EQ(std::size(cases), kTools.size());
     for (std::size_t i = 0; i < kTools.size(); ++i)
         EXPECT_EQ(kTools[i], cases[i].tool) << i;
+    const Tool byDigit[] = {Tool::Brush, Tool::Line, Tool::Rectangle, Tool::FilledRectangle,
+                            Tool::Fill, Tool::Pick, Tool::Select, Tool::Frame};
+    for (int digit = 1; digit <= 8; ++digit)
+        EXPECT_EQ(tool_digit(byDigit[digit - 1]), digit) << tool_name(byDigit[digit - 1]);
 }
 
 } // namespace

@@ -41,11 +41,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The Ctrl+digit that chooses a tool: Ctrl+1 to Ctrl+7 in menu order.
+// The Ctrl+digit that chooses a tool: Ctrl+1 to Ctrl+7 as they always were,
+// Ctrl+8 for the Frame.
 QKeySequence toolKey(Tool tool)
 {
-    const auto at = std::find(kTools.begin(), kTools.end(), tool);
-    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + (at - kTools.begin())));
+    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + tool_digit(tool)));
 }
 
 class ToolsUiTest : public StarterFrameTest {
@@ -186,6 +186,59 @@ TEST_F(ToolsUiTest, AStampBrushDrawsNoShapeAndSaysWhy)
     click(3);
     EXPECT_EQ(cells(), blank_field());
     EXPECT_FALSE(session().canUndo());
+}
+
+// Ctrl+8 chooses the Frame; the bar's middle picked from the palette picks
+// the bar's pieces: the drag previews the frame's cells and the release lays
+// the ends, the middles and the sides as one step called "Frame".
+TEST_F(ToolsUiTest, AFrameDraggedWithCtrl8LaysTheBarsPieces)
+{
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_8));
+    EXPECT_EQ(frame->tools().tool(), Tool::Frame);
+    EXPECT_TRUE(actions().toolAction(Tool::Frame)->isChecked());
+    // With a letter the Frame draws nothing and says why.
+    pickLetter('A');
+    EXPECT_EQ(status().toStdString(), tool_status(Tool::Frame, session().brush().brush));
+    EXPECT_TRUE(status().contains(QString::fromUtf8(tool_refusal(Tool::Frame, session().brush().brush).data())));
+    press(2);
+    move(126);
+    EXPECT_TRUE(overlay()->tinted().empty());
+    release(126);
+    EXPECT_EQ(cells(), blank_field());
+
+    QTest::mouseClick(cell("special_char_form", "special", 13), Qt::LeftButton); // the bar's middle
+    ASSERT_EQ(std::get<GlyphBrush>(session().brush().brush).code, 158);
+    EXPECT_EQ(status().toStdString(), tool_status(Tool::Frame, session().brush().brush));
+    // Dragged from the bottom right corner to the top left one.
+    press(126);
+    move(45);
+    move(2);
+    std::vector<int> outline = shape_cells(Shape::Rectangle, 2, 126, kFieldGrid);
+    EXPECT_EQ(overlay()->tinted(), outline);
+    EXPECT_EQ(cells(), blank_field());
+    release(2);
+    EXPECT_TRUE(overlay()->tinted().empty());
+    auto row = [&](int r) {
+        std::string codes;
+        for (int column = 0; column < 9; ++column)
+            codes += std::to_string(cells()[r * kFieldColumns + column].code) + " ";
+        return codes;
+    };
+    // Columns 2 to 6 of rows 0 to 3.
+    EXPECT_EQ(row(0), "32 32 157 158 158 158 159 32 32 ");
+    EXPECT_EQ(row(1), "32 32 157 32 32 32 159 32 32 ");
+    EXPECT_EQ(row(2), "32 32 157 32 32 32 159 32 32 ");
+    EXPECT_EQ(row(3), "32 32 157 158 158 158 159 32 32 ");
+    EXPECT_EQ(frame->actions().undoAction->text().remove(QLatin1Char('&')), QStringLiteral("Undo Frame"));
+    expectOneStep(blank_field_codes());
+
+    // The slot's left end picks the slot, whose ends are its sides too.
+    QTest::mouseClick(cell("special_char_form", "special", 15), Qt::LeftButton);
+    press(0);
+    move(41);
+    release(41);
+    EXPECT_EQ(row(0), "128 130 32 32 32 32 32 32 32 ");
+    EXPECT_EQ(row(1), "128 130 32 32 32 32 32 32 32 ");
 }
 
 TEST_F(ToolsUiTest, FillFillsTheJoinedRegionAsOneStep)

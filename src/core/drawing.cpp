@@ -1,5 +1,7 @@
 #include "core/drawing.h"
 
+#include "core/framepieces.h"
+
 namespace glintmark {
 
 namespace {
@@ -45,6 +47,23 @@ std::vector<CellWrite> shape_writes(const FieldCells &cells, const Brush &brush,
                                     int from, int to)
 {
     return paint_writes(cells, brush, shape_cells(shape, from, to, kFieldGrid));
+}
+
+std::vector<CellWrite> frame_writes(const FieldCells &cells, const Brush &brush, int from, int to)
+{
+    if (std::holds_alternative<EraserBrush>(brush))
+        return shape_writes(cells, brush, Shape::Rectangle, from, to);
+    const auto *glyph = std::get_if<GlyphBrush>(&brush);
+    const std::optional<FrameSet> set = glyph ? frame_set_of(glyph->code) : std::nullopt;
+    if (!set)
+        return {};
+    std::vector<CellWrite> writes;
+    for (const FrameCell &piece : frame_cells(frame_pieces(*set), from, to, kFieldGrid)) {
+        const Brush pieceBrush = GlyphBrush{piece.code, code_look(piece.code)};
+        const std::vector<CellWrite> placed = paint_writes(cells, pieceBrush, std::span(&piece.index, 1));
+        writes.insert(writes.end(), placed.begin(), placed.end());
+    }
+    return writes;
 }
 
 std::vector<CellWrite> fill_writes(const FieldCells &cells, const Brush &brush, int k)

@@ -31,6 +31,12 @@ std::vector<CellWrite> paint_writes(const FieldCells &cells, const Brush &brush,
 std::vector<CellWrite> shape_writes(const FieldCells &cells, const Brush &brush, Shape shape,
                                     int from, int to);
 
+// Frame: a frame between the two corner cells drawn with the pieces of the
+// set the brush's glyph is a piece of, each placed as a click with that
+// piece would place it; the eraser blanks the frame's outline. Nothing with
+// a glyph of no frame set or a stamp.
+std::vector<CellWrite> frame_writes(const FieldCells &cells, const Brush &brush, int from, int to);
+
 // Fill: the 4-connected region of cells holding the clicked cell's code gets
 // the brush's glyph (the eraser blanks it). A brush that places the code the
 // region already holds writes nothing.

@@ -66,9 +66,10 @@ Changes FieldTools::press(Session &session, int k, PointerButton button, Pointer
     case Tool::Line:
     case Tool::Rectangle:
     case Tool::FilledRectangle:
-        // With a stamp brush the status line already says why nothing
-        // happens.
-        if (draws_shapes(brush)) {
+    case Tool::Frame:
+        // With a brush the tool refuses the status line already says why
+        // nothing happens.
+        if (tool_works(tool_, brush)) {
             drag_ = Drag::Shape;
             from_ = to_ = k;
             shapeBrush_ = brush;
@@ -142,7 +143,7 @@ bool FieldTools::cancel(Session &session, Changes &changes)
 
 std::vector<CellWrite> FieldTools::shapeWrites(const Session &session) const
 {
-    return shape_writes(session.logo_.cells(), shapeBrush_, *tool_shape(tool_), from_, to_);
+    return drag_writes(tool_, session.logo_.cells(), shapeBrush_, from_, to_);
 }
 
 ToolStatus FieldTools::status(const Session &session) const

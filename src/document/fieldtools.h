@@ -46,7 +46,7 @@ struct ToolStatus {
 // way, and the cell the pointer is over. Every press, move and release of
 // the field comes here and is one case of the tool: Brush strokes or stamps
 // (Shift+drag selects, Ctrl+click and the middle button pick with any
-// tool), Pick, Select, Line, Rectangle, Filled Rectangle and Fill. Each
+// tool), Pick, Select, Line, Rectangle, Filled Rectangle, Frame and Fill. Each
 // drawing case writes one undo step named after it. The tools work on the
 // session that owns them, handed to every operation.
 class FieldTools {
@@ -67,7 +67,7 @@ public:
     // selection, a stroke gives back the field as the press found it; false
     // when nothing was under way.
     bool cancel(Session &session, Changes &changes);
-    // A shape or a Select drag is under way (a stroke is the logo's).
+    // A shape (the Frame is one) or a Select drag is under way (a stroke is the logo's).
     bool isDragging() const { return drag_ != Drag::None; }
 
     // The pointer rests over cell k, no button held; -1 off the field.

@@ -170,11 +170,11 @@ MainActions::MainActions(QWidget *frame, QMenuBar *bar) : QObject(frame)
     toolGroup->setExclusive(true);
     // The menu texts with their access letters, in the order of kTools.
     const char *const toolTexts[] = {QT_TR_NOOP("&Brush"), QT_TR_NOOP("&Line"), QT_TR_NOOP("&Rectangle"),
-                                     QT_TR_NOOP("Filled Rec&tangle"), QT_TR_NOOP("&Fill"),
+                                     QT_TR_NOOP("Filled Rec&tangle"), QT_TR_NOOP("Fr&ame"), QT_TR_NOOP("&Fill"),
                                      QT_TR_NOOP("&Pick"), QT_TR_NOOP("&Select")};
     static_assert(std::size(toolTexts) == kTools.size());
     for (std::size_t i = 0; i < kTools.size(); ++i) {
-        const Qt::Key digit = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i));
+        const Qt::Key digit = static_cast<Qt::Key>(Qt::Key_0 + tool_digit(kTools[i]));
         QAction *action = makeAction(this, toolsMenu, tr(toolTexts[i]), "tool_action",
                                      {ctrl(digit)});
         // One name for each tool: "tool_filled_rectangle_action".

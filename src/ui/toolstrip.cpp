@@ -36,7 +36,8 @@ const QColor kWhite(235, 235, 235);
 
 // Each tool is drawn on an 18 x 18 grid (scaled to the icon's size) in a
 // shape of its own: a brush with its handle, a ruled line between two end
-// cells, a hollow and a full block of cells, a tipped bucket, a dropper and
+// cells, a hollow and a full block of cells, a wooden frame with metal
+// corners, a tipped bucket, a dropper and
 // a dashed frame with the pointer, so no two read alike at a glance.
 void draw(QPainter &p, Tool tool)
 {
@@ -77,6 +78,20 @@ void draw(QPainter &p, Tool tool)
                 cell(p, column, row);
         }
         break;
+    case Tool::Frame: {
+        // A wooden frame of rounded bars with metal joints at its corners,
+        // brown where the rectangles are green cells.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(kHandle, 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4.5, 2.5), QPointF(13.5, 2.5));
+        p.drawLine(QPointF(4.5, 15.5), QPointF(13.5, 15.5));
+        p.drawLine(QPointF(2.5, 4.5), QPointF(2.5, 13.5));
+        p.drawLine(QPointF(15.5, 4.5), QPointF(15.5, 13.5));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (const QPointF corner : {QPointF(0, 0), QPointF(13, 0), QPointF(0, 13), QPointF(13, 13)})
+            p.fillRect(QRectF(corner, QSizeF(5, 5)), kMetal);
+        break;
+    }
     case Tool::Fill: {
         // A bucket tipped to the right, pouring a drop.
         p.setRenderHint(QPainter::Antialiasing, true);
