@@ -17,7 +17,7 @@ static void BM_field_click_glyph(benchmark::State &bench)
     for (auto _ : bench) {
         session.pressField(k);
         session.releaseField();
-        benchmark::DoNotOptimize(session.document().scripts().sayteam_noname_save.data());
+        benchmark::DoNotOptimize(session.logo().scripts().sayteam_noname_save.data());
         if (++k == kFieldCells) {
             k = 0;
             letter = letter == 29 ? 30 : 29;
@@ -39,7 +39,7 @@ static void BM_field_stroke_40(benchmark::State &bench)
         session.pressField(cell_index(row, 0));
         session.moveField(cell_index(row, kFieldColumns - 1));
         session.releaseField();
-        benchmark::DoNotOptimize(session.document().scripts().saysave.data());
+        benchmark::DoNotOptimize(session.logo().scripts().saysave.data());
         if (++row == kFieldRows) {
             row = 0;
             letter = letter == 29 ? 30 : 29;

@@ -1425,7 +1425,7 @@ Copyright die Entwickler von Glintmark. Freie Software unter der MIT-Lizenz: Sie
     </message>
 </context>
 <context>
-    <name>glintmark::ui::ToolController</name>
+    <name>FieldTools</name>
     <message>
         <source>Stamp%1: click a cell for its top left corner; Escape stops</source>
         <translation>Stempel%1: eine Zelle für seine linke obere Ecke anklicken; Esc beendet</translation>

@@ -118,11 +118,11 @@ TEST(ConsoleCodes, AClipboardBlockIsNotPastedAndTheStatusNamesTheCell)
         if (refused(c)) {
             EXPECT_EQ(session.status(), "Not pasted: row 2, column 3 of the block: " + named(c) + ".");
             EXPECT_TRUE(changes.status);
-            EXPECT_EQ(session.document().cells(), blank_field());
+            EXPECT_EQ(session.logo().cells(), blank_field());
             EXPECT_FALSE(session.canUndo());
         } else {
             EXPECT_EQ(session.status(), "");
-            EXPECT_EQ(session.document().codes(), [&] {
+            EXPECT_EQ(session.logo().codes(), [&] {
                 FieldCodes codes = field_with(c.code, 1, 2);
                 for (int k : {0, 1, 2, 40, 41})
                     codes[k] = 'A';
@@ -152,19 +152,19 @@ TEST(ConsoleCodes, PastedTextWithAQuoteOrAZeroIsNotPasted)
         session.pasteText(text);
         if (refused(c)) {
             EXPECT_EQ(session.status(), "Not pasted: line 2, column 3 of the text: " + named(c) + ".");
-            EXPECT_EQ(session.document().cells(), blank_field());
+            EXPECT_EQ(session.logo().cells(), blank_field());
         } else {
             // A character without a glyph keeps its place as a blank.
             EXPECT_EQ(session.status(), "");
-            EXPECT_EQ(session.document().cell(cell_index(1, 3)), cell_for_code('E'));
-            EXPECT_TRUE(session.document().cell(cell_index(1, 2)).isBlank());
+            EXPECT_EQ(session.logo().cell(cell_index(1, 3)), cell_for_code('E'));
+            EXPECT_TRUE(session.logo().cell(cell_index(1, 2)).isBlank());
         }
     }
     // A line break of any kind still only starts the next row.
     Session session;
     session.pasteText("A\rB");
     EXPECT_EQ(session.status(), "");
-    EXPECT_EQ(session.document().cell(cell_index(1, 0)), cell_for_code('B'));
+    EXPECT_EQ(session.logo().cell(cell_index(1, 0)), cell_for_code('B'));
 }
 
 TEST(ConsoleCodes, ATypedKeyOfSuchACodeSaysWhyNothingWasTyped)
@@ -173,7 +173,7 @@ TEST(ConsoleCodes, ATypedKeyOfSuchACodeSaysWhyNothingWasTyped)
         SCOPED_TRACE(trace(c));
         Session session;
         session.typeChar(c.code);
-        EXPECT_EQ(session.document().cells(), blank_field());
+        EXPECT_EQ(session.logo().cells(), blank_field());
         if (refused(c))
             EXPECT_EQ(session.status(), "Not typed: " + named(c) + ".");
         else
@@ -323,5 +323,5 @@ TEST(ConsoleCodes, AZeroNeverMovesTheRestOfItsRowLeft)
     Block block{3, 1, {cell_for_code('A'), cell_for_code(0), cell_for_code('B')}};
     Session session;
     session.pasteBlock(block);
-    EXPECT_EQ(session.document().cells(), blank_field());
+    EXPECT_EQ(session.logo().cells(), blank_field());
 }

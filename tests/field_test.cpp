@@ -18,7 +18,7 @@ Changes click(Session &session, int k)
     return changes;
 }
 
-const Cell &cell(const Session &s, int k) { return s.document().cell(k); }
+const Cell &cell(const Session &s, int k) { return s.logo().cell(k); }
 
 } // namespace
 
@@ -29,12 +29,12 @@ TEST(FieldTest, StartUpState)
         EXPECT_EQ(cell(session, k), Cell{}) << k;
     EXPECT_EQ(session.glyphCodes()[0], 145);
     EXPECT_EQ(session.glyphCodes()[114], 57);
-    EXPECT_EQ(session.document().scripts(), blank_scripts());
+    EXPECT_EQ(session.logo().scripts(), blank_scripts());
     EXPECT_EQ(session.brush().brush, Brush{GlyphBrush{}});
     EXPECT_EQ(session.brush().view.large, (CellLook{Picture::empty(), true, 405, 315}));
     EXPECT_EQ(session.library().preview().width_text, "0");
     EXPECT_EQ(session.library().selectedIndex(), -1);
-    EXPECT_FALSE(session.document().isModified());
+    EXPECT_FALSE(session.logo().isModified());
 }
 
 TEST(FieldTest, DefaultBrushPlacesABlankWithoutBorder)
@@ -55,14 +55,14 @@ TEST(FieldTest, PalettePicksSetTheBrushAndClicksPlaceIt)
     EXPECT_EQ(session.brush().view.large, (CellLook{Picture::special(0), true, 360, 360}));
     click(session, 5);
     EXPECT_EQ(cell(session, 5), (Cell{145, CellLook{Picture::smallSpecial(0), false, 210, 210}}));
-    EXPECT_EQ(static_cast<unsigned char>(session.document().scripts().saysave[5 + 5]), 145);
+    EXPECT_EQ(static_cast<unsigned char>(session.logo().scripts().saysave[5 + 5]), 145);
 
     session.pickLetter(29);
     EXPECT_EQ(session.brush().brush, Brush{(GlyphBrush{65, Picture::letter(29)})});
     EXPECT_EQ(session.brush().view.large.picture, Picture::letter(29));
     click(session, 6);
     EXPECT_EQ(cell(session, 6).look.picture, Picture::letter(29));
-    EXPECT_EQ(session.document().scripts().saysave[5 + 6], 'A');
+    EXPECT_EQ(session.logo().scripts().saysave[5 + 6], 'A');
 
     // The bar along the top places code 95 like the underscore.
     session.pickLetter(28);
@@ -105,12 +105,12 @@ TEST(FieldTest, EveryApplyingClickRebuildsOutsideTheFieldNothingHappens)
     const Changes again = click(session, 7); // same code again
     EXPECT_TRUE(again.scripts);
     EXPECT_FALSE(again.cells.any());
-    EXPECT_EQ(session.document().history().size(), 1u); // nothing changed: no step
+    EXPECT_EQ(session.logo().history().size(), 1u); // nothing changed: no step
 
-    const FieldCells before = session.document().cells();
+    const FieldCells before = session.logo().cells();
     for (int k : {-1, 160}) {
         EXPECT_FALSE(session.pressField(k).any());
-        EXPECT_EQ(session.document().cells(), before);
+        EXPECT_EQ(session.logo().cells(), before);
     }
 }
 
@@ -121,8 +121,8 @@ TEST(FieldTest, ResetBlanksTheFieldAndKeepsTheBrush)
     for (int k = 0; k < kFieldCells; k += 7)
         click(session, k);
     session.resetField();
-    EXPECT_EQ(session.document().scripts(), blank_scripts());
-    EXPECT_EQ(session.document().cells(), blank_field());
+    EXPECT_EQ(session.logo().scripts(), blank_scripts());
+    EXPECT_EQ(session.logo().cells(), blank_field());
     EXPECT_EQ(std::get<GlyphBrush>(session.brush().brush).code, 65);
 }
 
@@ -198,8 +198,8 @@ TEST(StampTest, StampReplacesGlyphsAlsoWhereTheBlockHoldsSpaces)
     codes[0] = 'B';
     codes[2] = 'C';
     const std::vector<CellWrite> writes =
-        brush_writes(session.document().cells(), StampBrush{stamp_block(codes, 4, 1)}, 0);
-    FieldCells cells = session.document().cells();
+        brush_writes(session.logo().cells(), StampBrush{stamp_block(codes, 4, 1)}, 0);
+    FieldCells cells = session.logo().cells();
     for (const CellWrite &w : writes)
         cells[w.index] = w.cell;
     EXPECT_EQ(cells[1], Cell{});

@@ -75,7 +75,7 @@ protected:
     }
 
     const Session &session() const { return frame->session(); }
-    int undoSteps() const { return static_cast<int>(session().document().history().size()); }
+    int undoSteps() const { return static_cast<int>(session().logo().history().size()); }
     QWidget *field() const { return frame->findChild<QWidget *>(QStringLiteral("Frame3")); }
     void shortcut(QKeySequence seq)
     {
@@ -87,7 +87,7 @@ protected:
         window->findChild<QPushButton *>(QString::fromLatin1(button))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QImage fieldPicture() const { return render::logo_image(codes_of(session().document().cells())); }
+    QImage fieldPicture() const { return render::logo_image(codes_of(session().logo().cells())); }
     // The window once the picture has been read and converted.
     PictureToLogoWindow *openedWindow()
     {
@@ -116,7 +116,7 @@ TEST_F(PictureToLogoUiTest, ImportedLogoPictureIsPlacedAsOneStepAndCancelChanges
     const QImage drawn = render::logo_image(glintmark::testing::random_logo(7, 4));
     const QString file = path(QStringLiteral("logo.png"));
     ASSERT_TRUE(drawn.save(file));
-    const FieldCells before = session().document().cells();
+    const FieldCells before = session().logo().cells();
     const int stepsBefore = undoSteps();
 
     // Cancel first: nothing changes.
@@ -128,7 +128,7 @@ TEST_F(PictureToLogoUiTest, ImportedLogoPictureIsPlacedAsOneStepAndCancelChanges
     EXPECT_EQ(render::logo_image(codes_of(window->previewCells())), drawn);
     press(window, "picture_cancel");
     EXPECT_EQ(frame->pictureWindow(), nullptr);
-    EXPECT_EQ(session().document().cells(), before);
+    EXPECT_EQ(session().logo().cells(), before);
     EXPECT_EQ(undoSteps(), stepsBefore);
     EXPECT_FALSE(session().isModified());
 
@@ -141,11 +141,11 @@ TEST_F(PictureToLogoUiTest, ImportedLogoPictureIsPlacedAsOneStepAndCancelChanges
     EXPECT_EQ(frame->pictureWindow(), nullptr);
     EXPECT_EQ(fieldPicture(), drawn);
     EXPECT_EQ(undoSteps(), stepsBefore + 1);
-    EXPECT_EQ(session().document().history().undoName(), "Picture");
+    EXPECT_EQ(session().logo().history().undoName(), "Picture");
     EXPECT_TRUE(session().isModified());
     EXPECT_EQ(frame->focusWidget(), field());
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(session().document().cells(), before);
+    EXPECT_EQ(session().logo().cells(), before);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -163,7 +163,7 @@ TEST_F(PictureToLogoUiTest, PastedPictureGoesIntoTheSelectedBlockOnly)
     const Selection block = *session().selection();
     ASSERT_EQ(block.width(), 6);
     ASSERT_EQ(block.height(), 2);
-    const FieldCells before = session().document().cells();
+    const FieldCells before = session().logo().cells();
     const int stepsBefore = undoSteps();
 
     QGuiApplication::clipboard()->setImage(emblem());
@@ -184,7 +184,7 @@ TEST_F(PictureToLogoUiTest, PastedPictureGoesIntoTheSelectedBlockOnly)
     EXPECT_EQ(window->previewCells(), expected);
     press(window, "picture_place");
 
-    const FieldCells &after = session().document().cells();
+    const FieldCells &after = session().logo().cells();
     EXPECT_EQ(after, expected);
     int changedInside = 0;
     for (int k = 0; k < kFieldCells; ++k) {
@@ -202,7 +202,7 @@ TEST_F(PictureToLogoUiTest, PastedPictureGoesIntoTheSelectedBlockOnly)
 TEST_F(PictureToLogoUiTest, EverySettingConvertsAgainAndTheLastOneWins)
 {
     const RgbImage source = *render::picture_from_image(emblem()).picture;
-    const FieldCells field = session().document().cells();
+    const FieldCells field = session().logo().cells();
     PictureToLogoWindow window(source, field, std::nullopt, Cursor{0, 0});
     window.show();
     auto *brightness = window.findChild<QSlider *>(QStringLiteral("picture_brightness"));
@@ -231,13 +231,13 @@ TEST_F(PictureToLogoUiTest, ARefusedFileIsSaidAndOpensNothing)
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.write("not a picture at all\n");
     notes.close();
-    const FieldCells before = session().document().cells();
+    const FieldCells before = session().logo().cells();
 
     frame->importPictureFile(file);
     EXPECT_EQ(openedWindow(), nullptr);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.front().contains("notes.png"));
-    EXPECT_EQ(session().document().cells(), before);
+    EXPECT_EQ(session().logo().cells(), before);
 }
 
 TEST_F(PictureToLogoUiTest, APictureFileDroppedOnTheFrameOpensTheWindow)
@@ -256,21 +256,21 @@ TEST_F(PictureToLogoUiTest, APictureFileDroppedOnTheFrameOpensTheWindow)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->previewCells(),
               convert_picture(*render::picture_from_image(emblem()).picture, window->request(),
-                              session().document().cells(), window->area(), window->blanks())
+                              session().logo().cells(), window->area(), window->blanks())
                   .cells);
     // Escape closes it and changes nothing.
-    const FieldCells before = session().document().cells();
+    const FieldCells before = session().logo().cells();
     QTest::keyClick(window, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frame->pictureWindow(), nullptr);
-    EXPECT_EQ(session().document().cells(), before);
+    EXPECT_EQ(session().logo().cells(), before);
 }
 
 TEST_F(PictureToLogoUiTest, APictureDroppedOnACellGoesThereBesideTheWorkAlreadyDone)
 {
     typeAt(0, 2, "AB");
     typeAt(2, 25, "Q");
-    const FieldCells before = session().document().cells();
+    const FieldCells before = session().logo().cells();
     const QString file = path(QStringLiteral("emblem.png"));
     ASSERT_TRUE(emblem().save(file));
     QMimeData data;
@@ -288,7 +288,7 @@ TEST_F(PictureToLogoUiTest, APictureDroppedOnACellGoesThereBesideTheWorkAlreadyD
     EXPECT_TRUE(window->findChild<QCheckBox *>(QStringLiteral("picture_keep_logo"))->isChecked());
     press(window, "picture_place");
 
-    const FieldCells &after = session().document().cells();
+    const FieldCells &after = session().logo().cells();
     int changed = 0;
     for (int k = 0; k < kFieldCells; ++k) {
         if (row_of(k) < 1 || column_of(k) < 20)
@@ -306,7 +306,7 @@ TEST_F(PictureToLogoUiTest, APictureDroppedOnACellGoesThereBesideTheWorkAlreadyD
 TEST_F(PictureToLogoUiTest, CentreIsAChoiceKeptWithTheSettingsForTheNextPicture)
 {
     const RgbImage source = *render::picture_from_image(emblem()).picture;
-    const FieldCells field = session().document().cells();
+    const FieldCells field = session().logo().cells();
     {
         PictureToLogoWindow window(source, field, std::nullopt, Cursor{2, 30});
         auto *brightness = window.findChild<QSlider *>(QStringLiteral("picture_brightness"));
@@ -353,7 +353,7 @@ TEST_F(PictureToLogoUiTest, CentreIsAChoiceKeptWithTheSettingsForTheNextPicture)
 TEST_F(PictureToLogoUiTest, BothPicturesShowTheSameCellsAtTheComposersScale)
 {
     const RgbImage source = *render::picture_from_image(emblem()).picture;
-    PictureToLogoWindow window(source, session().document().cells(), std::nullopt, Cursor{0, 0}, 2);
+    PictureToLogoWindow window(source, session().logo().cells(), std::nullopt, Cursor{0, 0}, 2);
     window.show();
     ASSERT_TRUE(waitForPreview(&window));
     auto *matched = window.findChild<CellPictureView *>(QStringLiteral("picture_matched"));
@@ -427,7 +427,7 @@ TEST_F(PictureToLogoUiTest, TheWindowAndTheCommandLineMakeTheSameLogo)
     typeAt(0, 0, "GLINT");
     typeAt(3, 30, "MARK");
     const QString base = path(QStringLiteral("base.cfg"));
-    ASSERT_TRUE(write_logo_script(base.toStdString(), codes_of(session().document().cells()), Command::Say,
+    ASSERT_TRUE(write_logo_script(base.toStdString(), codes_of(session().logo().cells()), Command::Say,
                                   NameChoice::WithName));
     const QString picture = path(QStringLiteral("emblem.png"));
     ASSERT_TRUE(emblem().save(picture));
@@ -457,7 +457,7 @@ TEST_F(PictureToLogoUiTest, TheWindowAndTheCommandLineMakeTheSameLogo)
         << complained.str();
     const ScriptRead written = read_script_file(out);
     ASSERT_TRUE(written.ok);
-    EXPECT_EQ(written.codes, codes_of(session().document().cells()));
+    EXPECT_EQ(written.codes, codes_of(session().logo().cells()));
     // The picture reached the cells beside the work.
     EXPECT_NE(written.codes, read_script_file(over).codes);
 }

@@ -177,32 +177,32 @@ TEST_F(LogoFileSession, OpeningIsOneStepThatLeavesTheLogoSaved)
     paint(3);
     paint(4);
     ASSERT_TRUE(session.isModified());
-    const FieldCodes before = session.document().codes();
+    const FieldCodes before = session.logo().codes();
 
     session.openLogo(opened(), Command::SayTeam, NameChoice::WithoutName, "/tmp/Opened.cfg");
-    EXPECT_EQ(session.document().codes(), opened());
+    EXPECT_EQ(session.logo().codes(), opened());
     EXPECT_FALSE(session.isModified());
     EXPECT_EQ(session.options(), (Session::LogoOptions{Command::SayTeam, NameChoice::WithoutName}));
     EXPECT_EQ(session.logoFile(), "/tmp/Opened.cfg");
     Scripts expected;
     rebuild_scripts(opened(), expected);
-    EXPECT_EQ(session.document().scripts(), expected);
+    EXPECT_EQ(session.logo().scripts(), expected);
     // A code without a picture keeps its code and shows the placeholder.
-    EXPECT_EQ(session.document().cell(80), cell_for_code(7));
+    EXPECT_EQ(session.logo().cell(80), cell_for_code(7));
 
     // One undo gives back the field from before the open, as unsaved work.
     session.undo();
-    EXPECT_EQ(session.document().codes(), before);
+    EXPECT_EQ(session.logo().codes(), before);
     EXPECT_TRUE(session.isModified());
     // Redo back to the opened state: saved again.
     session.redo();
-    EXPECT_EQ(session.document().codes(), opened());
+    EXPECT_EQ(session.logo().codes(), opened());
     EXPECT_FALSE(session.isModified());
     // The strokes before it are still there to undo.
     session.undo();
     session.undo();
-    EXPECT_EQ(session.document().cell(4).code, kBlankCode);
-    EXPECT_EQ(session.document().cell(3).code, 'A');
+    EXPECT_EQ(session.logo().cell(4).code, kBlankCode);
+    EXPECT_EQ(session.logo().cell(3).code, 'A');
 }
 
 TEST_F(LogoFileSession, AnEditAfterOpeningAndItsUndoFollowTheSavedState)
@@ -231,8 +231,8 @@ TEST_F(LogoFileSession, NewLogoClearsHistoryOptionsAndFile)
     ASSERT_TRUE(session.isModified());
 
     session.newLogo();
-    EXPECT_EQ(session.document().cells(), blank_field());
-    EXPECT_EQ(session.document().scripts(), blank_scripts());
+    EXPECT_EQ(session.logo().cells(), blank_field());
+    EXPECT_EQ(session.logo().scripts(), blank_scripts());
     EXPECT_FALSE(session.isModified());
     EXPECT_FALSE(session.canUndo());
     EXPECT_FALSE(session.canRedo());
@@ -245,17 +245,17 @@ TEST_F(LogoFileSession, RestoredWorkStaysUnsaved)
 {
     const RecoveryData data{opened(), Command::SayTeam, NameChoice::WithoutName, "/tmp/Opened.cfg"};
     session.restoreLogo(data);
-    EXPECT_EQ(session.document().codes(), opened());
+    EXPECT_EQ(session.logo().codes(), opened());
     EXPECT_TRUE(session.isModified());
     EXPECT_EQ(session.logoFile(), "/tmp/Opened.cfg");
     EXPECT_EQ(session.options(), (Session::LogoOptions{Command::SayTeam, NameChoice::WithoutName}));
     EXPECT_EQ(session.recoveryData(), data);
     // It is one step, and undoing it does not make the logo's file blank.
     session.undo();
-    EXPECT_EQ(session.document().cells(), blank_field());
+    EXPECT_EQ(session.logo().cells(), blank_field());
     EXPECT_TRUE(session.isModified());
     session.redo();
-    EXPECT_EQ(session.document().codes(), opened());
+    EXPECT_EQ(session.logo().codes(), opened());
     EXPECT_TRUE(session.isModified());
     session.logoSaved("/tmp/Opened.cfg", true);
     EXPECT_FALSE(session.isModified());

@@ -29,7 +29,7 @@ protected:
             session.typeChar(ch);
     }
     void go(int row, int column) { session.placeCursor(cell_index(row, column)); }
-    std::string row(int r) const { return row_text(session.document().cells(), r); }
+    std::string row(int r) const { return row_text(session.logo().cells(), r); }
     int undoSteps()
     {
         int n = 0;
@@ -55,7 +55,7 @@ TEST_F(ComposeSession, TypingPlacesGlyphsAndARunIsOneUndoStep)
     type(U"Hi 4");
     EXPECT_EQ(row(1), padded("...Hi.4"));
     EXPECT_EQ(session.cursor(), (Cursor{1, 7}));
-    EXPECT_EQ(session.document().cell(cell_index(1, 3)), cell_for_code('H'));
+    EXPECT_EQ(session.logo().cell(cell_index(1, 3)), cell_for_code('H'));
     // Backspace belongs to the run; a cursor key ends it.
     session.typeBackspace();
     EXPECT_EQ(row(1), padded("...Hi"));
@@ -93,18 +93,18 @@ TEST_F(ComposeSession, EachWayOfEndingARunStartsANewStep)
         c.between(session);
         type(U"CD");
         EXPECT_EQ(undoSteps(), c.steps);
-        EXPECT_EQ(session.document().cells(), blank_field());
+        EXPECT_EQ(session.logo().cells(), blank_field());
     }
 }
 
 TEST_F(ComposeSession, AnUnknownCharacterChangesNothingAndSaysSo)
 {
     type(U"A");
-    const FieldCells before = session.document().cells();
+    const FieldCells before = session.logo().cells();
     const Changes changes = session.typeChar(U'\u00e9');
     EXPECT_TRUE(changes.status);
     EXPECT_FALSE(changes.cells.any());
-    EXPECT_EQ(session.document().cells(), before);
+    EXPECT_EQ(session.logo().cells(), before);
     EXPECT_EQ(session.cursor(), (Cursor{0, 1}));
     EXPECT_NE(session.status().find("no glyph for"), std::string::npos) << session.status();
     // The next accepted key clears the message.
@@ -177,7 +177,7 @@ TEST_F(ComposeSession, CutDeleteAndPastedTextAreStepsOfTheirOwn)
     session.selectAll();
     EXPECT_EQ(*session.selection(), whole_field_selection());
     session.deleteSelection();
-    EXPECT_EQ(session.document().cells(), blank_field());
+    EXPECT_EQ(session.logo().cells(), blank_field());
 
     go(2, 5);
     session.pasteText("hi\r\nyou?");
@@ -227,7 +227,7 @@ TEST_F(ComposeSession, ShiftsMoveTheSelectionOrTheFieldAndRefuseAtTheEdge)
             copy.moveCursor(CursorKey::Right, true);
         }
         copy.shiftColumns(c.direction);
-        EXPECT_EQ(row_text(copy.document().cells(), 0), c.row0);
+        EXPECT_EQ(row_text(copy.logo().cells(), 0), c.row0);
         EXPECT_EQ(copy.status().find("pushed off") != std::string::npos, c.refused) << copy.status();
         if (c.select) {
             EXPECT_EQ(*copy.selection(), (Selection{0, 2, 0, 3}));
@@ -242,11 +242,11 @@ TEST_F(ComposeSession, ShiftsMoveTheSelectionOrTheFieldAndRefuseAtTheEdge)
     session.shiftColumns(ShiftDirection::Right);
     EXPECT_EQ(row(0).substr(36), "...Z");
     EXPECT_EQ(*session.selection(), (Selection{0, 37, 0, 39}));
-    const int steps = static_cast<int>(session.document().history().size());
+    const int steps = static_cast<int>(session.logo().history().size());
     session.shiftColumns(ShiftDirection::Right);
     EXPECT_EQ(row(0).substr(36), "...Z");
     EXPECT_NE(session.status().find("pushed off"), std::string::npos) << session.status();
-    EXPECT_EQ(static_cast<int>(session.document().history().size()), steps);
+    EXPECT_EQ(static_cast<int>(session.logo().history().size()), steps);
 }
 
 TEST_F(ComposeSession, FieldOperationsWaitWhileTheEditorIsOpen)
@@ -258,7 +258,7 @@ TEST_F(ComposeSession, FieldOperationsWaitWhileTheEditorIsOpen)
     session.selectAll();
     session.pasteText("X");
     session.shiftColumns(ShiftDirection::Right);
-    EXPECT_EQ(session.document().cells(), blank_field());
+    EXPECT_EQ(session.logo().cells(), blank_field());
     EXPECT_FALSE(session.selection());
 }
 
@@ -326,13 +326,13 @@ TEST(ComposeSessionBigText, TheStarterSetLaysOutAWordAsOneStep)
 
     BigTextOptions options;
     options.centre = true;
-    const BigTextResult laid = lay_out_big_text("HELLO 42", library, session.document().cells(), options);
+    const BigTextResult laid = lay_out_big_text("HELLO 42", library, session.logo().cells(), options);
     ASSERT_TRUE(laid.ok) << laid.error;
     session.placeBigText(laid.cells);
-    EXPECT_EQ(session.document().cells(), laid.cells);
-    EXPECT_NE(session.document().cells(), blank_field());
+    EXPECT_EQ(session.logo().cells(), laid.cells);
+    EXPECT_NE(session.logo().cells(), blank_field());
     session.undo();
-    EXPECT_EQ(session.document().cells(), blank_field());
+    EXPECT_EQ(session.logo().cells(), blank_field());
     EXPECT_FALSE(session.canUndo());
 }
 

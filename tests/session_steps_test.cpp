@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLetterA = 29; // "A" on the letters palette
+constexpr int kBarMiddle = 13; // the bar's middle on the special palette
 
 // A glyph "A" placed by the letter brush on cell k, as a released click.
 void click(Session &session, int k, PointerButton button = PointerButton::Left)
@@ -84,7 +85,7 @@ TEST(SessionSteps, EveryStepCarriesTheNameTheEditMenuShows)
         {"Shift Left", written, [](Session &s) { s.shiftColumns(ShiftDirection::Left); }},
         {"Big Text", nothing, [](Session &s) {
              const BigTextResult laid =
-                 lay_out_big_text("HI", s.predefLibrary(), s.document().cells(), BigTextOptions{});
+                 lay_out_big_text("HI", s.predefLibrary(), s.logo().cells(), BigTextOptions{});
              ASSERT_TRUE(laid.ok) << laid.error;
              s.placeBigText(laid.cells);
          }},
@@ -181,12 +182,12 @@ TEST(SessionSteps, AClickThatLeavesEveryCodeAsItWasIsNoStep)
         session.undo();
         c.brush(session);
         session.logoSaved("Saved.cfg", true);
-        const FieldCodes codes = session.document().codes();
+        const FieldCodes codes = session.logo().codes();
         const bool couldUndo = session.canUndo();
 
         const Changes changes = c.act(session);
         EXPECT_TRUE(changes.scripts) << "the scripts are rebuilt after every click";
-        EXPECT_EQ(session.document().codes(), codes);
+        EXPECT_EQ(session.logo().codes(), codes);
         EXPECT_EQ(session.canUndo(), couldUndo);
         EXPECT_TRUE(session.canRedo());
         EXPECT_FALSE(session.isModified());
@@ -199,9 +200,9 @@ TEST(SessionSteps, TheStartUpBrushStillShowsItsLookWithoutAStep)
     session.pressField(5);
     session.releaseField();
     // As a click places it: the brush's empty small picture, no border.
-    EXPECT_EQ(session.document().cell(5).code, kBlankCode);
-    EXPECT_FALSE(session.document().cell(5).look.border);
-    EXPECT_TRUE(session.document().cell(6).look.border);
+    EXPECT_EQ(session.logo().cell(5).code, kBlankCode);
+    EXPECT_FALSE(session.logo().cell(5).look.border);
+    EXPECT_TRUE(session.logo().cell(6).look.border);
     EXPECT_FALSE(session.canUndo());
     // A stroke that goes on to change a code is one step, from its press.
     session.pickLetter(kLetterA);
@@ -211,7 +212,7 @@ TEST(SessionSteps, TheStartUpBrushStillShowsItsLookWithoutAStep)
     EXPECT_EQ(session.undoName(), "Stroke");
     session.undo();
     EXPECT_FALSE(session.canUndo());
-    EXPECT_EQ(session.document().codes(), blank_field_codes());
+    EXPECT_EQ(session.logo().codes(), blank_field_codes());
 }
 
 TEST(LogoOptionSteps, OtherOptionsAreOneStepThatUndoAndRedoFollow)
@@ -269,10 +270,81 @@ TEST(SessionSteps, TheToolsNameTheirSteps)
     EXPECT_EQ(session.undoName(), "Flip Horizontally");
     session.flipArea(FlipAxis::Vertical);
     EXPECT_EQ(session.undoName(), "Flip Vertically");
-    const CellWrite w{7, cell_for_code('K')};
-    session.applyWrites({w}, "Fill");
-    EXPECT_EQ(session.undoName(), "Fill");
-    session.undo();
-    EXPECT_EQ(session.redoName(), "Fill");
-    EXPECT_EQ(session.undoName(), "Flip Vertically");
+}
+
+// Each field tool, driven as the pointer drives it (press, move, release),
+// writes one step under its own name, and undo takes back exactly it.
+TEST(SessionSteps, EveryFieldToolNamesItsStepThroughThePointer)
+{
+    const struct {
+        Tool tool;
+        PointerButton button;
+        int from;
+        int to;
+        const char *step;
+        int special = -1; // a special glyph for the brush, else the letter "B"
+    } cases[] = {
+        {Tool::Brush, PointerButton::Left, 0, 3, "Stroke"},
+        {Tool::Brush, PointerButton::Right, 40, 43, "Erase"},
+        {Tool::Line, PointerButton::Left, 1, 122, "Line"},
+        {Tool::Rectangle, PointerButton::Left, 5, 90, "Rectangle"},
+        {Tool::FilledRectangle, PointerButton::Left, 9, 51, "Filled Rectangle"},
+        {Tool::FilledRectangle, PointerButton::Right, 40, 44, "Filled Rectangle"},
+        {Tool::Fill, PointerButton::Left, 60, 60, "Fill"},
+        {Tool::Fill, PointerButton::Right, 41, 41, "Fill"},
+        {Tool::Frame, PointerButton::Left, 2, 126, "Frame", kBarMiddle},
+        {Tool::Frame, PointerButton::Right, 40, 124, "Frame"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(tool_name(c.tool)) + (c.button == PointerButton::Right ? " (right)" : ""));
+        Session session;
+        // Row 2 holds "A"s for the right button to take away.
+        session.pickLetter(kLetterA);
+        for (int k = 40; k < 45; ++k)
+            click(session, k);
+        if (c.special >= 0)
+            session.pickSpecial(c.special);
+        else
+            session.pickLetter(kLetterA + 1);
+        const FieldCodes before = session.logo().codes();
+
+        session.chooseTool(c.tool);
+        ASSERT_EQ(session.tools().tool(), c.tool);
+        session.pressField(c.from, c.button);
+        session.moveField(c.to);
+        session.releaseField();
+        EXPECT_NE(session.logo().codes(), before) << "the tool wrote nothing";
+        EXPECT_EQ(session.undoName(), c.step);
+        session.undo();
+        EXPECT_EQ(session.logo().codes(), before);
+        EXPECT_EQ(session.redoName(), c.step);
+    }
+}
+
+// Pick, Select and a stamp brush with a shape tool write no step at all.
+TEST(SessionSteps, ToolsThatDrawNothingLeaveTheHistoryAlone)
+{
+    Session session(fs::path(GLINTMARK_SOURCE_DIR));
+    paintA(session, 7);
+    const FieldCodes before = session.logo().codes();
+    const auto drag = [&session](int from, int to) {
+        session.pressField(from);
+        session.moveField(to);
+        session.releaseField();
+    };
+    session.chooseTool(Tool::Select);
+    drag(0, 85);
+    ASSERT_TRUE(session.selection().has_value());
+    EXPECT_EQ(session.selection()->width(), 6);
+    session.chooseTool(Tool::Pick);
+    session.pickEraser();
+    drag(7, 7);
+    EXPECT_TRUE(std::holds_alternative<GlyphBrush>(session.brush().brush)) << "Pick took no glyph";
+    session.selectEntry(0);
+    session.useSelected();
+    EXPECT_EQ(session.tools().tool(), Tool::Brush) << "\"Use\" gives back the Brush tool";
+    session.chooseTool(Tool::Line);
+    drag(0, 85);
+    EXPECT_EQ(session.logo().codes(), before);
+    EXPECT_EQ(session.undoName(), "Stroke");
 }

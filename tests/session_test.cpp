@@ -161,7 +161,7 @@ public:
     // undo gives the field before it.
     void drawingTool()
     {
-        const FieldCells before = session_.document().cells();
+        const FieldCells before = session_.logo().cells();
         const bool couldUndo = session_.canUndo();
         const Brush &brush = session_.brush().brush;
         switch (pick(7)) {
@@ -182,7 +182,7 @@ public:
             break;
         case 4:
             session_.pickFromField(pick(kFieldCells));
-            ASSERT_EQ(session_.document().cells(), before);
+            ASSERT_EQ(session_.logo().cells(), before);
             return;
         case 5:
             session_.stampAtCursor();
@@ -191,7 +191,7 @@ public:
             session_.setSkipBlankCells(!session_.skipsBlankCells());
             return;
         }
-        if (session_.document().cells() == before) {
+        if (session_.logo().cells() == before) {
             ASSERT_EQ(session_.canUndo(), couldUndo);
             return;
         }
@@ -224,7 +224,7 @@ public:
         const bool wasModified = session_.isModified();
         const fs::path wasFile = session_.logoFile();
         const Session::LogoOptions options = session_.options();
-        const FileResult result = write_logo_script(path, session_.document().scripts(),
+        const FileResult result = write_logo_script(path, session_.logo().scripts(),
                                                     options.command, options.name, writer_);
         // Only the disk fails: the writer never finds a code it refuses.
         if (!result.ok) {
@@ -237,8 +237,8 @@ public:
         // The reader takes back every script that was written.
         const ScriptRead back = read_script_file(path);
         ASSERT_TRUE(back.ok) << back.error;
-        ASSERT_EQ(back.codes, session_.document().codes());
-        saved_[path] = {session_.document().codes(), options.command, options.name, path.string()};
+        ASSERT_EQ(back.codes, session_.logo().codes());
+        saved_[path] = {session_.logo().codes(), options.command, options.name, path.string()};
         ASSERT_FALSE(session_.isModified());
         ASSERT_EQ(session_.logoFile(), own ? path : wasFile);
     }
@@ -251,9 +251,9 @@ public:
     {
         if (saved_.empty() || pick(6) == 0) {
             session_.newLogo();
-            ASSERT_EQ(session_.document().cells(), blank_field());
+            ASSERT_EQ(session_.logo().cells(), blank_field());
             ASSERT_FALSE(session_.isModified());
-            ASSERT_FALSE(session_.document().canUndo());
+            ASSERT_FALSE(session_.logo().canUndo());
             ASSERT_TRUE(session_.logoFile().empty());
             return;
         }
@@ -261,27 +261,27 @@ public:
         std::advance(it, pick(static_cast<int>(saved_.size())));
         const ScriptRead read = read_script_file(it->first);
         ASSERT_TRUE(read.ok) << it->first << ": " << read.error;
-        const bool couldUndo = session_.document().canUndo();
-        const FieldCodes before = session_.document().codes();
+        const bool couldUndo = session_.logo().canUndo();
+        const FieldCodes before = session_.logo().codes();
         const LogoOptions optionsBefore = session_.options();
         session_.openLogo(read.codes, read.command, read.name, it->first);
         const RecoveryData &expected = it->second;
         // Every code comes back where it stood.
-        ASSERT_EQ(session_.document().codes(), expected.codes);
+        ASSERT_EQ(session_.logo().codes(), expected.codes);
         ASSERT_EQ(session_.options(), (Session::LogoOptions{expected.command, expected.name}));
         ASSERT_EQ(session_.logoFile(), it->first);
         ASSERT_FALSE(session_.isModified());
-        if (before != session_.document().codes() || optionsBefore != session_.options()) {
+        if (before != session_.logo().codes() || optionsBefore != session_.options()) {
             // One step: undo gives back the field and the options before, as
             // unsaved work.
-            ASSERT_TRUE(session_.document().canUndo());
-            Logo doc = session_.document();
+            ASSERT_TRUE(session_.logo().canUndo());
+            Logo doc = session_.logo();
             doc.undo();
             ASSERT_EQ(doc.codes(), before);
             ASSERT_EQ(doc.options(), optionsBefore);
             ASSERT_TRUE(doc.isModified());
         } else {
-            ASSERT_EQ(session_.document().canUndo(), couldUndo);
+            ASSERT_EQ(session_.logo().canUndo(), couldUndo);
         }
     }
 
@@ -295,7 +295,7 @@ public:
         if (session_.state().layout != Layout::Compose)
             return;
         session_.placeCursor(pick(kFieldCells));
-        const FieldCells before = session_.document().cells();
+        const FieldCells before = session_.logo().cells();
         if (pick(2) == 0) {
             Block block;
             block.width = 1 + pick(kFieldColumns);
@@ -317,7 +317,7 @@ public:
             ASSERT_TRUE(clip);
             session_.pasteBlock(*clip);
             if (hostile) {
-                ASSERT_EQ(session_.document().cells(), before);
+                ASSERT_EQ(session_.logo().cells(), before);
                 ASSERT_EQ(session_.status().rfind("Not pasted: row ", 0), 0u) << session_.status();
             }
         } else {
@@ -328,7 +328,7 @@ public:
             const bool hostile = text.find_first_of(std::string_view("\"\0", 2)) != std::string::npos;
             session_.pasteText(text);
             if (hostile) {
-                ASSERT_EQ(session_.document().cells(), before);
+                ASSERT_EQ(session_.logo().cells(), before);
                 ASSERT_EQ(session_.status().rfind("Not pasted: line ", 0), 0u) << session_.status();
             }
         }
@@ -357,7 +357,7 @@ public:
     // step, so the looks it changed (a blank cell's border) are not kept.
     void checkHistory()
     {
-        Logo doc = session_.document();
+        Logo doc = session_.logo();
         while (doc.canRedo())
             doc.redo();
         const FieldCodes last = doc.codes();
@@ -377,12 +377,12 @@ public:
     {
         SCOPED_TRACE("step " + std::to_string(stepNo));
         const State &state_ = session_.state();
-        const Scripts &scripts = session_.document().scripts();
+        const Scripts &scripts = session_.logo().scripts();
         Scripts rebuilt;
-        rebuild_scripts(session_.document().codes(), rebuilt);
+        rebuild_scripts(session_.logo().codes(), rebuilt);
         ASSERT_EQ(scripts, rebuilt);
         // No code the console would misread ever reaches the field or the drawing.
-        for (const Code code : session_.document().codes())
+        for (const Code code : session_.logo().codes())
             ASSERT_FALSE(console_code_problem(code)) << int(code);
         for (const Code code : session_.editor().drawing().codes)
             ASSERT_FALSE(console_code_problem(code)) << int(code);

@@ -105,11 +105,11 @@ TEST(SkipBlankCells, TheSessionStampsAndHoversAsTheOptionSays)
     EXPECT_EQ(hover.cells, (std::vector<int>{0, 2, 40}));
     session.pressField(0);
     session.releaseField();
-    EXPECT_EQ(row_text(session.document().cells(), 0), row40("AZB", '.'));
-    EXPECT_EQ(row_text(session.document().cells(), 1), row40("CZZ", '.'));
+    EXPECT_EQ(row_text(session.logo().cells(), 0), row40("AZB", '.'));
+    EXPECT_EQ(row_text(session.logo().cells(), 1), row40("CZZ", '.'));
     // One step: undo gives the glyphs back.
     session.undo();
-    EXPECT_EQ(row_text(session.document().cells(), 0), row40("ZZZ", '.'));
+    EXPECT_EQ(row_text(session.logo().cells(), 0), row40("ZZZ", '.'));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(CodesUiTest, AScriptWithAQuoteInARowIsNotOpened)
     EXPECT_EQ(dialogs.messages[0], path(QStringLiteral("Q.cfg"))
                                        + QStringLiteral(" cannot be opened.\nLine 2, column 3: code 34 would end "
                                                         "the quoted text."));
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
     EXPECT_TRUE(frame->session().logoFile().empty());
 }
 
@@ -89,19 +89,19 @@ TEST_F(CodesUiTest, TheClipboardAndTheKeyboardSayWhyNothingWasPlaced)
     paste();
     EXPECT_EQ(status(), QStringLiteral("Not pasted: row 1, column 2 of the block: code 10 would end the "
                                        "console line."));
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
 
     // Plain text with a quote.
     QGuiApplication::clipboard()->setText(QStringLiteral("say \"hi\""));
     paste();
     EXPECT_EQ(status(), QStringLiteral("Not pasted: line 1, column 5 of the text: code 34 would end the "
                                        "quoted text."));
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
 
     // A typed quote.
     QTest::keyClicks(field(), "\"");
     EXPECT_TRUE(status().contains(QStringLiteral("code 34 would end the quoted text"))) << status().toStdString();
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
 }
 
 // A hand-over that is no file (a pipe, say) is told, never passed over in
@@ -132,7 +132,7 @@ TEST_F(CodesUiTest, AHandedOverLogoWithSuchACodeIsSaidAndLeftAlone)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].endsWith(*handed + QStringLiteral(", line 7, column 8: code 0 would end the text")))
         << dialogs.messages[0].toStdString();
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
     EXPECT_TRUE(QFile::exists(*handed));
     QFile::remove(*handed);
 }

@@ -60,7 +60,7 @@ protected:
     {
         std::string out;
         for (int c = from; c <= to; ++c)
-            out += static_cast<char>(session().document().cell(cell_index(r, c)).code);
+            out += static_cast<char>(session().logo().cell(cell_index(r, c)).code);
         return out;
     }
     QString status() const { return frame->statusLine()->text(); }
@@ -69,7 +69,7 @@ protected:
     {
         return QString::fromStdString(tool_status(Tool::Brush, session().brush().brush));
     }
-    int undoSteps() const { return static_cast<int>(session().document().history().size()); }
+    int undoSteps() const { return static_cast<int>(session().logo().history().size()); }
 };
 
 } // namespace
@@ -104,9 +104,9 @@ TEST_F(ComposeUiTest, AClickGivesTheFieldTheFocusAndTypingPlacesGlyphs)
     EXPECT_EQ(row(1, 11, 15), "     ");
 
     // A character no palette has: nothing changes, the status line says so.
-    const FieldCells before = session().document().cells();
+    const FieldCells before = session().logo().cells();
     QTest::sendKeyEvent(QTest::Click, field(), Qt::Key_unknown, QStringLiteral("\u00e9"), Qt::NoModifier);
-    EXPECT_EQ(session().document().cells(), before);
+    EXPECT_EQ(session().logo().cells(), before);
     EXPECT_TRUE(status().contains(QStringLiteral("no glyph for"))) << status().toStdString();
 
     // Enter goes to the start of the next row; arrows stop at the edges.
@@ -146,13 +146,13 @@ TEST_F(ComposeUiTest, BigTextPlacesAWordFromTheStarterSetAsOneStep)
     BigTextOptions options;
     options.centre = true;
     const BigTextResult expected =
-        lay_out_big_text("HELLO 42", session().predefLibrary(), session().document().cells(), options);
+        lay_out_big_text("HELLO 42", session().predefLibrary(), session().logo().cells(), options);
     ASSERT_TRUE(expected.ok) << expected.error;
 
     QTest::keyClick(text, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frame->bigTextWindow(), nullptr);
-    EXPECT_EQ(session().document().cells(), expected.cells);
+    EXPECT_EQ(session().logo().cells(), expected.cells);
     // Centred: as many blank columns on the left as on the right, give or
     // take one.
     int first = kFieldColumns, last = -1;
@@ -176,7 +176,7 @@ TEST_F(ComposeUiTest, BigTextPlacesAWordFromTheStarterSetAsOneStep)
     QTest::keyClicks(field(), "by me");
     EXPECT_EQ(row(3, 35, 39), "by me");
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(session().document().cells(), expected.cells);
+    EXPECT_EQ(session().logo().cells(), expected.cells);
 }
 
 TEST_F(ComposeUiTest, ShiftDragSelectsAndTheClipboardCarriesBlockTextAndPicture)
@@ -187,11 +187,11 @@ TEST_F(ComposeUiTest, ShiftDragSelectsAndTheClipboardCarriesBlockTextAndPicture)
     QTest::keyClicks(field(), "CD");
 
     // Shift+drag from cell 0 to row 1, column 1: selects, paints nothing.
-    const FieldCells before = session().document().cells();
+    const FieldCells before = session().logo().cells();
     QTest::mousePress(field(), Qt::LeftButton, Qt::ShiftModifier, fieldPoint(0));
     QTest::mouseMove(field(), fieldPoint(cell_index(1, 1)));
     QTest::mouseRelease(field(), Qt::LeftButton, Qt::ShiftModifier, fieldPoint(cell_index(1, 1)));
-    EXPECT_EQ(session().document().cells(), before);
+    EXPECT_EQ(session().logo().cells(), before);
     EXPECT_EQ(overlay()->selection(), QRect(0, 0, 2, 2));
     EXPECT_TRUE(frame->actions().copyAction->isEnabled());
 
@@ -258,10 +258,10 @@ TEST_F(ComposeUiTest, CentreAndShiftsAreStepsAndARefusalIsSaid)
     EXPECT_EQ(row(0, 19, 21), " AB");
     key(Qt::Key_Home);
     QTest::keyClicks(field(), "Z");
-    const FieldCells before = session().document().cells();
+    const FieldCells before = session().logo().cells();
     const int stepsBefore = undoSteps();
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left));
-    EXPECT_EQ(session().document().cells(), before);
+    EXPECT_EQ(session().logo().cells(), before);
     EXPECT_TRUE(status().contains(QStringLiteral("pushed off the field"))) << status().toStdString();
     EXPECT_EQ(undoSteps(), stepsBefore);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -294,7 +294,7 @@ TEST_F(ComposeUiTest, NewCharacterFromSelectionOpensTheEditorWithTheBlock)
 
 TEST_F(ComposeUiTest, BigTextInAFontPlacesOneStepThatOneUndoTakesBack)
 {
-    const FieldCells before = session().document().cells();
+    const FieldCells before = session().logo().cells();
     const int stepsBefore = undoSteps();
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     BigTextWindow *window = frame->bigTextWindow();
@@ -306,8 +306,8 @@ TEST_F(ComposeUiTest, BigTextInAFontPlacesOneStepThatOneUndoTakesBack)
     QTest::keyClick(text, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frame->bigTextWindow(), nullptr);
-    EXPECT_NE(session().document().cells(), before);
+    EXPECT_NE(session().logo().cells(), before);
     EXPECT_EQ(undoSteps(), stepsBefore + 1);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(session().document().cells(), before);
+    EXPECT_EQ(session().logo().cells(), before);
 }

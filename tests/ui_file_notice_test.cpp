@@ -40,7 +40,7 @@ protected:
     {
         QTest::mouseClick(cell("letters_form", "letters_normal", 29), Qt::LeftButton);
         QTest::mouseClick(cell("logo_field_form", "select", k), Qt::LeftButton);
-        ASSERT_EQ(frame->session().document().cell(k).code, 'A');
+        ASSERT_EQ(frame->session().logo().cell(k).code, 'A');
     }
 
     // A logo script with `code` in its first cell.
@@ -85,7 +85,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    Code firstCode() const { return frame->session().document().cell(0).code; }
+    Code firstCode() const { return frame->session().logo().cell(0).code; }
 };
 
 } // namespace

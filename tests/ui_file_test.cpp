@@ -126,10 +126,10 @@ protected:
     {
         QTest::mouseClick(cell("letters_form", "letters_normal", 29), Qt::LeftButton);
         QTest::mouseClick(cell("logo_field_form", "select", k), Qt::LeftButton);
-        ASSERT_EQ(frame->session().document().cell(k).code, 'A');
+        ASSERT_EQ(frame->session().logo().cell(k).code, 'A');
     }
 
-    FieldCodes codes() const { return frame->session().document().codes(); }
+    FieldCodes codes() const { return frame->session().logo().codes(); }
     bool sayTeam() const { return control<QRadioButton>("info_form", "Option2")->isChecked(); }
     bool ignoreName() const { return control<QCheckBox>("info_form", "ignorename")->isChecked(); }
 
@@ -227,7 +227,7 @@ TEST_F(FileUiTest, TitleNamesTheFileAndTheMarkFollowsTheHistory)
     // Undoing the open itself gives back the work from before it, unsaved.
     QTest::keySequence(frame.get(), QKeySequence::Undo);
     EXPECT_TRUE(frame->isWindowModified());
-    EXPECT_EQ(frame->session().document().cell(100).code, 'A');
+    EXPECT_EQ(frame->session().logo().cell(100).code, 'A');
     QTest::keySequence(frame.get(), QKeySequence::Redo);
     EXPECT_FALSE(frame->isWindowModified());
     EXPECT_EQ(frame->windowTitle(), "Logo.cfg[*] - Glintmark v1.2");
@@ -299,7 +299,7 @@ TEST_F(FileUiTest, EachAnswerToTheQuestionDoesWhatItSays)
                 EXPECT_FALSE(frame->isVisible());
             } else if (act == Act::New) {
                 EXPECT_TRUE(frame->isVisible());
-                EXPECT_EQ(frame->session().document().cells(), blank_field());
+                EXPECT_EQ(frame->session().logo().cells(), blank_field());
                 EXPECT_FALSE(frame->isWindowModified());
                 EXPECT_FALSE(frame->actions().undoAction->isEnabled());
                 EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
@@ -326,7 +326,7 @@ TEST_F(FileUiTest, NothingIsAskedWithoutUnsavedWork)
     paint(3);
     frame->actions().undoAction->trigger();
     frame->actions().newAction->trigger();
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
     frame->close();
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(dialogs.saveChangesAsked, 0);
@@ -477,7 +477,7 @@ TEST_F(FileUiTest, OpenRecentListsTheLastTenFilesNewestFirst)
     dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Cancel};
     if (QAction *entry = recentEntry(shown[3]))
         entry->trigger();
-    EXPECT_EQ(frame->session().document().cell(159).code, 'A');
+    EXPECT_EQ(frame->session().logo().cell(159).code, 'A');
     EXPECT_EQ(frame->windowTitle(), "logo5.cfg[*] - Glintmark v1.2");
     dialogs.saveChangesAnswers = {Dialogs::SaveChanges::Discard};
     if (QAction *entry = recentEntry(shown[3]))
@@ -554,7 +554,7 @@ TEST_F(FileUiTest, WorkLeftByACrashIsOfferedOnceAndRestoredAsUnsaved)
     start();
     frame->files().offerRecovery();
     EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
 }
 
 TEST_F(FileUiTest, DiscardedWorkIsRemovedAndNeverOfferedAgain)
@@ -565,7 +565,7 @@ TEST_F(FileUiTest, DiscardedWorkIsRemovedAndNeverOfferedAgain)
     dialogs.restoreAnswers = {Dialogs::Restore::Discard};
     frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
     EXPECT_FALSE(frame->isWindowModified());
     EXPECT_FALSE(QFileInfo::exists(left));
     EXPECT_TRUE(stateFiles().isEmpty()) << stateFiles().join(' ').toStdString();
@@ -586,7 +586,7 @@ TEST_F(FileUiTest, WorkLeftUnansweredIsOfferedAgainAtTheNextStart)
     dialogs.restoreAnswers = {Dialogs::Restore::Later};
     frame->files().offerRecovery();
     ASSERT_EQ(dialogs.restoreQuestions.size(), 1);
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
     EXPECT_TRUE(QFileInfo::exists(left));
     stop();
     EXPECT_TRUE(QFileInfo::exists(left));
@@ -664,7 +664,7 @@ TEST_F(FileUiTest, ADamagedRecoveryFileIsSetAsideAndReportedOnce)
         EXPECT_EQ(dialogs.messages[0].endsWith(QStringLiteral(", line 4, column 1: code 34 would end the quoted text")),
                   bytes == quoted)
             << dialogs.messages[0].toStdString();
-        EXPECT_EQ(frame->session().document().cells(), blank_field());
+        EXPECT_EQ(frame->session().logo().cells(), blank_field());
         EXPECT_FALSE(frame->isWindowModified());
         EXPECT_FALSE(QFileInfo::exists(left));
         // Set aside under another name, its bytes kept, named in the message.
@@ -858,7 +858,7 @@ TEST_F(FileUiTest, AFolderThatCannotBeWrittenOffersNothingAfterACleanQuit)
     readOnly();
     frame->files().offerRecovery();
     EXPECT_TRUE(dialogs.restoreQuestions.isEmpty());
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
 
     // A file changed since (another run wrote it anew) is offered again.
     stop();

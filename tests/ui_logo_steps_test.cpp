@@ -31,7 +31,7 @@ protected:
     {
         QTest::mouseClick(cell("letters_form", "letters_normal", 29), Qt::LeftButton);
         QTest::mouseClick(cell("logo_field_form", "select", k), Qt::LeftButton);
-        ASSERT_EQ(frame->session().document().cell(k).code, 'A');
+        ASSERT_EQ(frame->session().logo().cell(k).code, 'A');
     }
     QString undoText() const { return frame->actions().undoAction->text(); }
     QString redoText() const { return frame->actions().redoAction->text(); }

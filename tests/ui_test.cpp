@@ -131,9 +131,9 @@ protected:
     // The code of logo cell k as decimal text.
     std::string codeAt(int k) const
     {
-        return std::to_string(frame->session().document().cell(k).code);
+        return std::to_string(frame->session().logo().cell(k).code);
     }
-    const Scripts &scripts() const { return frame->session().document().scripts(); }
+    const Scripts &scripts() const { return frame->session().logo().scripts(); }
 
     // The frame's outer size: the designed one, grown by the menu bar above
     // the client area, the status line below it and the tool strip left of
@@ -485,7 +485,7 @@ TEST_F(UiTest, TheConsolePreviewFollowsTheLogoAndKeepsThePlayersName)
     const QImage blank = expected.picture();
     const auto expectShowsTheLogo = [&] {
         const Session::LogoOptions &options = frame->session().options();
-        expected.setLogo(frame->session().document().codes(), options.command, options.name);
+        expected.setLogo(frame->session().logo().codes(), options.command, options.name);
         EXPECT_EQ(preview->picture(), expected.picture());
     };
     click(cell("letters_form", "letters_normal", 29));
@@ -1114,7 +1114,7 @@ protected:
     {
         std::string out;
         for (int c = from; c <= to; ++c)
-            out += static_cast<char>(frame->session().document().cell(r * 40 + c).code);
+            out += static_cast<char>(frame->session().logo().cell(r * 40 + c).code);
         return out;
     }
 };
@@ -1133,7 +1133,7 @@ TEST_F(StrokeTest, ADragPaintsEveryCellPassedAlsoSkippedOnesAsOneStep)
 
     // The whole stroke is one undo step; redo brings it back.
     key(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
     EXPECT_EQ(cell("logo_field_form", "select", 5)->look(), kBlank);
     EXPECT_EQ(scriptBox("saysave"), asShown(blank_scripts().saysave));
     key(QKeySequence(Qt::CTRL | Qt::Key_Y));
@@ -1184,7 +1184,7 @@ TEST_F(StrokeTest, StampHoverShowsWhereItLandsAndARefusedStampSaysWhy)
     // A click where it does not fit changes nothing and says why, no box.
     press(field(), 38);
     release(field(), 38);
-    EXPECT_EQ(frame->session().document().cells(), blank_field());
+    EXPECT_EQ(frame->session().logo().cells(), blank_field());
     EXPECT_TRUE(frame->statusLine()->text().contains(QStringLiteral("past the end of the row")));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 

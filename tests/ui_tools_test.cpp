@@ -53,7 +53,7 @@ protected:
     QWidget *field() const { return frame->logo_field_form->Frame3; }
     GridOverlay *overlay() const { return frame->findChild<GridOverlay *>(QStringLiteral("field_overlay")); }
     const Session &session() const { return frame->session(); }
-    const FieldCells &cells() const { return session().document().cells(); }
+    const FieldCells &cells() const { return session().logo().cells(); }
     QString status() const { return frame->statusLine()->text(); }
     const MainActions &actions() const { return frame->actions(); }
 
@@ -109,7 +109,7 @@ protected:
     void expectOneStep(const FieldCodes &before)
     {
         shortcut(QKeySequence::Undo);
-        EXPECT_EQ(session().document().codes(), before);
+        EXPECT_EQ(session().logo().codes(), before);
         EXPECT_FALSE(session().canUndo());
     }
 };
@@ -140,7 +140,7 @@ TEST_F(ToolsUiTest, ShapesPreviewWhileDraggingAndLandAsOneStep)
         EXPECT_EQ(cells(), blank_field());
         release(c.to);
         EXPECT_TRUE(overlay()->tinted().empty());
-        EXPECT_EQ(session().document().codes(), codesWith(shape, 'A'));
+        EXPECT_EQ(session().logo().codes(), codesWith(shape, 'A'));
         expectOneStep(blank_field_codes());
 
         // Escape drops the drag: nothing is written, nothing to undo.
@@ -155,7 +155,7 @@ TEST_F(ToolsUiTest, ShapesPreviewWhileDraggingAndLandAsOneStep)
         // The right button draws the shape with the eraser.
         pickLetter('B');
         click(c.from);
-        ASSERT_EQ(session().document().cell(c.from).code, 'B');
+        ASSERT_EQ(session().logo().cell(c.from).code, 'B');
         press(c.to, Qt::RightButton);
         move(c.from);
         release(c.from, Qt::RightButton);
@@ -249,7 +249,7 @@ TEST_F(ToolsUiTest, FillFillsTheJoinedRegionAsOneStep)
     press(5);
     move(125);
     release(125);
-    const FieldCodes walled = session().document().codes();
+    const FieldCodes walled = session().logo().codes();
 
     pickLetter('B');
     shortcut(toolKey(Tool::Fill));
@@ -262,14 +262,14 @@ TEST_F(ToolsUiTest, FillFillsTheJoinedRegionAsOneStep)
     FieldCodes expected = walled;
     for (int k : left)
         expected[k] = 'B';
-    EXPECT_EQ(session().document().codes(), expected);
+    EXPECT_EQ(session().logo().codes(), expected);
     shortcut(QKeySequence::Undo);
-    EXPECT_EQ(session().document().codes(), walled);
+    EXPECT_EQ(session().logo().codes(), walled);
 
     // The eraser blanks the wall it is clicked on.
     QTest::mouseClick(frame->special_char_form->Label3, Qt::LeftButton);
     click(45);
-    EXPECT_EQ(session().document().codes(), blank_field_codes());
+    EXPECT_EQ(session().logo().codes(), blank_field_codes());
 }
 
 TEST_F(ToolsUiTest, PickTakesTheGlyphAsItsPaletteDoes)
@@ -333,7 +333,7 @@ TEST_F(ToolsUiTest, FlipsAndReplaceGlyphWorkThroughTheEditMenu)
     QTest::keyClicks(field(), QStringLiteral("(AB"));
     click(120);
     QTest::keyClicks(field(), QStringLiteral("A"));
-    const FieldCodes typed = session().document().codes();
+    const FieldCodes typed = session().logo().codes();
 
     actions().flipHorizontalAction->trigger();
     FieldCodes flipped = blank_field_codes();
@@ -341,9 +341,9 @@ TEST_F(ToolsUiTest, FlipsAndReplaceGlyphWorkThroughTheEditMenu)
     flipped[38] = 'A';
     flipped[39] = ')'; // its mirror twin
     flipped[159] = 'A';
-    EXPECT_EQ(session().document().codes(), flipped);
+    EXPECT_EQ(session().logo().codes(), flipped);
     shortcut(QKeySequence::Undo);
-    EXPECT_EQ(session().document().codes(), typed);
+    EXPECT_EQ(session().logo().codes(), typed);
 
     // Vertically with a selection: only the selected rows 0 and 1 swap.
     shortcut(toolKey(Tool::Select));
@@ -356,9 +356,9 @@ TEST_F(ToolsUiTest, FlipsAndReplaceGlyphWorkThroughTheEditMenu)
     swapped[41] = 'A';
     swapped[42] = 'B';
     swapped[120] = 'A';
-    EXPECT_EQ(session().document().codes(), swapped);
+    EXPECT_EQ(session().logo().codes(), swapped);
     shortcut(QKeySequence::Undo);
-    EXPECT_EQ(session().document().codes(), typed);
+    EXPECT_EQ(session().logo().codes(), typed);
 
     // Replace Glyph: the glyph under the cursor, all over the logo.
     shortcut(QKeySequence(Qt::Key_Escape));
@@ -368,9 +368,9 @@ TEST_F(ToolsUiTest, FlipsAndReplaceGlyphWorkThroughTheEditMenu)
     FieldCodes replaced = typed;
     replaced[1] = 'Z';
     replaced[120] = 'Z';
-    EXPECT_EQ(session().document().codes(), replaced);
+    EXPECT_EQ(session().logo().codes(), replaced);
     shortcut(QKeySequence::Undo);
-    EXPECT_EQ(session().document().codes(), typed);
+    EXPECT_EQ(session().logo().codes(), typed);
 }
 
 TEST_F(ToolsUiTest, SkipBlankCellsIsRememberedAndTheHoverShowsOnlyChanges)
@@ -451,7 +451,7 @@ TEST_F(ToolsUiTest, ThePalettesPickFromTheKeyboardAfterTheField)
     // The plain letters pick nothing and type nothing here.
     QTest::keyClicks(letters, QStringLiteral("k"));
     EXPECT_EQ(std::get<GlyphBrush>(session().brush().brush).code, 'Z');
-    EXPECT_EQ(session().document().codes(), blank_field_codes());
+    EXPECT_EQ(session().logo().codes(), blank_field_codes());
 }
 
 TEST_F(ToolsUiTest, TheStripStandsBesideTheClientAreaAndViewHidesIt)

@@ -742,7 +742,7 @@ TEST_F(ZoomTest, ALogoHandedOverIsLaidOnTheFieldWithItsOptions)
                       frame->logo_field_form->select.at(41)->geometry().center());
     frame->info_form->Option2->setChecked(true);
     frame->info_form->ignorename->setChecked(true);
-    const FieldCodes codes = frame->session().document().codes();
+    const FieldCodes codes = frame->session().logo().codes();
     ASSERT_NE(codes, blank_field_codes());
     const std::optional<QString> path = write_handover(frame->session().recoveryData());
     ASSERT_TRUE(path);
@@ -754,7 +754,7 @@ TEST_F(ZoomTest, ALogoHandedOverIsLaidOnTheFieldWithItsOptions)
     // options.
     MainFrame next(dialogs, std::filesystem::path(dir.path().toStdString()));
     ASSERT_TRUE(next.restoreLogo(*named));
-    EXPECT_EQ(next.session().document().codes(), codes);
+    EXPECT_EQ(next.session().logo().codes(), codes);
     EXPECT_EQ(next.logo_field_form->select.at(41)->look(), cell_for_code(codes[41]).look);
     EXPECT_EQ(next.session().options().command, Command::SayTeam);
     EXPECT_EQ(next.session().options().name, NameChoice::WithoutName);
@@ -765,7 +765,7 @@ TEST_F(ZoomTest, ALogoHandedOverIsLaidOnTheFieldWithItsOptions)
     EXPECT_FALSE(QFile::exists(*path));
     // One step: Undo blanks the field again.
     next.actions().undoAction->trigger();
-    EXPECT_EQ(next.session().document().codes(), blank_field_codes());
+    EXPECT_EQ(next.session().logo().codes(), blank_field_codes());
 }
 
 // ---- Dialogs -------------------------------------------------------------------

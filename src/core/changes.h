@@ -2,7 +2,9 @@
 
 #include "core/geometry.h"
 
+#include <bit>
 #include <bitset>
+#include <cstdint>
 
 namespace glintmark {
 
@@ -18,6 +20,22 @@ struct Changes {
     bool layout = false;
     bool modified = false; // the unsaved-change mark or the undo/redo state
     bool status = false;   // the status line
+
+    // Calls f(k) for each changed cell k, in order; a word at a time, so a
+    // click's one cell costs no walk over all 160.
+    template <class F>
+    void forEachCell(F f) const
+    {
+        constexpr int kWord = 64;
+        const std::bitset<kFieldCells> word(~std::uint64_t{0});
+        for (int base = 0; base < kFieldCells; base += kWord) {
+            std::uint64_t bits = ((cells >> base) & word).to_ullong();
+            while (bits) {
+                f(base + std::countr_zero(bits));
+                bits &= bits - 1;
+            }
+        }
+    }
 
     bool any() const
     {

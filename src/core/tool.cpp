@@ -120,8 +120,6 @@ std::string tool_status(Tool tool, const Brush &brush)
     const std::string effect(brush_effect(brush));
     switch (tool) {
     case Tool::Brush:
-        if (is_stamp(brush))
-            return name + ": a click stamps the character with its top left corner on the cell; Escape stops.";
         return name + ": a click or a drag " + effect + "s the cells under the pointer.";
     case Tool::Line:
         return name + ": drag from cell to cell to " + effect + " a line; Escape cancels.";

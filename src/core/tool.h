@@ -47,7 +47,8 @@ std::string_view tool_refusal(Tool tool, const Brush &brush);
 std::vector<CellWrite> drag_writes(Tool tool, const FieldCells &cells, const Brush &brush, int from, int to);
 
 // The status line for the tool: its name and what a click will do with this
-// brush, or why it does nothing.
+// brush, or why it does nothing. A stamp armed with the Brush tool has words
+// of its own, said by the field's tools (document/fieldtools.h).
 std::string tool_status(Tool tool, const Brush &brush);
 
 } // namespace glintmark

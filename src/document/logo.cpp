@@ -18,10 +18,10 @@ Logo::Logo() : FieldGrid(stroke_writes), scripts_(blank_scripts()) {}
 Changes Logo::followed(Changes changes)
 {
     bool patched = true;
-    for (int k = 0; patched && k < kFieldCells; ++k) {
-        if (changes.cells.test(k))
+    changes.forEachCell([&](int k) {
+        if (patched)
             patched = patch_scripts(scripts_, k, cell(k).code);
-    }
+    });
     if (!patched)
         rebuild_scripts(codes(), scripts_);
     changes.scripts = true;

@@ -52,12 +52,6 @@ std::string unmirrored_note(const Unmirrored &left)
         + names + ".";
 }
 
-// The right button erases whatever the brush.
-Brush pressBrush(const BrushState &brush, PointerButton button)
-{
-    return button == PointerButton::Right ? Brush{EraserBrush{}} : brush.brush;
-}
-
 } // namespace
 
 Session::Session() : glyph_codes_(make_glyph_codes()) {}
@@ -116,17 +110,6 @@ Changes Session::dropStamp()
 
 // ---- The logo field --------------------------------------------------------
 
-Changes Session::pressField(int k, PointerButton button)
-{
-    return composer_.pressField(logo_, k, pressBrush(brush_, button));
-}
-
-Changes Session::moveField(int k) { return logo_.move(k); }
-
-Changes Session::releaseField() { return logo_.release(); }
-
-Changes Session::cancelStroke() { return logo_.cancel(); }
-
 StampHover Session::stampHover(int k) const { return composer_.stampHover(logo_, brush_.brush, k); }
 
 // ---- Whole-field steps and the history -------------------------------------
@@ -179,7 +162,10 @@ Changes Session::useSelected()
     // nothing.
     brush_set_stamp(brush_, predef_use(library_));
     composer_.clearStatus();
-    return brushChanged();
+    const std::optional<Predef> used = library_.selected();
+    Changes changes = tools_.stampArmed(*this, used ? used->name : std::string());
+    changes |= brushChanged();
+    return changes;
 }
 
 Changes Session::startNew(EditorStart &start)
@@ -200,7 +186,7 @@ Changes Session::pressEditor(int k, PointerButton button)
 {
     if (!editing())
         return {};
-    return editor_.press(k, pressBrush(brush_, button));
+    return editor_.press(k, press_brush(brush_.brush, button));
 }
 
 Changes Session::moveEditor(int k) { return editor_.move(k); }
@@ -438,7 +424,7 @@ Changes Session::stampAtCursor()
 {
     if (!composing() || !is_stamp(brush_.brush))
         return {};
-    return pressField(composer_.cursor().cell());
+    return composer_.pressField(logo_, composer_.cursor().cell(), brush_.brush);
 }
 
 } // namespace glintmark

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "document/charactereditor.h"
 #include "document/composer.h"
+#include "document/fieldtools.h"
 #include "document/logo.h"
 #include "document/recovery.h"
 #include "predef/predef.h"
@@ -22,8 +23,6 @@
 #include <vector>
 
 namespace glintmark {
-
-enum class PointerButton { Left, Right };
 
 // One run of the program's state: the logo, the composer working on it, the
 // character editor, the brush, the predefined characters and the layout. A
@@ -43,7 +42,6 @@ public:
 
     const GlyphCodes &glyphCodes() const { return glyph_codes_; }
     // The logo: cells, scripts, history, options, file, saved mark.
-    const Logo &document() const { return logo_; }
     const Logo &logo() const { return logo_; }
     const Composer &composer() const { return composer_; }
     // The character editor: drawing, name, the entry it edits, the
@@ -67,15 +65,28 @@ public:
     // back (the start-up brush when there was none).
     Changes dropStamp();
 
-    // ---- The logo field under the pointer. A press starts a stroke: every
-    // cell the pointer then passes over gets the brush (the right button
-    // erases whatever the brush), and the release makes the whole stroke one
-    // undo step. A block stamp stamps once, at the pressed cell.
-    Changes pressField(int k, PointerButton button = PointerButton::Left);
-    Changes moveField(int k);
-    Changes releaseField();
+    // ---- The logo field under the pointer: every press, move and release
+    // goes to the field's tools (FieldTools), which hold the current tool
+    // and its drag. With the Brush tool a press starts a stroke: every cell
+    // the pointer then passes over gets the brush (the right button erases
+    // whatever the brush), and the release makes the whole stroke one undo
+    // step. A block stamp stamps once, at the pressed cell.
+    const FieldTools &tools() const { return tools_; }
+    Changes chooseTool(Tool tool) { return tools_.choose(*this, tool); }
+    Changes pressField(int k, PointerButton button = PointerButton::Left, PointerKeys keys = {})
+    {
+        return tools_.press(*this, k, button, keys);
+    }
+    Changes moveField(int k) { return tools_.move(*this, k); }
+    Changes releaseField() { return tools_.release(*this); }
+    // The pointer rests over field cell k (-1: off the field).
+    void hoverField(int k) { tools_.hover(k); }
+    // Escape on the field: a drag or a stroke under way dropped (a stroke
+    // gives back the field as it was before the press); false when there
+    // was none.
+    bool cancelField(Changes &changes) { return tools_.cancel(*this, changes); }
     // Escape during a stroke: the field as it was before the press.
-    Changes cancelStroke();
+    Changes cancelStroke() { return logo_.cancel(); }
     bool isStroking() const { return logo_.isStroking(); }
     StampHover stampHover(int k) const;
     // "Skip Blank Cells": a stamp leaves the field as it is under the
@@ -225,6 +236,9 @@ public:
     Changes stampAtCursor();
 
 private:
+    // The field's tools work on the logo, the composer and the brush.
+    friend class FieldTools;
+
     bool composing() const { return state_.layout == Layout::Compose; }
     bool editing() const { return state_.layout == Layout::Edit; }
 
@@ -232,6 +246,7 @@ private:
     Logo logo_;
     Composer composer_;
     CharacterEditor editor_;
+    FieldTools tools_;
     PredefLibrary library_;
     BrushState brush_;
     // The brush "Use" replaced with a stamp, for Escape to give back.

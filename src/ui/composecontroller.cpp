@@ -7,7 +7,6 @@
 #include "ui/accessiblegrid.h"
 #include "ui/bigtextwindow.h"
 #include "ui/dialogs.h"
-#include "ui/gridinput.h"
 #include "ui/gridoverlay.h"
 #include "ui/logofieldform.h"
 #include "ui/mainactions.h"
@@ -126,14 +125,6 @@ ComposeController::ComposeController(Session &session, Dialogs &dialogs, Parts p
     QWidget *field = parts_.field;
     field->setFocusPolicy(Qt::StrongFocus);
     fieldHook_ = new EventHook(field, [this](QEvent *event) { return fieldEvent(event); });
-    connect(parts_.input, &GridInput::moved, this, [this](int k) {
-        if (session_.isSelectingByDrag())
-            redraw_(session_.dragSelectionTo(k));
-        syncCursor();
-    });
-    connect(parts_.input, &GridInput::released, this,
-            [this](int) { redraw_(session_.endSelectionDrag()); });
-    connect(parts_.input, &GridInput::hovered, this, [this](int) { syncCursor(); });
 
     // The positions stand at the right of the status line; the message
     // keeps the room left of them.
@@ -160,18 +151,6 @@ ComposeController::~ComposeController()
 BigTextWindow *ComposeController::bigTextWindow() const
 {
     return bigText_.data();
-}
-
-bool ComposeController::fieldPressed(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
-{
-    parts_.field->setFocus(Qt::MouseFocusReason);
-    if (button == Qt::LeftButton && (modifiers & Qt::ShiftModifier)) {
-        // Shift+drag selects and paints nothing.
-        redraw_(session_.startSelectionDrag(k));
-        return true;
-    }
-    redraw_(session_.placeCursor(k));
-    return false;
 }
 
 bool ComposeController::fieldEvent(QEvent *event)
@@ -277,7 +256,7 @@ void ComposeController::syncActions()
     const bool composing = session_.state().layout == Layout::Compose;
     const bool selected = composing && session_.selection().has_value();
     for (QAction *action : {a.selectAllAction, a.pasteAction, a.centreAction, a.shiftLeftAction,
-                            a.shiftRightAction, a.bigTextAction, a.importPictureAction})
+                            a.shiftRightAction, a.bigTextAction})
         action->setEnabled(composing);
     for (QAction *action : {a.copyAction, a.cutAction, a.deleteAction, a.newFromSelectionAction})
         action->setEnabled(selected);
@@ -356,7 +335,7 @@ void ComposeController::openBigText()
         return;
     }
     redraw_(session_.endTyping());
-    bigText_ = new BigTextWindow(session_.predefLibrary(), session_.document().cells(),
+    bigText_ = new BigTextWindow(session_.predefLibrary(), session_.logo().cells(),
                                  session_.cursor().column, parts_.frame);
     bigText_->setAttribute(Qt::WA_DeleteOnClose);
     connect(bigText_, &BigTextWindow::placeRequested, this,

@@ -21,7 +21,6 @@ namespace glintmark::ui {
 
 class BigTextWindow;
 class Dialogs;
-class GridInput;
 class GridOverlay;
 class MainActions;
 
@@ -35,9 +34,8 @@ public:
     struct Parts {
         // The frame: the focus it keeps, the owner of Big Text.
         QWidget *frame;
-        // The logo field's container and its pointer and overlay.
+        // The logo field's container and its overlay.
         QWidget *field;
-        GridInput *input;
         GridOverlay *overlay;
         // The status line; the positions stand at its right.
         QLabel *statusLine;
@@ -50,10 +48,6 @@ public:
                       HoverCell hoverCell);
     ~ComposeController() override;
 
-    // A press on a field cell: Shift with the left button starts selecting
-    // a block and paints nothing (true); any other press places the cursor
-    // first and leaves the painting to the caller (false).
-    bool fieldPressed(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     // Escape: drops the selection; false when there was none.
     bool escapeSelection();
     // The cursor, the selection and the position text as the session has them.

@@ -158,7 +158,7 @@ bool FileController::writeLogo(const QString &path, bool ownFile)
     FileResult result;
     {
         const BusyCursor busy;
-        result = write_logo_script(render::to_path(path), session_.document().scripts(), options.command,
+        result = write_logo_script(render::to_path(path), session_.logo().scripts(), options.command,
                                    options.name);
     }
     if (!result.ok) {

@@ -8,6 +8,19 @@
 
 namespace glintmark::ui {
 
+PointerButton pointer_button(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return PointerButton::Right;
+    case Qt::MiddleButton:
+        return PointerButton::Middle;
+    default:
+        return PointerButton::Left;
+    }
+}
+
+
 GridInput::GridInput(QWidget *container, QPoint origin, int pitch, int columns, int rows)
     : QObject(container), container_(container), origin_(origin), pitch_(pitch), columns_(columns),
       rows_(rows)

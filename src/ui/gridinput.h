@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/fieldtools.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -8,6 +10,9 @@ class QMouseEvent;
 class QWidget;
 
 namespace glintmark::ui {
+
+// The model's name for a mouse button.
+PointerButton pointer_button(Qt::MouseButton button);
 
 // The pointer on a grid of image cells. In Qt the widget that gets a press
 // gets every move until the release, so the grid's container takes the

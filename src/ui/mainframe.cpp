@@ -12,6 +12,8 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/editform.h"
+#include "ui/editorcontroller.h"
+#include "ui/escapekey.h"
 #include "ui/filetype.h"
 #include "ui/glyphcell.h"
 #include "ui/graphicsform.h"
@@ -77,10 +79,6 @@ void setLabelText(QLabel *label, const std::string &text)
         label->setText(shown);
 }
 
-PointerButton pointerButton(Qt::MouseButton button)
-{
-    return button == Qt::RightButton ? PointerButton::Right : PointerButton::Left;
-}
 
 // Cells of the logo field and of the 4 x 10 grids stand 240 twips apart,
 // the first at 120, 240 in their frame.
@@ -172,10 +170,13 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
     connectGrids();
     compose_ = std::make_unique<ComposeController>(
         session_, dialogs_,
-        ComposeController::Parts{this, logo_field_form->Frame3, fieldInput_, fieldOverlay_, statusLine_,
+        ComposeController::Parts{this, logo_field_form->Frame3, fieldOverlay_, statusLine_,
                                  actions_},
-        [this](const Changes &changes) { apply(changes); }, [this] { return hoverCell_; });
+        [this](const Changes &changes) { apply(changes); }, [this] { return session_.tools().pointer(); });
     setUpTools();
+    // Owned by the action, so it goes before the controllers do.
+    new EscapeKey(session_, *compose_, actions_->escapeAction, [this](const Changes &changes) { apply(changes); },
+                  [this] { showPreview(); });
     MDIForm_Load();
     session_.setSkipBlankCells(actions_->skipBlanksAction->isChecked());
     updateTitle();
@@ -185,7 +186,7 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
 
 MainFrame::~MainFrame()
 {
-    delete confirm_.data();
+    editors_.reset();
     // The child windows go with the QWidget part of the frame, after its own
     // part is gone: nothing they do on the way (hide, lose the focus) may
     // reach the frame's handlers any more.
@@ -198,7 +199,7 @@ MainFrame::~MainFrame()
 
 ConfirmWindow *MainFrame::confirmWindow() const
 {
-    return confirm_.data();
+    return editors_->confirmWindow();
 }
 
 BigTextWindow *MainFrame::bigTextWindow() const
@@ -269,18 +270,15 @@ void MainFrame::connectActions()
             [this] { apply(session_.flipArea(FlipAxis::Vertical)); });
     connect(a.replaceGlyphAction, &QAction::triggered, this, [this] { apply(session_.replaceGlyph()); });
     connect(a.toolStripAction, &QAction::toggled, this, &MainFrame::showToolStrip);
-    for (std::size_t i = 0; i < kTools.size(); ++i)
-        connect(a.toolActions[i], &QAction::triggered, this, [this, i] { tools_->setTool(kTools[i]); });
     connect(a.skipBlanksAction, &QAction::toggled, this, [this](bool skip) {
         settings::setSkipBlankCells(skip);
         session_.setSkipBlankCells(skip);
-        showStampHover(hoverCell_);
+        showPreview();
     });
     connect(a.stampAtCursorAction, &QAction::triggered, this, [this] { apply(session_.stampAtCursor()); });
 
     connect(a.shortcutsAction, &QAction::triggered, this, &MainFrame::showShortcuts);
     connect(a.aboutAction, &QAction::triggered, this, &MainFrame::showAbout);
-    connect(a.escapeAction, &QAction::triggered, this, &MainFrame::escape);
 }
 
 void MainFrame::connectControls()
@@ -302,19 +300,9 @@ void MainFrame::connectControls()
     connect(pre_def_form, &PreDefForm::selectedEntryClicked, this, &MainFrame::predef_list_Click);
     connect(pre_def_form, &PreDefForm::useRequested, this, &MainFrame::Command4_Click);
     connect(pre_def_form->Command4, &QPushButton::clicked, this, &MainFrame::Command4_Click);
-    connect(pre_def_form->new_button, &QPushButton::clicked, this, &MainFrame::new_button_Click);
-    connect(pre_def_form->edit_button, &QPushButton::clicked, this, &MainFrame::edit_button_Click);
-
-    connect(edit_form->predef_clear, &QPushButton::clicked, this, &MainFrame::predef_clear_Click);
-    connect(edit_form->predef_cancel, &QPushButton::clicked, this,
-            &MainFrame::predef_cancel_Click);
-    connect(edit_form->predef_save, &QPushButton::clicked, this, &MainFrame::predef_save_Click);
     for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{
              info_form->Option1, info_form->Option2, info_form->ignorename})
         connect(option, &QAbstractButton::toggled, this, &MainFrame::optionsChanged);
-
-    connect(edit_form->File_Name, &QLineEdit::textEdited, this,
-            [this](const QString &text) { session_.setFileName(text.toStdString()); });
 }
 
 void MainFrame::connectGrids()
@@ -332,40 +320,20 @@ void MainFrame::connectGrids()
         widthMark_->setConsole(player, width);
         syncStatus();
     });
-    connect(fieldInput_, &GridInput::pressed, this,
-            [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-                if (tools_->fieldPressed(k, button, modifiers) || button == Qt::MiddleButton)
-                    return;
-                if (!compose_->fieldPressed(k, button, modifiers))
-                    select_Click(k, button);
-            });
-    connect(fieldInput_, &GridInput::moved, this, [this](int k) {
-        if (tools_->fieldMoved(k)) {
-            hoverCell_ = k; // the pointer's place in the status line
-            return;
-        }
-        apply(session_.moveField(k));
-        showStampHover(k);
-    });
-    connect(fieldInput_, &GridInput::released, this, [this](int) {
-        if (!tools_->fieldReleased())
-            apply(session_.releaseField());
-    });
-    connect(fieldInput_, &GridInput::hovered, this, &MainFrame::showStampHover);
+    // The pointer on the field goes to the session's field tools, each
+    // event through one handler.
+    connect(fieldInput_, &GridInput::pressed, this, &MainFrame::select_Click);
+    connect(fieldInput_, &GridInput::moved, this, &MainFrame::fieldMoved);
+    connect(fieldInput_, &GridInput::released, this, &MainFrame::fieldReleased);
+    connect(fieldInput_, &GridInput::hovered, this, &MainFrame::fieldHovered);
 
     QWidget *grid = edit_form->Frame1;
     for (int k = 0; k < edit_form->predef.size(); ++k)
         edit_form->predef.at(k)->setAttribute(Qt::WA_TransparentForMouseEvents);
     editorInput_ = new GridInput(grid, kGridOrigin, pitch, kBlockColumns, kBlockRows);
-    connect(editorInput_, &GridInput::pressed, this,
-            [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers) {
-                if (button != Qt::MiddleButton)
-                    predef_Click(k, button);
-            });
-    connect(editorInput_, &GridInput::moved, this,
-            [this](int k) { apply(session_.moveEditor(k)); });
-    connect(editorInput_, &GridInput::released, this,
-            [this](int) { apply(session_.releaseEditor()); });
+    editors_ = std::make_unique<EditorController>(
+        session_, dialogs_, EditorController::Parts{this, pre_def_form, edit_form, editorInput_},
+        [this](const Changes &changes) { apply(changes); });
 }
 
 void MainFrame::MDIForm_Load()
@@ -568,11 +536,11 @@ bool MainFrame::event(QEvent *event)
     }
     // While the question asks, the frame is disabled: bringing the frame up
     // (from the task bar, by a click) brings the question up above it.
-    if (confirm_
-        && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowStateChange)
+    if (ConfirmWindow *confirm = editors_ ? editors_->confirmWindow() : nullptr;
+        confirm && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowStateChange)
         && !isMinimized()) {
-        confirm_->raise();
-        confirm_->activateWindow();
+        confirm->raise();
+        confirm->activateWindow();
     }
     if (event->type() == QEvent::WindowStateChange && actions_)
         actions_->fullScreenAction->setChecked(isFullScreen());
@@ -582,7 +550,7 @@ bool MainFrame::event(QEvent *event)
 void MainFrame::closeEvent(QCloseEvent *event)
 {
     // While the overwrite question is open the frame is disabled and stays.
-    if (confirm_ || !files_->maybeSave()) {
+    if (confirmWindow() || !files_->maybeSave()) {
         event->ignore();
         return;
     }
@@ -635,7 +603,7 @@ void MainFrame::showRecoveryTrouble(const QString &trouble)
 void MainFrame::apply(const Changes &changes)
 {
     if (changes.cells.any()) {
-        const FieldCells &cells = session_.document().cells();
+        const FieldCells &cells = session_.logo().cells();
         for (int k = 0; k < kFieldCells; ++k) {
             if (changes.cells.test(k)) {
                 logo_field_form->select.at(k)->setLook(cells[k].look);
@@ -644,14 +612,14 @@ void MainFrame::apply(const Changes &changes)
         }
     }
     if (changes.scripts)
-        glintmark->showScripts(session_.document().scripts());
+        glintmark->showScripts(session_.logo().scripts());
     if (changes.brush) {
         info_form->current->setLook(session_.brush().view.large);
         info_form->predef.show(session_.brush().view.predef);
         for (int k = 0; k < kBlockCells; ++k)
             nameCell(info_form->predef.at(info_form->predef.first() + k), k, kBlockColumns,
                      spoken_name(session_.brush().view.predef[k].picture));
-        showStampHover(hoverCell_);
+        showPreview();
         syncPicked();
     }
     if (changes.list)
@@ -666,7 +634,7 @@ void MainFrame::apply(const Changes &changes)
         setLabelText(pre_def_form->predef_height, preview.height_text);
     }
     if (changes.editor)
-        syncEditor();
+        editors_->syncEditor();
     if (changes.layout && session_.state().layout != shownLayout_) {
         if (session_.state().layout == Layout::Edit)
             show_edit_layout();
@@ -703,24 +671,10 @@ void MainFrame::syncAll()
     apply(all);
 }
 
-void MainFrame::syncEditor()
-{
-    const CharacterEditor &editor = session_.editor();
-    const GridView grid = editor.view();
-    edit_form->predef.show(grid.cells);
-    for (int k = 0; k < kBlockCells; ++k)
-        nameCell(edit_form->predef.at(k), k, kBlockColumns, spoken_name(editor.cell(k).code));
-    setLabelText(edit_form->predef_width, grid.width_text);
-    setLabelText(edit_form->predef_height, grid.height_text);
-    const QString name = fromUtf8(editor.name());
-    if (edit_form->File_Name->text() != name)
-        edit_form->File_Name->setText(name);
-}
-
 bool MainFrame::syncWidthMark()
 {
     const Session::LogoOptions &options = session_.options();
-    return widthMark_->follow(session_.document().codes(), options.command, options.name);
+    return widthMark_->follow(session_.logo().codes(), options.command, options.name);
 }
 
 void MainFrame::syncStatus(bool fresh)
@@ -739,8 +693,12 @@ void MainFrame::syncStatus(bool fresh)
         text = widthNote;
         announce = widthNoteNew && !text.isEmpty();
     }
-    if (text.isEmpty() && tools_)
-        text = tools_->statusText();
+    if (text.isEmpty()) {
+        const ToolStatus status = session_.tools().status(session_);
+        if (!status.text.empty())
+            text = QCoreApplication::translate("FieldTools", std::string(status.text).c_str())
+                       .arg(fromUtf8(status.argument));
+    }
     if (announce)
         statusLine_->announce(text);
     else if (statusLine_->text() != text)
@@ -755,13 +713,14 @@ void MainFrame::syncActions()
     actions_->redoAction->setEnabled(session_.canRedo());
     actions_->nameSteps(fromUtf8(session_.undoName()), fromUtf8(session_.redoName()));
     const bool composing = session_.state().layout == Layout::Compose;
+    // Flips, Replace Glyph and Import Picture (mainframe_picture.cpp) work
+    // on the logo field.
     for (QAction *action : {actions_->flipHorizontalAction, actions_->flipVerticalAction,
-                            actions_->replaceGlyphAction})
+                            actions_->replaceGlyphAction, actions_->importPictureAction})
         action->setEnabled(composing);
     actions_->stampAtCursorAction->setEnabled(composing && is_stamp(session_.brush().brush));
-    // The field tools work on the logo field only, not on the editor's grid.
-    for (QAction *action : actions_->toolActions)
-        action->setEnabled(composing);
+    if (tools_)
+        tools_->syncActions();
     if (compose_)
         compose_->syncActions();
 }
@@ -800,28 +759,30 @@ void MainFrame::syncList()
     }
 }
 
-void MainFrame::showStampHover(int cell)
+void MainFrame::showPreview()
 {
-    hoverCell_ = cell;
-    // A shape being dragged shows its own preview; a stamp lands only with
-    // the Brush tool.
-    if (tools_ && tools_->isDragging())
-        return;
-    const StampHover hover = tools_ && tools_->tool() != Tool::Brush ? StampHover{} : session_.stampHover(cell);
-    if (hover.cells.empty()) {
+    // The shape being dragged, or where the armed stamp would land: green
+    // where it lands, red where it does not fit.
+    const ToolPreview preview = session_.tools().preview(session_);
+    switch (preview.kind) {
+    case ToolPreview::Kind::None:
         fieldOverlay_->setTint({}, QColor());
-        return;
+        break;
+    case ToolPreview::Kind::Lands:
+        fieldOverlay_->setTint(preview.cells, QColor(0, 255, 0, 70));
+        break;
+    case ToolPreview::Kind::Refused:
+        fieldOverlay_->setTint(preview.cells, QColor(255, 0, 0, 110));
+        break;
     }
-    fieldOverlay_->setTint(hover.cells, hover.fits ? QColor(0, 255, 0, 70) : QColor(255, 0, 0, 110));
 }
 
 // ---- Field tools, the tool strip and the palettes' keys --------------------
 
 void MainFrame::setUpTools()
 {
-    tools_ = std::make_unique<ToolController>(
-        session_, ToolController::Parts{logo_field_form->Frame3, fieldOverlay_, actions_},
-        [this](const Changes &changes) { apply(changes); });
+    tools_ = std::make_unique<ToolController>(session_, *actions_,
+                                              [this](const Changes &changes) { apply(changes); });
 
     toolStrip_ = makeToolStrip(this);
     toolStrip_->setPalette(menuBar_->palette());
@@ -910,24 +871,6 @@ void MainFrame::redo()
     apply(session_.redo());
 }
 
-void MainFrame::escape()
-{
-    if (tools_->escape())
-        return;
-    if (session_.isStroking()) {
-        apply(session_.cancelStroke());
-        return;
-    }
-    if (session_.isEditorStroking()) {
-        apply(session_.cancelEditorStroke());
-        return;
-    }
-    if (compose_->escapeSelection())
-        return;
-    if (is_stamp(session_.brush().brush))
-        apply(session_.dropStamp());
-}
-
 void MainFrame::showShortcuts()
 {
     // One window, kept: a second call brings it up again.
@@ -970,11 +913,38 @@ void MainFrame::Label3_Click()
     apply(session_.pickEraser());
 }
 
-// select_Click: a press on a logo field cell applies the brush (or erases,
-// with the right button) and starts a stroke.
-void MainFrame::select_Click(int k, Qt::MouseButton button)
+// select_Click: a press on a logo field cell, handed to the current tool
+// (with the Brush tool it applies the brush, or erases with the right
+// button, and starts a stroke).
+void MainFrame::select_Click(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    apply(session_.pressField(k, pointerButton(button)));
+    logo_field_form->Frame3->setFocus(Qt::MouseFocusReason);
+    apply(session_.pressField(k, pointer_button(button),
+                              {bool(modifiers & Qt::ShiftModifier), bool(modifiers & Qt::ControlModifier)}));
+    if (session_.tools().isDragging())
+        showPreview();
+}
+
+void MainFrame::fieldMoved(int k)
+{
+    apply(session_.moveField(k));
+    showPreview();
+    compose_->syncCursor();
+}
+
+void MainFrame::fieldReleased()
+{
+    const bool dragging = session_.tools().isDragging();
+    apply(session_.releaseField());
+    if (dragging)
+        showPreview();
+}
+
+void MainFrame::fieldHovered(int k)
+{
+    session_.hoverField(k);
+    showPreview();
+    compose_->syncCursor();
 }
 
 // ---- info_form ------------------------------------------------------------
@@ -1012,122 +982,7 @@ void MainFrame::predef_list_Click()
 // Command4_Click: "Use", the selected character becomes the brush.
 void MainFrame::Command4_Click()
 {
-    const std::optional<Predef> used = session_.library().selected();
-    tools_->stampArmed(used ? used->name : std::string());
     apply(session_.useSelected());
-}
-
-// new_button_Click: "New", the editor with a blank grid.
-void MainFrame::new_button_Click()
-{
-    EditorStart start = EditorStart::Started;
-    apply(session_.startNew(start));
-    if (start == EditorStart::ListFull)
-        dialogs_.message(fromUtf8(list_full_message()));
-}
-
-// edit_button_Click: "Edit", the editor with the selected character.
-void MainFrame::edit_button_Click()
-{
-    EditorStart start = EditorStart::Started;
-    apply(session_.startEdit(start));
-    if (start == EditorStart::ListFull)
-        dialogs_.message(fromUtf8(list_full_message()));
-}
-
-// ---- edit_form ------------------------------------------------------------
-
-// predef_Click: a press on an editor cell paints it and starts a stroke.
-void MainFrame::predef_Click(int k, Qt::MouseButton button)
-{
-    apply(session_.pressEditor(k, pointerButton(button)));
-}
-
-// predef_clear_Click: "Clear", a blank grid, as one undo step.
-void MainFrame::predef_clear_Click()
-{
-    apply(session_.clearEditor());
-}
-
-// predef_cancel_Click: "Return", back to the logo without saving.
-void MainFrame::predef_cancel_Click()
-{
-    apply(session_.leaveEditor());
-}
-
-// predef_save_Click: "Save", the character into its .pd file.
-void MainFrame::predef_save_Click()
-{
-    SaveStep step;
-    Changes changes;
-    {
-        const BusyCursor busy;
-        step = session_.savePredef(changes);
-    }
-    apply(changes);
-    if (step.kind == SaveStep::Kind::Asking)
-        openQuestion(fromUtf8(step.message));
-    else
-        dialogs_.message(fromUtf8(step.message));
-}
-
-// ---- exist_edit_predef ----------------------------------------------------
-
-void MainFrame::openQuestion(const QString &note)
-{
-    // A question is no modal dialog: the frame goes down and is disabled
-    // until the answer.
-    showMinimized();
-    confirm_ = new ConfirmWindow(session_.editor().compare(), this, note);
-    connect(confirm_->yes_edit, &QPushButton::clicked, this, &MainFrame::yes_edit_Click);
-    connect(confirm_->no_edit, &QPushButton::clicked, this, &MainFrame::no_edit_Click);
-    connect(confirm_, &ConfirmWindow::closedUnanswered, this, &MainFrame::no_edit_Click);
-    confirm_->show();
-    setEnabled(false);
-}
-
-void MainFrame::closeQuestion()
-{
-    if (!confirm_)
-        return;
-    ConfirmWindow *window = confirm_;
-    confirm_ = nullptr;
-    window->markAnswered();
-    window->hide();
-    window->deleteLater();
-}
-
-// yes_edit_Click: "Yes", the file is replaced.
-void MainFrame::yes_edit_Click()
-{
-    if (!confirm_)
-        return;
-    SaveStep step;
-    Changes changes;
-    {
-        const BusyCursor busy;
-        step = session_.confirmOverwrite(changes);
-    }
-    apply(changes);
-    if (!step.message.empty())
-        dialogs_.message(fromUtf8(step.message));
-    showNormal();
-    setEnabled(true);
-    closeQuestion();
-}
-
-// no_edit_Click: "No", nothing is written.
-void MainFrame::no_edit_Click()
-{
-    if (!confirm_)
-        return;
-    Changes changes;
-    const SaveStep step = session_.abortOverwrite(changes);
-    apply(changes);
-    dialogs_.message(fromUtf8(step.message));
-    setEnabled(true);
-    showNormal();
-    closeQuestion();
 }
 
 } // namespace glintmark::ui

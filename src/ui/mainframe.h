@@ -36,6 +36,7 @@ class PictureImport;
 class ConfirmWindow;
 class Dialogs;
 class EditForm;
+class EditorController;
 class GridInput;
 class GridOverlay;
 class InfoForm;
@@ -193,24 +194,18 @@ private:
     void special_Click(int k);
     void letters_normal_Click(int k);
     void Label3_Click();
-    void select_Click(int k, Qt::MouseButton button);
+    void select_Click(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // The pointer's moves and release on the field, and where it rests.
+    void fieldMoved(int k);
+    void fieldReleased();
+    void fieldHovered(int k);
     // info_form.
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-    // pre_def_form.
+    // pre_def_form ("New" and "Edit" are the editor's, see EditorController).
     void predef_list_Click();
     void Command4_Click();
-    void new_button_Click();
-    void edit_button_Click();
-    // edit_form.
-    void predef_Click(int k, Qt::MouseButton button);
-    void predef_clear_Click();
-    void predef_cancel_Click();
-    void predef_save_Click();
-    // exist_edit_predef.
-    void yes_edit_Click();
-    void no_edit_Click();
 
     void connectActions();
     void updateTitle();
@@ -224,8 +219,8 @@ private:
     void connectGrids();
     void undo();
     void redo();
-    void escape();
-    void showStampHover(int cell);
+    // The field tools' preview over the field's cells.
+    void showPreview();
     // The field tools, the strip and the palettes' keys.
     void setUpTools();
     void showToolStrip(bool shown);
@@ -238,15 +233,12 @@ private:
     void apply(const Changes &changes);
     void syncAll();
     void syncList();
-    void syncEditor();
     // Accessible names and the grids' tables for a screen reader.
     void nameControls();
     // `fresh`: the status comes from an operation just done, so a refusal or
     // note of the model is announced to a screen reader.
     void syncStatus(bool fresh = false);
     void syncActions();
-    void openQuestion(const QString &note);
-    void closeQuestion();
 
     bool isNormalState() const;
     // Sets the size of the whole frame, title bar and borders included, as
@@ -272,7 +264,8 @@ private:
     QSize clientSize_;
     bool outerSizePending_ = false;
     bool skippedReported_ = false;
-    QPointer<ConfirmWindow> confirm_;
+    // The character editor's flow and its overwrite question.
+    std::unique_ptr<EditorController> editors_;
     QWidget *client_;
     QMenuBar *menuBar_;
     MainActions *actions_ = nullptr;
@@ -282,7 +275,6 @@ private:
     GridInput *fieldInput_;
     GridOverlay *fieldOverlay_;
     GridInput *editorInput_;
-    int hoverCell_ = -1;
     FileController *files_ = nullptr;
     ViewController *views_ = nullptr;
     // The cursor, typing, blocks and Big Text of the logo field; gone

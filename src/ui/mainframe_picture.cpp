@@ -105,7 +105,7 @@ void MainFrame::openPictureWindow(const RgbImage &picture, Cursor corner)
     if (pictureWindow_)
         pictureWindow_->close();
     apply(session_.endTyping());
-    pictureWindow_ = new PictureToLogoWindow(picture, session_.document().cells(), session_.selection(), corner,
+    pictureWindow_ = new PictureToLogoWindow(picture, session_.logo().cells(), session_.selection(), corner,
                                              zoom(), this);
     pictureWindow_->setAttribute(Qt::WA_DeleteOnClose);
     connect(pictureWindow_, &PictureToLogoWindow::placeRequested, this,

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "core/brush.h"
 #include "core/changes.h"
 #include "core/tool.h"
 
 #include <QObject>
-#include <QString>
 
 #include <functional>
-
-class QWidget;
 
 namespace glintmark {
 class Session;
@@ -17,57 +13,27 @@ class Session;
 
 namespace glintmark::ui {
 
-class GridOverlay;
 class MainActions;
 
-// The field tools: which one a press on the logo field uses, the shape
-// being dragged with its preview, and the status line's words for the tool.
-// The Brush tool leaves every press to the designed click and stroke.
+// The tool strip's actions: Ctrl+1 onwards choose the field's tool, and the
+// checked action follows the tool the session has. What a tool does with
+// the pointer is the session's (FieldTools).
 class ToolController : public QObject {
 public:
-    struct Parts {
-        QWidget *field;
-        GridOverlay *overlay;
-        const MainActions *actions;
-    };
     using Redraw = std::function<void(const Changes &)>;
 
-    ToolController(Session &session, Parts parts, Redraw redraw);
+    ToolController(Session &session, const MainActions &actions, Redraw redraw);
 
-    Tool tool() const { return tool_; }
+    Tool tool() const;
     void setTool(Tool tool);
-
-    // A press on field cell k; false when it is the designed click's (the
-    // Brush tool, Shift+drag selecting).
-    bool fieldPressed(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    // The pointer moved to cell k with a button held; false when this press
-    // is not the tools'.
-    bool fieldMoved(int k);
-    bool fieldReleased();
-    bool isDragging() const { return pressed_ >= 0; }
-    // Escape: a shape being dragged is dropped; false when there was none.
-    bool escape();
-
-    // "Use" armed the stamp of the entry named `name`: the Brush tool
-    // places it.
-    void stampArmed(const std::string &name);
-    // What a click does now, for the status line while nothing else is said.
-    QString statusText() const;
+    // The checked action shows the session's tool (after "Use" chose the
+    // Brush tool, for one).
+    void syncActions();
 
 private:
-    void showPreview();
-    void takeFocus(int k);
-
     Session &session_;
-    Parts parts_;
+    const MainActions &actions_;
     Redraw redraw_;
-    Tool tool_ = Tool::Brush;
-    // The cell pressed with the tool, -1 while no press is the tools'.
-    int pressed_ = -1;
-    int to_ = -1;
-    Brush shapeBrush_;
-    bool shaping_ = false;
-    std::string stampName_;
 };
 
 } // namespace glintmark::ui

@@ -107,13 +107,13 @@ void ViewController::syncPreview()
     if (!consolePreview_)
         return;
     const Session::LogoOptions &options = session_.options();
-    consolePreview_->setLogo(session_.document().codes(), options.command, options.name);
+    consolePreview_->setLogo(session_.logo().codes(), options.command, options.name);
     consolePreview_->setExportName(pngNameFor(session_.logoFile()));
 }
 
 std::optional<QString> ViewController::exportLogoPng()
 {
-    const FieldCodes codes = session_.document().codes();
+    const FieldCodes codes = session_.logo().codes();
     const PngPicture picture{pngNameFor(session_.logoFile()),
                              tr("Writes the logo, 4 rows of 40 glyphs.")};
     const std::optional<QString> written =
