@@ -465,7 +465,7 @@ TEST_F(PictureToLogoUiTest, TheWindowAndTheCommandLineMakeTheSameLogo)
 TEST_F(PictureToLogoUiTest, TheColoursSayWhichGlyphsTheyDrawWith)
 {
     const RgbImage source = *render::picture_from_image(emblem()).picture;
-    const FieldCells field = session().document().cells();
+    const FieldCells field = session().logo().cells();
     const auto note_of = [](ColourFamily family) { return QString::fromLatin1(family_glyphs_note(family).data()); };
     {
         PictureToLogoWindow window(source, field, std::nullopt, Cursor{0, 0});
