@@ -127,7 +127,9 @@ std::optional<Measure> measure(const QString &text, const TextFont &font, int he
     }
     if (m.pieces.empty())
         return std::nullopt;
-    m.inkWidth = std::max(1, static_cast<int>(std::ceil(lastRight)));
+    // Out to the edge of the last cell the ink reaches, where a stem may
+    // be moved onto a whole column.
+    m.inkWidth = std::max(1, static_cast<int>(std::ceil(std::ceil(lastRight / cell - 1e-9) * cell)));
     m.width = std::max(1, static_cast<int>(std::lround(static_cast<double>(m.inkWidth) * height / m.inkHeight)));
     return m;
 }
@@ -163,7 +165,9 @@ RgbImage text_picture(const QString &text, const TextFont &font, int rows, int s
     const double cell = static_cast<double>(kTileSide) * m->inkHeight / height;
     for (const Piece &piece : m->pieces) {
         const int left = std::max(0, static_cast<int>(std::floor(piece.x + piece.ink.left())) - 1);
-        const int right = std::min(image.width(), static_cast<int>(std::ceil(piece.x + piece.ink.right())) + 2);
+        // Room for the last stem to move out to the edge of its cell.
+        const int right =
+            std::min(image.width(), static_cast<int>(std::ceil(piece.x + piece.ink.right() + cell / 2)) + 2);
         if (right <= left)
             continue;
         QImage letter(right - left, image.height(), QImage::Format_RGB32);
