@@ -5,6 +5,7 @@
 #include "render/glyphtiles.h"
 #include "render/logoimage.h"
 #include "render/picturereader.h"
+#include "render/rowhint.h"
 #include "render/textpicture.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,84 @@ TEST(TextPicture, StemsFillWholeCellsWithABlankColumnBetweenLetters)
             EXPECT_EQ(columns.find("SS"), std::string::npos) << text << " at " << rows << " rows: " << columns;
             EXPECT_EQ(columns.find('?'), std::string::npos) << text << " at " << rows << " rows: " << columns;
         }
+}
+
+TEST(TextPicture, TheStemsAndCrossbarOfHFillWholeColumnsAndARow)
+{
+    // At 3 and 4 rows the crossbar of "H" fell on the border between two
+    // rows and its right stem across two columns, and came out as a fringe
+    // of signs; moved onto whole cells they are columns and a row of green
+    // squares ('S' below), with a blank column between the stems.
+    for (const char *text : {"H", "HH"})
+        for (int rows : {3, 4}) {
+            const TextBlock block = text_to_codes(QString::fromLatin1(text), kBold, rows, ColourFamily::Green);
+            ASSERT_FALSE(block.codes.empty()) << text;
+            std::string drawn;
+            for (int r = 0; r < rows; ++r) {
+                for (int col = 0; col < block.columns; ++col) {
+                    const Code code = block.codes[static_cast<std::size_t>(r * block.columns + col)];
+                    drawn += code == 139 ? 'S' : code == kBlankCode ? '.' : '?';
+                }
+                drawn += '|';
+            }
+            // The first letter, as wide as it comes out: stems with ground
+            // between them on every row but the crossbar's, all squares there.
+            int width = 0;
+            while (width < block.columns && drawn[static_cast<std::size_t>(width)] != '.')
+                ++width;
+            while (width < block.columns && drawn[static_cast<std::size_t>(width)] == '.')
+                ++width;
+            ++width;
+            ASSERT_GE(width, 3) << text << " at " << rows << " rows: " << drawn;
+            const std::string stems = "S" + std::string(static_cast<std::size_t>(width - 2), '.') + "S";
+            const std::string bar(static_cast<std::size_t>(width), 'S');
+            int bars = 0;
+            for (int r = 0; r < rows; ++r) {
+                const std::string line =
+                    drawn.substr(static_cast<std::size_t>(r * (block.columns + 1)), static_cast<std::size_t>(width));
+                EXPECT_TRUE(line == stems || line == bar) << text << " at " << rows << " rows: " << drawn;
+                bars += line == bar;
+                if (r == 0 || r == rows - 1) {
+                    EXPECT_EQ(line, stems) << text << " at " << rows << " rows: " << drawn;
+                }
+            }
+            EXPECT_EQ(bars, 1) << text << " at " << rows << " rows: " << drawn;
+        }
+}
+
+TEST(RowHint, ABarAcrossTwoRowsMovesOntoTheRowItsMiddleIsIn)
+{
+    // A stem down the left cell and a bar a cell thick straddling rows 2
+    // and 3 (of 16 pixels) with its middle just inside row 3: the bar ends
+    // up filling row 3 exactly, the stem stays whole.
+    QImage letter(64, 64, QImage::Format_RGB32);
+    letter.fill(Qt::black);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (x < 16 || (y >= 26 && y < 42))
+                letter.setPixel(x, y, qRgb(255, 255, 255));
+    const QImage hinted = hint_rows(letter, 16);
+    const auto lit = [&](int x, int y) { return qRed(hinted.pixel(x, y)) >= 128; };
+    for (int y = 0; y < 64; ++y) {
+        EXPECT_TRUE(lit(0, y)) << y;
+        EXPECT_EQ(lit(40, y), y >= 32 && y < 48) << y;
+    }
+    // Turned on its side, a stem straddling two columns moves the same way.
+    QImage side(64, 64, QImage::Format_RGB32);
+    side.fill(Qt::black);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (y < 16 || (x >= 26 && x < 42))
+                side.setPixel(x, y, qRgb(255, 255, 255));
+    const QImage stem = hint_columns(side, 16, 0);
+    for (int x = 0; x < 64; ++x) {
+        EXPECT_GE(qRed(stem.pixel(x, 0)), 128) << x;
+        EXPECT_EQ(qRed(stem.pixel(x, 40)) >= 128, x >= 32 && x < 48) << x;
+    }
+
+    // A letter narrower than one and a half cells is left as it is.
+    const QImage narrow = letter.copy(0, 0, 20, 64);
+    EXPECT_EQ(hint_rows(narrow, 16), narrow);
 }
 
 TEST(TextPicture, TextTooWideOrTooLongIsRefusedBeforeItIsDrawn)

@@ -21,11 +21,15 @@
 #include "render/textpicture.h"
 
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -65,6 +69,50 @@ Converted convert_word(const QString &text, int rows)
     return {made.prepared, made.match};
 }
 
+// The word as the font itself draws it, without thickened strokes or letters
+// moved onto cells, laid over the same ink box and in the same colour as the
+// picture the matcher was given: what the logo is read against.
+RgbImage plain_word(const QString &text, const RgbImage &prepared)
+{
+    int left = prepared.width, top = prepared.height, right = -1, bottom = -1;
+    std::array<std::uint8_t, 3> ink{0, 0, 0};
+    int brightest = 0;
+    for (int y = 0; y < prepared.height; ++y)
+        for (int x = 0; x < prepared.width; ++x) {
+            const std::uint8_t *p = prepared.bytes.data() + prepared.offset(x, y);
+            const int sum = p[0] + p[1] + p[2];
+            if (sum == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            if (sum > brightest) {
+                brightest = sum;
+                ink = {p[0], p[1], p[2]};
+            }
+        }
+    if (right < 0)
+        return prepared;
+    QFont font(quality::word_family());
+    font.setBold(true);
+    font.setPixelSize(200);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF box = path.boundingRect();
+    QImage image(prepared.width, prepared.height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.translate(left, top);
+        painter.scale((right - left + 1) / box.width(), (bottom - top + 1) / box.height());
+        painter.translate(-box.topLeft());
+        painter.fillPath(path, QColor(ink[0], ink[1], ink[2]));
+    }
+    return render::picture_from_image(image).picture.value_or(prepared);
+}
+
 RgbImage logo_of(const LogoMatch &match)
 {
     std::vector<std::vector<Code>> lines;
@@ -89,7 +137,7 @@ int rows_used(const LogoMatch &match)
 // The share of the word's characters tesseract reads from the logo seen at a
 // glance: 1 less the edit distance over the length. Negative when tesseract
 // is not installed.
-double ocr_read(const RgbImage &logo, const QString &word)
+double ocr_read(const RgbImage &logo, const QString &word, QString &read)
 {
     const QString tesseract = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
     if (tesseract.isEmpty())
@@ -106,7 +154,7 @@ double ocr_read(const RgbImage &logo, const QString &word)
     QProcess run;
     run.start(tesseract, {file, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7")});
     run.waitForFinished(30000);
-    const QString read = QString::fromUtf8(run.readAllStandardOutput()).simplified().remove(QLatin1Char(' '));
+    read = QString::fromUtf8(run.readAllStandardOutput()).simplified().remove(QLatin1Char(' '));
     // Levenshtein distance.
     std::vector<int> prev(read.size() + 1), next(read.size() + 1);
     for (int j = 0; j <= read.size(); ++j)
@@ -134,6 +182,7 @@ void save_shot(const QString &folder, const QString &name, const RgbImage &prepa
 
 struct Totals {
     double ssim = 0, deltaE = 0;
+    double plain = 0; // words: SSIM against the font's own drawing
     int count = 0;
     void add(const quality::Glance &g)
     {
@@ -168,10 +217,10 @@ int main(int argc, char **argv)
     Totals drawn, installed, text;
     double ocr = 0;
     int ocrCount = 0;
-    std::printf("%-8s %-18s %7s %7s %7s %6s %5s %5s\n", "kind", "item", "ssim", "dE", "lost%", "move", "rows",
-                "ocr");
+    std::printf("%-8s %-18s %7s %7s %7s %6s %5s %5s  %s\n", "kind", "item", "ssim", "dE", "lost%", "move", "rows",
+                "ocr", "plain (words: ssim against the font's own drawing), read");
     const auto report = [&](const char *kind, const QString &name, const Converted &c, Totals &totals,
-                            int rowsAsked, double read) {
+                            int rowsAsked, double read, const QString &word = {}, const QString &seen = {}) {
         const RgbImage logo = logo_of(c.match);
         const quality::Glance g = quality::glance(c.prepared, logo, c.match.right, c.match.down);
         const double lost = quality::lost_ink(c.prepared, c.match.right, c.match.down);
@@ -183,6 +232,20 @@ int main(int argc, char **argv)
                     g.deltaE, 100 * lost, c.match.right, c.match.down, rows.c_str());
         if (read >= 0)
             std::printf(" %5.2f", read);
+        else if (!word.isEmpty())
+            std::printf(" %5s", "");
+        if (!word.isEmpty()) {
+            const quality::Glance plain = quality::glance(plain_word(word, c.prepared), logo, c.match.right,
+                                                          c.match.down);
+            totals.plain += plain.ssim;
+            if (!shots.isEmpty())
+                render::image_of(plain_word(word, c.prepared))
+                    .scaled(c.prepared.width * 2, c.prepared.height * 2)
+                    .save(shots + QLatin1Char('/') + name + QStringLiteral("-plain.png"));
+            std::printf("  %5.3f", plain.ssim);
+            if (read >= 0)
+                std::printf("  \"%s\"", seen.toUtf8().constData());
+        }
         std::printf("\n");
         save_shot(shots, name, c.prepared, logo);
         return logo;
@@ -195,14 +258,15 @@ int main(int argc, char **argv)
         const Converted c = convert_word(w.text, w.rows);
         const QString name = w.text + QLatin1Char('-') + QString::number(w.rows);
         double read = -1;
+        QString seen;
         if (w.rows == 4) {
-            read = ocr_read(logo_of(c.match), w.text);
+            read = ocr_read(logo_of(c.match), w.text, seen);
             if (read >= 0) {
                 ocr += read;
                 ++ocrCount;
             }
         }
-        report("word", name, c, text, w.rows, read);
+        report("word", name, c, text, w.rows, read, w.text, seen);
     }
     const auto mean = [](const char *what, const Totals &t) {
         if (t.count > 0)
@@ -216,6 +280,8 @@ int main(int argc, char **argv)
     mean("package pictures", installed);
     mean("all pictures", pictures);
     mean("words", text);
+    if (text.count > 0)
+        std::printf("mean words against the font's own drawing  ssim %.3f\n", text.plain / text.count);
     if (ocrCount > 0)
         std::printf("mean OCR of 4-row bold words %.2f (%d)\n", ocr / ocrCount, ocrCount);
     else

@@ -3,6 +3,7 @@
 #include "render/fontfamilies.h"
 #include "render/glyphtiles.h"
 #include "render/picturereader.h"
+#include "render/rowhint.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -126,7 +127,9 @@ std::optional<Measure> measure(const QString &text, const TextFont &font, int he
     }
     if (m.pieces.empty())
         return std::nullopt;
-    m.inkWidth = std::max(1, static_cast<int>(std::ceil(lastRight)));
+    // Out to the edge of the last cell the ink reaches, where a stem may
+    // be moved onto a whole column.
+    m.inkWidth = std::max(1, static_cast<int>(std::ceil(std::ceil(lastRight / cell - 1e-9) * cell)));
     m.width = std::max(1, static_cast<int>(std::lround(static_cast<double>(m.inkWidth) * height / m.inkHeight)));
     return m;
 }
@@ -154,21 +157,40 @@ RgbImage text_picture(const QString &text, const TextFont &font, int rows, int s
     const auto m = measure(text, font, height);
     if (!m || columns_for(m->width) > kFieldColumns)
         return {};
-    // Drawn large, then averaged down to exactly the rows.
+    // Drawn large, letter by letter, each letter's stems moved onto whole
+    // columns of cells and its bars onto whole rows, then averaged down to
+    // exactly the rows.
     QImage image(m->inkWidth, m->inkHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        if (m->pen > 0)
-            painter.setPen(QPen(Qt::white, m->pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        else
-            painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        for (const Piece &piece : m->pieces) {
+    const double cell = static_cast<double>(kTileSide) * m->inkHeight / height;
+    for (const Piece &piece : m->pieces) {
+        const int left = std::max(0, static_cast<int>(std::floor(piece.x + piece.ink.left())) - 1);
+        // Room for the last stem to move out to the edge of its cell.
+        const int right =
+            std::min(image.width(), static_cast<int>(std::ceil(piece.x + piece.ink.right() + cell / 2)) + 2);
+        if (right <= left)
+            continue;
+        QImage letter(right - left, image.height(), QImage::Format_RGB32);
+        letter.fill(Qt::black);
+        {
+            QPainter painter(&letter);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            if (m->pen > 0)
+                painter.setPen(QPen(Qt::white, m->pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            else
+                painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
             QPainterPath path;
-            path.addText(QPointF(piece.x, -m->top), m->font, piece.text);
+            path.addText(QPointF(piece.x - left, -m->top), m->font, piece.text);
             painter.drawPath(path);
+        }
+        // Letters may touch: the lighter of the two wins.
+        const QImage hinted = hint_rows(hint_columns(letter, cell, piece.x + piece.ink.left() - left), cell);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *from = reinterpret_cast<const QRgb *>(hinted.constScanLine(y));
+            auto *to = reinterpret_cast<QRgb *>(image.scanLine(y)) + left;
+            for (int x = 0; x < hinted.width(); ++x)
+                to[x] = std::max(to[x], from[x]);
         }
     }
     const auto big = picture_from_image(image).picture;
