@@ -26,8 +26,8 @@ namespace glintmark {
 
 // One run of the program's state: the logo, the composer working on it, the
 // character editor, the brush, the predefined characters and the layout. A
-// window and a test start it the same way (the command line takes the parts); every operation
-// says what changed. The session only routes: each operation goes to the
+// window and a test start it the same way (the command line takes only the
+// parts it needs); every operation says what changed. The session only routes: each operation goes to the
 // part that owns it, with the brush or the layout where the part needs them.
 class Session {
 public:
@@ -37,7 +37,8 @@ public:
     // The same, then every character of `working_dir`/predefs loaded.
     explicit Session(const std::filesystem::path &working_dir);
     // The same, with the characters of every folder of the search: the
-    // window and the command line both start this way.
+    // window starts this way, and the command line loads the same search
+    // into a library of its own.
     explicit Session(const PredefSearch &search);
 
     const GlyphCodes &glyphCodes() const { return glyph_codes_; }
