@@ -27,8 +27,9 @@ namespace glintmark {
 // One run of the program's state: the logo, the composer working on it, the
 // character editor, the brush, the predefined characters and the layout. A
 // window and a test start it the same way (the command line takes only the
-// parts it needs); every operation says what changed. The session only routes: each operation goes to the
-// part that owns it, with the brush or the layout where the part needs them.
+// parts it needs); every operation says what changed. The session only
+// routes: each operation goes to the part that owns it, with the brush or
+// the layout where the part needs them.
 class Session {
 public:
     // Start-up: the glyph table, a blank logo, the start-up brush and no
