@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>FieldTools</name>
+    <message>
+        <source>Stamp%1: click a cell for its top left corner; Escape stops</source>
+        <translation>Stempel%1: eine Zelle für seine linke obere Ecke anklicken; Esc beendet</translation>
+    </message>
+</context>
+<context>
     <name>GlyphNames</name>
     <message>
         <source>bracket, right</source>
@@ -414,6 +421,82 @@
         <source>Place as Plain &amp;Letters</source>
         <translation>Als einfache &amp;Buchstaben setzen</translation>
     </message>
+    <message>
+        <source>Each character becomes the predefined character of that name</source>
+        <translation>Jedes Zeichen wird zum vordefinierten Zeichen dieses Namens</translation>
+    </message>
+    <message>
+        <source>From the cursor&apos;s column (%1)</source>
+        <translation>Ab der Spalte des Cursors (%1)</translation>
+    </message>
+    <message>
+        <source>Centred in the row</source>
+        <translation>In der Zeile zentriert</translation>
+    </message>
+    <message>
+        <source>&amp;Predefined characters</source>
+        <translation>Vor&amp;definierte Zeichen</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>&amp;Schrift:</translation>
+    </message>
+    <message>
+        <source>B&amp;old</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>K&amp;ursiv</translation>
+    </message>
+    <message>
+        <source> rows</source>
+        <translation> Zeilen</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message>
+        <source>Font height and colour:</source>
+        <translation>Schrifthöhe und Farbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Gap between characters (columns):</source>
+        <translation>&amp;Abstand zwischen Zeichen (Spalten):</translation>
+    </message>
+    <message>
+        <source>&amp;Width of a space (columns):</source>
+        <translation>Breite &amp;eines Leerzeichens (Spalten):</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Einsetzen</translation>
+    </message>
 </context>
 <context>
     <name>glintmark::ui::ConfirmWindow</name>
@@ -477,11 +560,11 @@
         <translation>Konsolen&amp;breite:</translation>
     </message>
     <message>
-        <source>Writes the chat preview, without a player's name.</source>
+        <source>Writes the chat preview, without a player&apos;s name.</source>
         <translation>Schreibt die Chat-Vorschau ohne Spielernamen.</translation>
     </message>
     <message>
-        <source>Writes the chat preview, with the player's name "%1".</source>
+        <source>Writes the chat preview, with the player&apos;s name &quot;%1&quot;.</source>
         <translation>Schreibt die Chat-Vorschau mit dem Spielernamen „%1“.</translation>
     </message>
 </context>
@@ -500,7 +583,7 @@
         <translation>Dateiname</translation>
     </message>
     <message>
-        <source>The character's name, saved as &lt;name&gt;.pd</source>
+        <source>The character&apos;s name, saved as &lt;name&gt;.pd</source>
         <translation>Der Name des Zeichens, gespeichert als &lt;Name&gt;.pd</translation>
     </message>
     <message>
@@ -565,9 +648,9 @@ wurde von einem anderen Programm geändert, seit Glintmark sie geöffnet oder ge
 Dieses Logo darüber speichern?</translation>
     </message>
     <message>
-        <source> could not be saved.<byte value="xd" />
+        <source> could not be saved.<byte value="xd"/>
 </source>
-        <translation> konnte nicht gespeichert werden.<byte value="xd" />
+        <translation> konnte nicht gespeichert werden.<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -680,7 +763,7 @@ Nach diesem warten noch %1 ungespeicherte Logos aus früheren Sitzungen.</transl
         <translation>Ohne Namen</translation>
     </message>
     <message>
-        <source>Start every line on a new line, after the player's name</source>
+        <source>Start every line on a new line, after the player&apos;s name</source>
         <translation>Jede Zeile nach dem Spielernamen in einer neuen Zeile beginnen</translation>
     </message>
     <message>
@@ -958,7 +1041,7 @@ Nach diesem warten noch %1 ungespeicherte Logos aus früheren Sitzungen.</transl
     <message>
         <source>Glintmark %1
 
-Composes logos of 4 rows by 40 characters from the game console's glyphs and saves the console script that prints them.
+Composes logos of 4 rows by 40 characters from the game console&apos;s glyphs and saves the console script that prints them.
 
 Copyright the Glintmark developers. Free software under the MIT licence: use, copy, change and share it freely; it comes without any warranty.</source>
         <translation>Glintmark %1
@@ -1214,7 +1297,7 @@ Copyright die Entwickler von Glintmark. Freie Software unter der MIT-Lizenz: Sie
         <translation>Ein Zeichen anklicken, um es oben zu sehen</translation>
     </message>
     <message>
-        <source>No characters yet: "New" makes one.</source>
+        <source>No characters yet: &quot;New&quot; makes one.</source>
         <translation>Noch keine Zeichen: „Neu“ legt eines an.</translation>
     </message>
     <message>
@@ -1422,13 +1505,6 @@ Copyright die Entwickler von Glintmark. Freie Software unter der MIT-Lizenz: Sie
     <message>
         <source>What they do</source>
         <translation>Was sie tun</translation>
-    </message>
-</context>
-<context>
-    <name>FieldTools</name>
-    <message>
-        <source>Stamp%1: click a cell for its top left corner; Escape stops</source>
-        <translation>Stempel%1: eine Zelle für seine linke obere Ecke anklicken; Esc beendet</translation>
     </message>
 </context>
 <context>

@@ -90,7 +90,7 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
 
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("big_text"));
-    text_->setToolTip(QStringLiteral("Each character becomes the predefined character of that name"));
+    text_->setToolTip(tr("Each character becomes the predefined character of that name"));
 
     gap_ = new QSpinBox(this);
     gap_->setObjectName(QStringLiteral("big_text_gap"));
@@ -104,10 +104,10 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
 
     left_ = new QRadioButton(tr("&Left edge"), this);
     left_->setObjectName(QStringLiteral("big_text_left"));
-    fromCursor_ = new QRadioButton(QStringLiteral("From the cursor's column (%1)").arg(cursorColumn + 1), this);
+    fromCursor_ = new QRadioButton(tr("From the cursor's column (%1)").arg(cursorColumn + 1), this);
     fromCursor_->setObjectName(QStringLiteral("big_text_from_cursor"));
     fromCursor_->setChecked(true);
-    centred_ = new QRadioButton(QStringLiteral("Centred in the row"), this);
+    centred_ = new QRadioButton(tr("Centred in the row"), this);
     centred_->setObjectName(QStringLiteral("big_text_centred"));
     auto *columns = new QButtonGroup(this);
     for (QRadioButton *button : {left_, fromCursor_, centred_})
@@ -124,10 +124,10 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     row_->setToolTip(tr("The row the top of the text goes in, for text of fewer rows than the field"));
 
     // The source: the predefined characters (as always) or a font.
-    predefinedSource_ = new QRadioButton(QStringLiteral("&Predefined characters"), this);
+    predefinedSource_ = new QRadioButton(tr("&Predefined characters"), this);
     predefinedSource_->setObjectName(QStringLiteral("big_text_predefined"));
 
-    fontSource_ = new QRadioButton(QStringLiteral("F&ont:"), this);
+    fontSource_ = new QRadioButton(tr("F&ont:"), this);
     fontSource_->setObjectName(QStringLiteral("big_text_font_source"));
     // A group of their own, apart from the alignment's two buttons.
     auto *sources = new QButtonGroup(this);
@@ -141,21 +141,21 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     const int desktop = font_->findText(render::without_foundry(font().family()), Qt::MatchFixedString);
     if (desktop >= 0)
         font_->setCurrentIndex(desktop);
-    bold_ = new QCheckBox(QStringLiteral("B&old"), this);
+    bold_ = new QCheckBox(tr("B&old"), this);
     bold_->setObjectName(QStringLiteral("big_text_bold"));
-    italic_ = new QCheckBox(QStringLiteral("&Italic"), this);
+    italic_ = new QCheckBox(tr("&Italic"), this);
     italic_->setObjectName(QStringLiteral("big_text_italic"));
     rows_ = new QSpinBox(this);
     rows_->setObjectName(QStringLiteral("big_text_rows"));
     rows_->setRange(render::kTextRowsMin, render::kTextRowsMax);
     rows_->setValue(render::kTextRowsMax);
-    rows_->setSuffix(QStringLiteral(" rows"));
+    rows_->setSuffix(tr(" rows"));
     colours_ = new QComboBox(this);
     colours_->setObjectName(QStringLiteral("big_text_colours"));
-    colours_->addItem(QStringLiteral("Green"), static_cast<int>(ColourFamily::Green));
-    colours_->addItem(QStringLiteral("Grey"), static_cast<int>(ColourFamily::Grey));
-    colours_->addItem(QStringLiteral("Gold"), static_cast<int>(ColourFamily::Gold));
-    colours_->addItem(QStringLiteral("Brown"), static_cast<int>(ColourFamily::Brown));
+    colours_->addItem(tr("Green"), static_cast<int>(ColourFamily::Green));
+    colours_->addItem(tr("Grey"), static_cast<int>(ColourFamily::Grey));
+    colours_->addItem(tr("Gold"), static_cast<int>(ColourFamily::Gold));
+    colours_->addItem(tr("Brown"), static_cast<int>(ColourFamily::Brown));
     auto *fontLine = new QHBoxLayout;
     fontLine->addWidget(fontSource_);
     fontLine->addWidget(font_, 1);
@@ -167,13 +167,13 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     fontLook->addStretch();
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Text:"), text_);
-    form->addRow(QStringLiteral("Source:"), predefinedSource_);
+    form->addRow(tr("&Text:"), text_);
+    form->addRow(tr("Source:"), predefinedSource_);
     form->addRow(QString(), fontLine);
-    form->addRow(QStringLiteral("Font height and colour:"), fontLook);
-    form->addRow(QStringLiteral("&Gap between characters (columns):"), gap_);
-    form->addRow(QStringLiteral("&Width of a space (columns):"), space_);
-    form->addRow(QStringLiteral("Alignment:"), alignment);
+    form->addRow(tr("Font height and colour:"), fontLook);
+    form->addRow(tr("&Gap between characters (columns):"), gap_);
+    form->addRow(tr("&Width of a space (columns):"), space_);
+    form->addRow(tr("Alignment:"), alignment);
     form->addRow(tr("Top &row:"), row_);
 
     preview_ = new FieldPreview(this);
@@ -204,7 +204,7 @@ BigTextWindow::BigTextWindow(std::vector<Predef> library, const FieldCells &cell
     adviceLine->addStretch();
 
     auto *buttons = new QDialogButtonBox(this);
-    placeButton_ = buttons->addButton(QStringLiteral("Place"), QDialogButtonBox::AcceptRole);
+    placeButton_ = buttons->addButton(tr("Place"), QDialogButtonBox::AcceptRole);
     placeButton_->setObjectName(QStringLiteral("big_text_place"));
     placeButton_->setDefault(true);
     buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("big_text_close"));
