@@ -233,4 +233,11 @@ QFont compactFont(double zoom)
     return font;
 }
 
+void setLabelText(QLabel *label, const std::string &text)
+{
+    const QString shown = QString::fromStdString(text);
+    if (label->text() != shown)
+        label->setText(shown);
+}
+
 } // namespace glintmark::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Small helpers shared by the windows: twips to pixels, the colours of the
 // windows, and the few kinds of plain control they hold.
 
@@ -72,6 +74,10 @@ void setUpChildWindow(QWidget *window, const char *name, const QString &caption,
 
 // A label without a background of its own, so the container's colour shows;
 // its text wraps at word boundaries within the designed width.
+// Shows `text` on `label`, leaving it alone when it already shows it (no
+// repaint, no accessibility event for an unchanged text).
+void setLabelText(QLabel *label, const std::string &text);
+
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QColor &textColour,
                   const QRect &place, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 

@@ -4,6 +4,7 @@
 #include "ui/busycursor.h"
 #include "ui/cellarray.h"
 #include "ui/confirmwindow.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/editform.h"
 #include "ui/glyphcell.h"
@@ -22,13 +23,6 @@ namespace {
 QString fromUtf8(const std::string &text)
 {
     return QString::fromStdString(text);
-}
-
-void setLabelText(QLabel *label, const std::string &text)
-{
-    const QString shown = fromUtf8(text);
-    if (label->text() != shown)
-        label->setText(shown);
 }
 
 } // namespace

@@ -72,13 +72,6 @@ QString fromUtf8(const std::string &text)
     return QString::fromStdString(text);
 }
 
-void setLabelText(QLabel *label, const std::string &text)
-{
-    const QString shown = fromUtf8(text);
-    if (label->text() != shown)
-        label->setText(shown);
-}
-
 
 // Cells of the logo field and of the 4 x 10 grids stand 240 twips apart,
 // the first at 120, 240 in their frame.
