@@ -57,7 +57,11 @@ run show - <"$work/hello.cfg" >"$work/hello.txt"
 test "$(wc -l <"$work/hello.txt")" -eq 4
 mkdir -p "$work/home/.local/share/glintmark/predefs"
 printf '%s\r\n' 72 $(yes 32 | head -39) 1 1 '' '' >"$work/home/.local/share/glintmark/predefs/H.pd"
-run text H -o - | head -c 6 | grep -q '^say "H'
+# Whole outputs go to files first: a reader that stops early (grep -q, head)
+# would otherwise kill the writer with SIGPIPE now and then, and pipefail
+# would report that as a failure.
+run text H -o - >"$work/h.cfg"
+test "$(head -c 6 "$work/h.cfg")" = 'say "H'
 test -z "$(ls -A "$empty")"
 # Nothing found anywhere: the message says where it looked.
 if env -u DISPLAY HOME="$work/nohome" XDG_DATA_HOME= XDG_DATA_DIRS="$work/none" "$prefix/bin/glintmark" \
@@ -104,8 +108,8 @@ if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
   # made (a package's trigger does that on installation).
   if command -v update-desktop-database >/dev/null; then
     update-desktop-database "$prefix/share/applications"
-    XDG_DATA_HOME="$work/nohome" XDG_DATA_DIRS="$prefix/share:/usr/share" gio mime application/x-glintmark-logo \
-      | grep -q "^Default application for .*: $id.desktop"
+    defaults=$(XDG_DATA_HOME="$work/nohome" XDG_DATA_DIRS="$prefix/share:/usr/share" gio mime application/x-glintmark-logo)
+    grep -q "^Default application for .*: $id.desktop" <<<"$defaults"
   fi
 fi
 echo "install ok"
