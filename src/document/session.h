@@ -53,7 +53,9 @@ public:
     // The composer, to work on the field: the cursor, typing, blocks,
     // centring, shifting, big text and pictures. Every field operation works
     // in the composing layout only: in the editor's there is no composer
-    // (null), so nothing changes the field.
+    // (null), so nothing changes the field. The session's own field
+    // operations below (flips, Replace Glyph, ...) take the composer here
+    // too.
     Composer *compose() { return state_.layout == Layout::Compose ? &composer_ : nullptr; }
     // The character editor: drawing, name, the entry it edits, the
     // overwrite question.
