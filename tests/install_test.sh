@@ -104,8 +104,11 @@ if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
   # made (a package's trigger does that on installation).
   if command -v update-desktop-database >/dev/null; then
     update-desktop-database "$prefix/share/applications"
-    XDG_DATA_HOME="$work/nohome" XDG_DATA_DIRS="$prefix/share:/usr/share" gio mime application/x-glintmark-logo \
-      | grep -q "^Default application for .*: $id.desktop"
+    # Read whole before the check: grep -q stops at its first match, and gio
+    # writing on into the closed pipe would fail the pipeline now and then.
+    handlers=$(XDG_DATA_HOME="$work/nohome" XDG_DATA_DIRS="$prefix/share:/usr/share" \
+      gio mime application/x-glintmark-logo)
+    grep -q "^Default application for .*: $id.desktop" <<<"$handlers"
   fi
 fi
 echo "install ok"
