@@ -8,6 +8,7 @@
 #include "core/field.h"
 #include "document/recovery.h"
 #include "document/session.h"
+#include "session_support.h"
 #include "predef/predefeditor.h"
 #include "predef/predeflibrary.h"
 #include "script/scriptreader.h"
@@ -114,7 +115,7 @@ TEST(ConsoleCodes, AClipboardBlockIsNotPastedAndTheStatusNamesTheCell)
         ASSERT_EQ(clip->cells[5].code, c.code);
 
         Session session;
-        const Changes changes = session.pasteBlock(*clip);
+        const Changes changes = composer_of(session).pasteBlock(*clip);
         if (refused(c)) {
             EXPECT_EQ(session.status(), "Not pasted: row 2, column 3 of the block: " + named(c) + ".");
             EXPECT_TRUE(changes.status);
@@ -149,7 +150,7 @@ TEST(ConsoleCodes, PastedTextWithAQuoteOrAZeroIsNotPasted)
         }
         text += "E";
         Session session;
-        session.pasteText(text);
+        composer_of(session).pasteText(text);
         if (refused(c)) {
             EXPECT_EQ(session.status(), "Not pasted: line 2, column 3 of the text: " + named(c) + ".");
             EXPECT_EQ(session.logo().cells(), blank_field());
@@ -162,7 +163,7 @@ TEST(ConsoleCodes, PastedTextWithAQuoteOrAZeroIsNotPasted)
     }
     // A line break of any kind still only starts the next row.
     Session session;
-    session.pasteText("A\rB");
+    composer_of(session).pasteText("A\rB");
     EXPECT_EQ(session.status(), "");
     EXPECT_EQ(session.logo().cell(cell_index(1, 0)), cell_for_code('B'));
 }
@@ -172,7 +173,7 @@ TEST(ConsoleCodes, ATypedKeyOfSuchACodeSaysWhyNothingWasTyped)
     for (const CodeCase &c : kCodes) {
         SCOPED_TRACE(trace(c));
         Session session;
-        session.typeChar(c.code);
+        composer_of(session).typeChar(c.code);
         EXPECT_EQ(session.logo().cells(), blank_field());
         if (refused(c))
             EXPECT_EQ(session.status(), "Not typed: " + named(c) + ".");
@@ -322,6 +323,6 @@ TEST(ConsoleCodes, AZeroNeverMovesTheRestOfItsRowLeft)
     EXPECT_FALSE(parse_recovery(recovery_bytes({codes, Command::Say, NameChoice::WithName, ""})));
     Block block{3, 1, {cell_for_code('A'), cell_for_code(0), cell_for_code('B')}};
     Session session;
-    session.pasteBlock(block);
+    composer_of(session).pasteBlock(block);
     EXPECT_EQ(session.logo().cells(), blank_field());
 }

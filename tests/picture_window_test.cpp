@@ -159,8 +159,8 @@ TEST_F(PictureToLogoUiTest, PastedPictureGoesIntoTheSelectedBlockOnly)
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(field(), Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(field(), Qt::Key_Down, Qt::ShiftModifier);
-    ASSERT_TRUE(session().selection().has_value());
-    const Selection block = *session().selection();
+    ASSERT_TRUE(session().composer().selection().has_value());
+    const Selection block = *session().composer().selection();
     ASSERT_EQ(block.width(), 6);
     ASSERT_EQ(block.height(), 2);
     const FieldCells before = session().logo().cells();

@@ -5,6 +5,7 @@
 #include "core/blockclip.h"
 #include "core/flip.h"
 #include "document/session.h"
+#include "session_support.h"
 #include "predef/bigtext.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,9 @@ protected:
     void type(std::u32string_view text)
     {
         for (char32_t ch : text)
-            session.typeChar(ch);
+            composer_of(session).typeChar(ch);
     }
-    void go(int row, int column) { session.placeCursor(cell_index(row, column)); }
+    void go(int row, int column) { composer_of(session).placeCursor(cell_index(row, column)); }
     std::string row(int r) const { return row_text(session.logo().cells(), r); }
     int undoSteps()
     {
@@ -54,14 +55,14 @@ TEST_F(ComposeSession, TypingPlacesGlyphsAndARunIsOneUndoStep)
     go(1, 3);
     type(U"Hi 4");
     EXPECT_EQ(row(1), padded("...Hi.4"));
-    EXPECT_EQ(session.cursor(), (Cursor{1, 7}));
+    EXPECT_EQ(session.composer().cursor(), (Cursor{1, 7}));
     EXPECT_EQ(session.logo().cell(cell_index(1, 3)), cell_for_code('H'));
     // Backspace belongs to the run; a cursor key ends it.
-    session.typeBackspace();
+    composer_of(session).typeBackspace();
     EXPECT_EQ(row(1), padded("...Hi"));
-    session.moveCursor(CursorKey::Left);
-    session.moveCursor(CursorKey::Left);
-    session.typeDelete();
+    composer_of(session).moveCursor(CursorKey::Left);
+    composer_of(session).moveCursor(CursorKey::Left);
+    composer_of(session).typeDelete();
     EXPECT_EQ(row(1), padded("...H"));
     session.undo();
     EXPECT_EQ(row(1), padded("...Hi"));
@@ -77,14 +78,14 @@ TEST_F(ComposeSession, EachWayOfEndingARunStartsANewStep)
         std::function<void(Session &)> between;
         int steps;
     } cases[] = {
-        {"a cursor key", [](Session &s) { s.moveCursor(CursorKey::Right); }, 2},
-        {"a click on the field", [](Session &s) { s.placeCursor(cell_index(2, 3)); }, 2},
+        {"a cursor key", [](Session &s) { composer_of(s).moveCursor(CursorKey::Right); }, 2},
+        {"a click on the field", [](Session &s) { composer_of(s).placeCursor(cell_index(2, 3)); }, 2},
         {"a brush pick", [](Session &s) { s.pickLetter(0); }, 2},
         {"a non-typing key", [](Session &s) { s.endTyping(); }, 2},
-        {"a refused shift", [](Session &s) { s.shiftColumns(ShiftDirection::Left); }, 2},
-        {"Select All", [](Session &s) { s.selectAll(); }, 2},
-        {"Backspace, which is typing", [](Session &s) { s.typeBackspace(); }, 1},
-        {"a character without a glyph", [](Session &s) { s.typeChar(U'\u00e9'); }, 1},
+        {"a refused shift", [](Session &s) { composer_of(s).shiftColumns(ShiftDirection::Left); }, 2},
+        {"Select All", [](Session &s) { composer_of(s).selectAll(); }, 2},
+        {"Backspace, which is typing", [](Session &s) { composer_of(s).typeBackspace(); }, 1},
+        {"a character without a glyph", [](Session &s) { composer_of(s).typeChar(U'\u00e9'); }, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,11 +102,11 @@ TEST_F(ComposeSession, AnUnknownCharacterChangesNothingAndSaysSo)
 {
     type(U"A");
     const FieldCells before = session.logo().cells();
-    const Changes changes = session.typeChar(U'\u00e9');
+    const Changes changes = composer_of(session).typeChar(U'\u00e9');
     EXPECT_TRUE(changes.status);
     EXPECT_FALSE(changes.cells.any());
     EXPECT_EQ(session.logo().cells(), before);
-    EXPECT_EQ(session.cursor(), (Cursor{0, 1}));
+    EXPECT_EQ(session.composer().cursor(), (Cursor{0, 1}));
     EXPECT_NE(session.status().find("no glyph for"), std::string::npos) << session.status();
     // The next accepted key clears the message.
     type(U"B");
@@ -115,26 +116,26 @@ TEST_F(ComposeSession, AnUnknownCharacterChangesNothingAndSaysSo)
 TEST_F(ComposeSession, ShiftedKeysSelectFromWhereTheCursorWasAndPlainKeysDrop)
 {
     go(1, 2);
-    session.moveCursor(CursorKey::Right, true);
-    session.moveCursor(CursorKey::Right, true);
-    session.moveCursor(CursorKey::Down, true);
-    ASSERT_TRUE(session.selection());
-    EXPECT_EQ(*session.selection(), (Selection{1, 2, 2, 4}));
-    session.moveCursor(CursorKey::Left, true);
-    session.moveCursor(CursorKey::Left, true);
-    session.moveCursor(CursorKey::Left, true);
-    EXPECT_EQ(*session.selection(), (Selection{1, 1, 2, 2}));
-    session.moveCursor(CursorKey::Up);
-    EXPECT_FALSE(session.selection());
+    composer_of(session).moveCursor(CursorKey::Right, true);
+    composer_of(session).moveCursor(CursorKey::Right, true);
+    composer_of(session).moveCursor(CursorKey::Down, true);
+    ASSERT_TRUE(session.composer().selection());
+    EXPECT_EQ(*session.composer().selection(), (Selection{1, 2, 2, 4}));
+    composer_of(session).moveCursor(CursorKey::Left, true);
+    composer_of(session).moveCursor(CursorKey::Left, true);
+    composer_of(session).moveCursor(CursorKey::Left, true);
+    EXPECT_EQ(*session.composer().selection(), (Selection{1, 1, 2, 2}));
+    composer_of(session).moveCursor(CursorKey::Up);
+    EXPECT_FALSE(session.composer().selection());
 
     // A drag: press, moves, release.
-    session.startSelectionDrag(cell_index(3, 30));
-    session.dragSelectionTo(cell_index(0, 35));
-    session.endSelectionDrag();
-    EXPECT_EQ(*session.selection(), (Selection{0, 30, 3, 35}));
+    composer_of(session).startSelectionDrag(cell_index(3, 30));
+    composer_of(session).dragSelectionTo(cell_index(0, 35));
+    composer_of(session).endSelectionDrag();
+    EXPECT_EQ(*session.composer().selection(), (Selection{0, 30, 3, 35}));
     Changes changes;
     EXPECT_TRUE(session.dropSelection(changes));
-    EXPECT_FALSE(session.selection());
+    EXPECT_FALSE(session.composer().selection());
     EXPECT_FALSE(session.dropSelection(changes));
 }
 
@@ -144,18 +145,18 @@ TEST_F(ComposeSession, CopyPasteClipsAtTheEdgesAsOneStep)
     go(1, 0);
     type(U"CD");
     session.endTyping();
-    EXPECT_FALSE(session.copySelection());
+    EXPECT_FALSE(composer_of(session).copySelection());
     EXPECT_NE(session.status(), "");
 
     go(0, 0);
-    session.moveCursor(CursorKey::Right, true);
-    session.moveCursor(CursorKey::Down, true);
-    const std::optional<Block> block = session.copySelection();
+    composer_of(session).moveCursor(CursorKey::Right, true);
+    composer_of(session).moveCursor(CursorKey::Down, true);
+    const std::optional<Block> block = composer_of(session).copySelection();
     ASSERT_TRUE(block);
     EXPECT_EQ(block_text(*block), "AB\nCD");
 
     go(3, 39);
-    session.pasteBlock(*block);
+    composer_of(session).pasteBlock(*block);
     EXPECT_EQ(row(3), padded(std::string(39, '.') + "A"));
     session.undo();
     EXPECT_EQ(row(3), padded(""));
@@ -167,20 +168,20 @@ TEST_F(ComposeSession, CutDeleteAndPastedTextAreStepsOfTheirOwn)
     type(U"WXYZ");
     session.endTyping();
     go(0, 1);
-    session.moveCursor(CursorKey::Right, true);
+    composer_of(session).moveCursor(CursorKey::Right, true);
     Changes changes;
-    const std::optional<Block> cut = session.cutSelection(changes);
+    const std::optional<Block> cut = composer_of(session).cutSelection(changes);
     ASSERT_TRUE(cut);
     EXPECT_EQ(block_text(*cut), "XY");
     EXPECT_EQ(row(0), padded("W..Z"));
 
-    session.selectAll();
-    EXPECT_EQ(*session.selection(), whole_field_selection());
-    session.deleteSelection();
+    composer_of(session).selectAll();
+    EXPECT_EQ(*session.composer().selection(), whole_field_selection());
+    composer_of(session).deleteSelection();
     EXPECT_EQ(session.logo().cells(), blank_field());
 
     go(2, 5);
-    session.pasteText("hi\r\nyou?");
+    composer_of(session).pasteText("hi\r\nyou?");
     EXPECT_EQ(row(2), padded(".....hi"));
     EXPECT_EQ(row(3), padded(".....you?"));
     EXPECT_EQ(undoSteps(), 4); // typing, cut, delete, paste
@@ -188,14 +189,14 @@ TEST_F(ComposeSession, CutDeleteAndPastedTextAreStepsOfTheirOwn)
 
 TEST_F(ComposeSession, CentreMovesTheUsedColumnsAndABlankFieldIsRefused)
 {
-    session.centreLogo();
+    composer_of(session).centreLogo();
     EXPECT_NE(session.status().find("nothing to centre"), std::string::npos) << session.status();
     EXPECT_FALSE(session.canUndo());
 
     type(U"ABC");
     go(1, 1);
     type(U"D");
-    session.centreLogo();
+    composer_of(session).centreLogo();
     // Used columns 0..2, width 3: the first becomes (40 - 3) / 2 = 18.
     EXPECT_EQ(row(0), padded(std::string(18, '.') + "ABC"));
     EXPECT_EQ(row(1), padded(std::string(19, '.') + "D"));
@@ -223,27 +224,27 @@ TEST_F(ComposeSession, ShiftsMoveTheSelectionOrTheFieldAndRefuseAtTheEdge)
         SCOPED_TRACE(c.name);
         Session copy = session;
         if (c.select) {
-            copy.placeCursor(cell_index(0, 1));
-            copy.moveCursor(CursorKey::Right, true);
+            composer_of(copy).placeCursor(cell_index(0, 1));
+            composer_of(copy).moveCursor(CursorKey::Right, true);
         }
-        copy.shiftColumns(c.direction);
+        composer_of(copy).shiftColumns(c.direction);
         EXPECT_EQ(row_text(copy.logo().cells(), 0), c.row0);
         EXPECT_EQ(copy.status().find("pushed off") != std::string::npos, c.refused) << copy.status();
         if (c.select) {
-            EXPECT_EQ(*copy.selection(), (Selection{0, 2, 0, 3}));
+            EXPECT_EQ(*copy.composer().selection(), (Selection{0, 2, 0, 3}));
         }
     }
     // At the right edge the selection stays and its cells move inside it.
     go(0, 38);
     type(U"Z");
     session.endTyping();
-    session.placeCursor(cell_index(0, 37));
-    session.moveCursor(CursorKey::End, true);
-    session.shiftColumns(ShiftDirection::Right);
+    composer_of(session).placeCursor(cell_index(0, 37));
+    composer_of(session).moveCursor(CursorKey::End, true);
+    composer_of(session).shiftColumns(ShiftDirection::Right);
     EXPECT_EQ(row(0).substr(36), "...Z");
-    EXPECT_EQ(*session.selection(), (Selection{0, 37, 0, 39}));
+    EXPECT_EQ(*session.composer().selection(), (Selection{0, 37, 0, 39}));
     const int steps = static_cast<int>(session.logo().history().size());
-    session.shiftColumns(ShiftDirection::Right);
+    composer_of(session).shiftColumns(ShiftDirection::Right);
     EXPECT_EQ(row(0).substr(36), "...Z");
     EXPECT_NE(session.status().find("pushed off"), std::string::npos) << session.status();
     EXPECT_EQ(static_cast<int>(session.logo().history().size()), steps);
@@ -251,15 +252,38 @@ TEST_F(ComposeSession, ShiftsMoveTheSelectionOrTheFieldAndRefuseAtTheEdge)
 
 TEST_F(ComposeSession, FieldOperationsWaitWhileTheEditorIsOpen)
 {
+    type(U"AB");
+    session.endTyping();
+    const FieldCells before = session.logo().cells();
+    const Cursor cursor = session.composer().cursor();
+    const auto steps = session.logo().history().size();
     EditorStart start;
     session.startNew(start);
     ASSERT_EQ(start, EditorStart::Started);
-    session.typeChar(U'A');
-    session.selectAll();
-    session.pasteText("X");
-    session.shiftColumns(ShiftDirection::Right);
-    EXPECT_EQ(session.logo().cells(), blank_field());
-    EXPECT_FALSE(session.selection());
+    // No composer to type, select, paste, shift or place big text with.
+    EXPECT_EQ(session.compose(), nullptr);
+    // Nor do the field's operations that need the session's other parts
+    // reach the field: a Shift+drag, a flip, Replace Glyph, a stamp at the
+    // cursor, a new character from a selection.
+    session.pressField(cell_index(2, 5), PointerButton::Left, PointerKeys{.shift = true});
+    session.moveField(cell_index(3, 9));
+    session.releaseField();
+    session.flipArea(FlipAxis::Horizontal);
+    session.replaceGlyph();
+    session.stampAtCursor();
+    EditorStart fromSelection = EditorStart::Started;
+    session.newFromSelection(fromSelection);
+    EXPECT_EQ(fromSelection, EditorStart::NoSelection);
+    EXPECT_EQ(session.logo().cells(), before);
+    EXPECT_EQ(session.logo().history().size(), steps);
+    EXPECT_EQ(session.composer().cursor(), cursor);
+    EXPECT_FALSE(session.composer().selection());
+
+    // Back in the composing layout the composer types again.
+    session.leaveEditor();
+    ASSERT_NE(session.compose(), nullptr);
+    type(U"C");
+    EXPECT_EQ(row(0), padded("ABC"));
 }
 
 TEST_F(ComposeSession, NewCharacterFromSelectionFillsTheEditorAsNewDoes)
@@ -273,11 +297,11 @@ TEST_F(ComposeSession, NewCharacterFromSelectionFillsTheEditorAsNewDoes)
     type(U"AB");
     go(2, 5);
     type(U"C");
-    session.placeCursor(cell_index(0, 4));
-    session.moveCursor(CursorKey::Down, true);
-    session.moveCursor(CursorKey::Down, true);
-    session.moveCursor(CursorKey::Right, true);
-    session.moveCursor(CursorKey::Right, true);
+    composer_of(session).placeCursor(cell_index(0, 4));
+    composer_of(session).moveCursor(CursorKey::Down, true);
+    composer_of(session).moveCursor(CursorKey::Down, true);
+    composer_of(session).moveCursor(CursorKey::Right, true);
+    composer_of(session).moveCursor(CursorKey::Right, true);
     session.newFromSelection(start);
     ASSERT_EQ(start, EditorStart::Started);
     EXPECT_EQ(session.state().layout, Layout::Edit);
@@ -302,7 +326,7 @@ TEST_F(ComposeSession, NewCharacterFromSelectionFillsTheEditorAsNewDoes)
 
     // Wider than a character: refused, the layout stays.
     Session wide;
-    wide.selectAll();
+    composer_of(wide).selectAll();
     wide.newFromSelection(start);
     EXPECT_EQ(wide.state().layout, Layout::Compose);
     EXPECT_NE(wide.status().find("at most 10 columns"), std::string::npos) << wide.status();
@@ -311,8 +335,8 @@ TEST_F(ComposeSession, NewCharacterFromSelectionFillsTheEditorAsNewDoes)
 TEST_F(ComposeSession, PositionTextNamesTheCursorAndThePointer)
 {
     go(2, 11);
-    EXPECT_EQ(session.positionText(-1), "cursor: column 12, row 3");
-    EXPECT_EQ(session.positionText(cell_index(3, 0)), "cursor: column 12, row 3    pointer: column 1, row 4");
+    EXPECT_EQ(session.composer().positionText(-1), "cursor: column 12, row 3");
+    EXPECT_EQ(session.composer().positionText(cell_index(3, 0)), "cursor: column 12, row 3    pointer: column 1, row 4");
 }
 
 TEST(ComposeSessionBigText, TheStarterSetLaysOutAWordAsOneStep)
@@ -328,7 +352,7 @@ TEST(ComposeSessionBigText, TheStarterSetLaysOutAWordAsOneStep)
     options.centre = true;
     const BigTextResult laid = lay_out_big_text("HELLO 42", library, session.logo().cells(), options);
     ASSERT_TRUE(laid.ok) << laid.error;
-    session.placeBigText(laid.cells);
+    composer_of(session).placeBigText(laid.cells);
     EXPECT_EQ(session.logo().cells(), laid.cells);
     EXPECT_NE(session.logo().cells(), blank_field());
     session.undo();
@@ -426,7 +450,7 @@ TEST(ComposeSessionFlip, TheStatusLineNamesTheGlyphsAFlipCannotMirror)
         FieldCells cells = blank_field();
         for (const auto &[k, code] : c.cells)
             cells[k] = cell_for_code(code);
-        session.placeBigText(cells);
+        composer_of(session).placeBigText(cells);
         session.flipArea(FlipAxis::Horizontal);
         EXPECT_EQ(session.status(), c.status);
         // Flipped vertically nothing is mirrored, so nothing is said.

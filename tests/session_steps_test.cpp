@@ -5,6 +5,7 @@
 #include "core/flip.h"
 #include "document/logo.h"
 #include "document/session.h"
+#include "session_support.h"
 #include "predef/bigtext.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 using namespace glintmark;
+using glintmark::testing::composer_of;
 namespace fs = std::filesystem;
 
 namespace {
@@ -67,27 +69,27 @@ TEST(SessionSteps, EveryStepCarriesTheNameTheEditMenuShows)
              click(s, 0);
          }},
         {"Typing", nothing, [](Session &s) {
-             s.typeChar(U'H');
-             s.typeChar(U'I');
+             composer_of(s).typeChar(U'H');
+             composer_of(s).typeChar(U'I');
          }},
-        {"Paste", nothing, [](Session &s) { s.pasteText("AB"); }},
+        {"Paste", nothing, [](Session &s) { composer_of(s).pasteText("AB"); }},
         {"Cut", written, [](Session &s) {
              Changes changes;
-             s.selectAll();
-             s.cutSelection(changes);
+             composer_of(s).selectAll();
+             composer_of(s).cutSelection(changes);
          }},
         {"Delete", written, [](Session &s) {
-             s.selectAll();
-             s.deleteSelection();
+             composer_of(s).selectAll();
+             composer_of(s).deleteSelection();
          }},
-        {"Centre Logo", written, [](Session &s) { s.centreLogo(); }},
-        {"Shift Right", written, [](Session &s) { s.shiftColumns(ShiftDirection::Right); }},
-        {"Shift Left", written, [](Session &s) { s.shiftColumns(ShiftDirection::Left); }},
+        {"Centre Logo", written, [](Session &s) { composer_of(s).centreLogo(); }},
+        {"Shift Right", written, [](Session &s) { composer_of(s).shiftColumns(ShiftDirection::Right); }},
+        {"Shift Left", written, [](Session &s) { composer_of(s).shiftColumns(ShiftDirection::Left); }},
         {"Big Text", nothing, [](Session &s) {
              const BigTextResult laid =
                  lay_out_big_text("HI", s.predefLibrary(), s.logo().cells(), BigTextOptions{});
              ASSERT_TRUE(laid.ok) << laid.error;
-             s.placeBigText(laid.cells);
+             composer_of(s).placeBigText(laid.cells);
          }},
         {"Reset", written, [](Session &s) { s.resetField(); }},
         {"Options", nothing, [](Session &s) { s.setOptions(Command::SayTeam, NameChoice::WithName); }},
@@ -334,8 +336,8 @@ TEST(SessionSteps, ToolsThatDrawNothingLeaveTheHistoryAlone)
     };
     session.chooseTool(Tool::Select);
     drag(0, 85);
-    ASSERT_TRUE(session.selection().has_value());
-    EXPECT_EQ(session.selection()->width(), 6);
+    ASSERT_TRUE(session.composer().selection().has_value());
+    EXPECT_EQ(session.composer().selection()->width(), 6);
     session.chooseTool(Tool::Pick);
     session.pickEraser();
     drag(7, 7);

@@ -6,6 +6,7 @@
 #include "core/consolecode.h"
 #include "core/drawing.h"
 #include "document/session.h"
+#include "session_support.h"
 #include "predef/pdformat.h"
 #include "predef/predefeditor.h"
 #include "predef/predeflist.h"
@@ -25,6 +26,7 @@
 #include <unistd.h>
 
 using namespace glintmark;
+using glintmark::testing::composer_of;
 namespace fs = std::filesystem;
 
 namespace {
@@ -188,7 +190,7 @@ public:
             session_.stampAtCursor();
             break;
         default:
-            session_.setSkipBlankCells(!session_.skipsBlankCells());
+            session_.setSkipBlankCells(!session_.composer().skipsBlankCells());
             return;
         }
         if (session_.logo().cells() == before) {
@@ -204,10 +206,10 @@ public:
     // it, for the flips and Replace Glyph.
     void cursorOrSelection()
     {
-        session_.placeCursor(pick(kFieldCells));
+        composer_of(session_).placeCursor(pick(kFieldCells));
         const CursorKey keys[] = {CursorKey::Left, CursorKey::Right, CursorKey::Up, CursorKey::Down};
         for (int moves = pick(5); moves > 0; --moves)
-            session_.moveCursor(keys[pick(4)], true);
+            composer_of(session_).moveCursor(keys[pick(4)], true);
     }
 
     // File > Save (the logo's own file) or the Save button / Save As (one of
@@ -294,7 +296,7 @@ public:
     {
         if (session_.state().layout != Layout::Compose)
             return;
-        session_.placeCursor(pick(kFieldCells));
+        composer_of(session_).placeCursor(pick(kFieldCells));
         const FieldCells before = session_.logo().cells();
         if (pick(2) == 0) {
             Block block;
@@ -315,7 +317,7 @@ public:
             });
             const std::optional<Block> clip = block_from_clip(block_to_clip(block));
             ASSERT_TRUE(clip);
-            session_.pasteBlock(*clip);
+            composer_of(session_).pasteBlock(*clip);
             if (hostile) {
                 ASSERT_EQ(session_.logo().cells(), before);
                 ASSERT_EQ(session_.status().rfind("Not pasted: row ", 0), 0u) << session_.status();
@@ -326,7 +328,7 @@ public:
             if (pick(6) == 0)
                 text.insert(text.begin() + pick(static_cast<int>(text.size())), '\0');
             const bool hostile = text.find_first_of(std::string_view("\"\0", 2)) != std::string::npos;
-            session_.pasteText(text);
+            composer_of(session_).pasteText(text);
             if (hostile) {
                 ASSERT_EQ(session_.logo().cells(), before);
                 ASSERT_EQ(session_.status().rfind("Not pasted: line ", 0), 0u) << session_.status();

@@ -96,10 +96,10 @@ TEST(SkipBlankCells, TheSessionStampsAndHoversAsTheOptionSays)
         session.moveField(k);
     session.releaseField();
     session.useSelected();
-    EXPECT_FALSE(session.skipsBlankCells());
+    EXPECT_FALSE(session.composer().skipsBlankCells());
     EXPECT_EQ(session.stampHover(0).cells, (std::vector<int>{0, 1, 2, 40, 41, 42}));
     session.setSkipBlankCells(true);
-    EXPECT_TRUE(session.skipsBlankCells());
+    EXPECT_TRUE(session.composer().skipsBlankCells());
     const StampHover hover = session.stampHover(0);
     EXPECT_TRUE(hover.fits);
     EXPECT_EQ(hover.cells, (std::vector<int>{0, 2, 40}));

@@ -145,11 +145,11 @@ TEST_F(LogoStepsUiTest, NewLogoDropsTheSelection)
 {
     start();
     frame->actions().selectAllAction->trigger();
-    ASSERT_TRUE(frame->session().selection());
+    ASSERT_TRUE(frame->session().composer().selection());
     auto *overlay = frame->findChild<GridOverlay *>(QStringLiteral("field_overlay"));
     ASSERT_NE(overlay, nullptr);
     ASSERT_FALSE(overlay->selection().isEmpty());
     frame->actions().newAction->trigger();
-    EXPECT_FALSE(frame->session().selection());
+    EXPECT_FALSE(frame->session().composer().selection());
     EXPECT_TRUE(overlay->selection().isEmpty());
 }

@@ -309,21 +309,21 @@ TEST_F(ToolsUiTest, SelectMovesTheCursorOrSelectsAndPaintsNothing)
     pickLetter('A');
     shortcut(toolKey(Tool::Select));
     click(45);
-    EXPECT_EQ(session().cursor().cell(), 45);
-    EXPECT_FALSE(session().selection().has_value());
+    EXPECT_EQ(session().composer().cursor().cell(), 45);
+    EXPECT_FALSE(session().composer().selection().has_value());
     EXPECT_EQ(cells(), blank_field());
 
     press(41);
     move(60);
     move(83);
     release(83);
-    ASSERT_TRUE(session().selection().has_value());
-    EXPECT_EQ(*session().selection(), selection_between({1, 1}, {2, 3}));
+    ASSERT_TRUE(session().composer().selection().has_value());
+    EXPECT_EQ(*session().composer().selection(), selection_between({1, 1}, {2, 3}));
     EXPECT_EQ(overlay()->selection(), QRect(1, 1, 3, 2));
     EXPECT_EQ(cells(), blank_field());
     EXPECT_FALSE(session().canUndo());
     shortcut(QKeySequence(Qt::Key_Escape));
-    EXPECT_FALSE(session().selection().has_value());
+    EXPECT_FALSE(session().composer().selection().has_value());
 }
 
 TEST_F(ToolsUiTest, FlipsAndReplaceGlyphWorkThroughTheEditMenu)
@@ -376,7 +376,7 @@ TEST_F(ToolsUiTest, FlipsAndReplaceGlyphWorkThroughTheEditMenu)
 TEST_F(ToolsUiTest, SkipBlankCellsIsRememberedAndTheHoverShowsOnlyChanges)
 {
     EXPECT_FALSE(actions().skipBlanksAction->isChecked());
-    EXPECT_FALSE(session().skipsBlankCells());
+    EXPECT_FALSE(session().composer().skipsBlankCells());
     // Letters under where the stamp will land.
     click(0);
     QTest::keyClicks(field(), QStringLiteral("XXXXXXXXXX"));
@@ -385,7 +385,7 @@ TEST_F(ToolsUiTest, SkipBlankCellsIsRememberedAndTheHoverShowsOnlyChanges)
 
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     EXPECT_TRUE(actions().skipBlanksAction->isChecked());
-    EXPECT_TRUE(session().skipsBlankCells());
+    EXPECT_TRUE(session().composer().skipsBlankCells());
     EXPECT_TRUE(settings::skipBlankCells());
     move(5);
     move(1);
@@ -395,7 +395,7 @@ TEST_F(ToolsUiTest, SkipBlankCellsIsRememberedAndTheHoverShowsOnlyChanges)
     // Ctrl+Return stamps at the keyboard cursor, leaving the letters under
     // the block's blanks.
     QTest::keyClick(field(), Qt::Key_Home);
-    const Cursor at = session().cursor();
+    const Cursor at = session().composer().cursor();
     const FieldCells before = cells();
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     FieldCells expected = before;
@@ -409,7 +409,7 @@ TEST_F(ToolsUiTest, SkipBlankCellsIsRememberedAndTheHoverShowsOnlyChanges)
     stop();
     start();
     EXPECT_TRUE(frame->actions().skipBlanksAction->isChecked());
-    EXPECT_TRUE(frame->session().skipsBlankCells());
+    EXPECT_TRUE(frame->session().composer().skipsBlankCells());
 }
 
 TEST_F(ToolsUiTest, ThePalettesPickFromTheKeyboardAfterTheField)

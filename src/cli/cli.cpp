@@ -409,22 +409,20 @@ std::string output_name(const std::string &path)
 }
 
 // The command line takes the window's road to the bytes: the base logo is
-// opened into a Logo, what the command lays on it is placed by the Composer
-// as the Big Text and Picture to Logo windows place it (one step, scripts
-// rebuilt), and the Logo's own scripts are written.
-using Placing = Changes (Composer::*)(Logo &, const FieldCells &);
+// opened into a Composer's Logo, what the command lays on it is placed by
+// the Composer as the Big Text and Picture to Logo windows place it (one
+// step, scripts rebuilt), and the Logo's own scripts are written.
+using Placing = Changes (Composer::*)(const FieldCells &);
 void write_script(std::ostream &out, const std::string &path, const FieldCodes &base, Command command,
                   NameChoice name, const std::optional<FieldCells> &placed = std::nullopt,
                   Placing place = &Composer::placeBigText)
 {
-    Logo logo;
-    logo.open(base, LogoOptions{command, name}, {});
-    if (placed) {
-        Composer composer;
-        (composer.*place)(logo, *placed);
-    }
+    Composer composer;
+    composer.logo().open(base, LogoOptions{command, name}, {});
+    if (placed)
+        (composer.*place)(*placed);
     OutputWriter writer(out);
-    const FileResult written = write_logo_script(path, logo.scripts(), command, name, writer);
+    const FileResult written = write_logo_script(path, composer.logo().scripts(), command, name, writer);
     if (!written)
         throw failure(output_name(path), written.error);
 }

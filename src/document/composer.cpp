@@ -26,11 +26,11 @@ Changes Composer::setStatus(std::string text)
 
 // ---- The pointer on the field ----------------------------------------------
 
-Changes Composer::pressField(Logo &logo, int k, const Brush &brush)
+Changes Composer::pressField(int k, const Brush &brush)
 {
     if (!is_field_cell(k))
         return {};
-    logo.closeStep();
+    logo_.closeStep();
     Changes changes;
     if (!status_.empty()) {
         status_.clear();
@@ -45,40 +45,40 @@ Changes Composer::pressField(Logo &logo, int k, const Brush &brush)
             changes.status = true;
             return changes;
         }
-        changes |= logo.write(brush_writes(logo.cells(), brush, k, stamp_blanks_), Logo::Step::New,
+        changes |= logo_.write(brush_writes(logo_.cells(), brush, k, stamp_blanks_), Logo::Step::New,
                               step_name::kStamp);
         return changes;
     }
-    changes |= logo.press(k, brush);
+    changes |= logo_.press(k, brush);
     return changes;
 }
 
-StampHover Composer::stampHover(const Logo &logo, const Brush &brush, int k) const
+StampHover Composer::stampHover(const Brush &brush, int k) const
 {
     StampHover hover;
     const auto *stamp = std::get_if<StampBrush>(&brush);
     if (!stamp || !is_field_cell(k))
         return hover;
     hover.fits = stamp_fit(stamp->block, k) == StampFit::Fits;
-    hover.cells = stamp_hover_cells(logo.cells(), stamp->block, k, stamp_blanks_);
+    hover.cells = stamp_hover_cells(logo_.cells(), stamp->block, k, stamp_blanks_);
     return hover;
 }
 
 // ---- The keyboard cursor and the selection ---------------------------------
 
-Changes Composer::moveTo(Logo &logo, Cursor cursor)
+Changes Composer::moveTo(Cursor cursor)
 {
-    logo.closeStep();
+    logo_.closeStep();
     cursor_ = clamp_cursor(cursor);
     Changes changes = setStatus({});
     changes.status = true; // the cursor's position is part of the status line
     return changes;
 }
 
-Changes Composer::moveCursor(Logo &logo, CursorKey key, bool extend)
+Changes Composer::moveCursor(CursorKey key, bool extend)
 {
     const Cursor from = cursor_;
-    Changes changes = moveTo(logo, move_cursor(cursor_, key));
+    Changes changes = moveTo(move_cursor(cursor_, key));
     if (extend) {
         if (!selection_)
             anchor_ = from;
@@ -89,20 +89,20 @@ Changes Composer::moveCursor(Logo &logo, CursorKey key, bool extend)
     return changes;
 }
 
-Changes Composer::placeCursor(Logo &logo, int k)
+Changes Composer::placeCursor(int k)
 {
     if (!is_field_cell(k))
         return {};
     selection_.reset();
     select_drag_ = false;
-    return moveTo(logo, {row_of(k), column_of(k)});
+    return moveTo({row_of(k), column_of(k)});
 }
 
-Changes Composer::startSelectionDrag(Logo &logo, int k)
+Changes Composer::startSelectionDrag(int k)
 {
     if (!is_field_cell(k))
         return {};
-    Changes changes = moveTo(logo, {row_of(k), column_of(k)});
+    Changes changes = moveTo({row_of(k), column_of(k)});
     anchor_ = cursor_;
     selection_ = selection_between(anchor_, cursor_);
     select_drag_ = true;
@@ -128,12 +128,12 @@ Changes Composer::endSelectionDrag()
 
 // ---- Typing ----------------------------------------------------------------
 
-Changes Composer::writeTyped(Logo &logo, const TypeResult &typed)
+Changes Composer::writeTyped(const TypeResult &typed)
 {
     if (!typed.accepted)
         return setStatus(typed.status.empty() ? std::string() : "Not typed: " + typed.status + ".");
     // The run of typing stays one open step until something else ends it.
-    Changes changes = logo.write(field_writes(logo.cells(), typed.cells), Logo::Step::Merge,
+    Changes changes = logo_.write(field_writes(logo_.cells(), typed.cells), Logo::Step::Merge,
                                  step_name::kTyping);
     changes |= setStatus({});
     cursor_ = typed.cursor;
@@ -142,26 +142,26 @@ Changes Composer::writeTyped(Logo &logo, const TypeResult &typed)
     return changes;
 }
 
-Changes Composer::typeChar(Logo &logo, char32_t ch)
+Changes Composer::typeChar(char32_t ch)
 {
-    return writeTyped(logo, type_char(logo.cells(), cursor_, ch));
+    return writeTyped(type_char(logo_.cells(), cursor_, ch));
 }
 
-Changes Composer::typeBackspace(Logo &logo)
+Changes Composer::typeBackspace()
 {
-    return writeTyped(logo, backspace(logo.cells(), cursor_));
+    return writeTyped(backspace(logo_.cells(), cursor_));
 }
 
-Changes Composer::typeDelete(Logo &logo)
+Changes Composer::typeDelete()
 {
-    return writeTyped(logo, delete_at(logo.cells(), cursor_));
+    return writeTyped(delete_at(logo_.cells(), cursor_));
 }
 
 // ---- Blocks ----------------------------------------------------------------
 
-Changes Composer::selectAll(Logo &logo)
+Changes Composer::selectAll()
 {
-    logo.closeStep();
+    logo_.closeStep();
     selection_ = whole_field_selection();
     select_drag_ = false;
     return statusChanged();
@@ -177,49 +177,49 @@ bool Composer::dropSelection(Changes &changes)
     return true;
 }
 
-std::optional<Block> Composer::copySelection(Logo &logo)
+std::optional<Block> Composer::copySelection()
 {
-    logo.closeStep();
+    logo_.closeStep();
     if (!selection_) {
         status_ = "Nothing is selected: Shift+drag or Shift+arrow keys select a block.";
         return std::nullopt;
     }
     status_.clear();
-    return copy_block(logo.cells(), *selection_);
+    return copy_block(logo_.cells(), *selection_);
 }
 
-Changes Composer::replaceField(Logo &logo, const FieldCells &cells, std::string_view step)
+Changes Composer::replaceField(const FieldCells &cells, std::string_view step)
 {
-    Changes changes = logo.replace(cells, step);
+    Changes changes = logo_.replace(cells, step);
     changes |= setStatus({});
     return changes;
 }
 
-std::optional<Block> Composer::cutSelection(Logo &logo, Changes &changes)
+std::optional<Block> Composer::cutSelection(Changes &changes)
 {
-    std::optional<Block> block = copySelection(logo);
+    std::optional<Block> block = copySelection();
     changes.status = true;
     if (block)
-        changes |= replaceField(logo, blank_selection(logo.cells(), *selection_), step_name::kCut);
+        changes |= replaceField(blank_selection(logo_.cells(), *selection_), step_name::kCut);
     return block;
 }
 
-Changes Composer::deleteSelection(Logo &logo)
+Changes Composer::deleteSelection()
 {
-    logo.closeStep();
+    logo_.closeStep();
     if (!selection_)
         return setStatus("Nothing is selected to delete.");
-    return replaceField(logo, blank_selection(logo.cells(), *selection_), step_name::kDelete);
+    return replaceField(blank_selection(logo_.cells(), *selection_), step_name::kDelete);
 }
 
-Changes Composer::pasteBlock(Logo &logo, const Block &block)
+Changes Composer::pasteBlock(const Block &block)
 {
-    logo.closeStep();
+    logo_.closeStep();
     if (block.isEmpty())
         return setStatus("The clipboard holds nothing to paste.");
     if (const std::string problem = block_code_problem(block); !problem.empty())
         return setStatus("Not pasted: " + problem + ".");
-    Changes changes = replaceField(logo, paste_block(logo.cells(), block, cursor_), step_name::kPaste);
+    Changes changes = replaceField(paste_block(logo_.cells(), block, cursor_), step_name::kPaste);
     // The pasted cells, as far as they reach into the field, are selected.
     const Cursor far{cursor_.row + block.height - 1, cursor_.column + block.width - 1};
     selection_ = selection_between(cursor_, far);
@@ -227,35 +227,35 @@ Changes Composer::pasteBlock(Logo &logo, const Block &block)
     return changes;
 }
 
-Changes Composer::pasteText(Logo &logo, std::string_view text)
+Changes Composer::pasteText(std::string_view text)
 {
     if (const std::string problem = text_code_problem(text); !problem.empty()) {
-        logo.closeStep();
+        logo_.closeStep();
         return setStatus("Not pasted: " + problem + ".");
     }
-    return pasteBlock(logo, block_from_text(text));
+    return pasteBlock(block_from_text(text));
 }
 
-Changes Composer::centreLogo(Logo &logo)
+Changes Composer::centreLogo()
 {
-    logo.closeStep();
-    const FieldEdit edit = centre_logo(logo.cells());
+    logo_.closeStep();
+    const FieldEdit edit = centre_logo(logo_.cells());
     if (!edit.ok)
         return setStatus("Centre Logo: " + edit.reason + ".");
     selection_.reset();
-    Changes changes = replaceField(logo, edit.cells, step_name::kCentre);
+    Changes changes = replaceField(edit.cells, step_name::kCentre);
     changes.status = true;
     return changes;
 }
 
-Changes Composer::shiftColumns(Logo &logo, ShiftDirection direction)
+Changes Composer::shiftColumns(ShiftDirection direction)
 {
-    logo.closeStep();
-    const FieldEdit edit = shift_cells(logo.cells(), selection_.value_or(whole_field_selection()), direction);
+    logo_.closeStep();
+    const FieldEdit edit = shift_cells(logo_.cells(), selection_.value_or(whole_field_selection()), direction);
     if (!edit.ok)
         return setStatus(std::string(direction == ShiftDirection::Left ? "Not shifted left: " : "Not shifted right: ")
                          + edit.reason + ".");
-    Changes changes = replaceField(logo, edit.cells, direction == ShiftDirection::Left ? step_name::kShiftLeft
+    Changes changes = replaceField(edit.cells, direction == ShiftDirection::Left ? step_name::kShiftLeft
                                                                                         : step_name::kShiftRight);
     if (selection_)
         selection_ = edit.selection;
@@ -263,24 +263,24 @@ Changes Composer::shiftColumns(Logo &logo, ShiftDirection direction)
     return changes;
 }
 
-Changes Composer::placeBigText(Logo &logo, const FieldCells &cells)
+Changes Composer::placeBigText(const FieldCells &cells)
 {
-    return replaceField(logo, cells, step_name::kBigText);
+    return replaceField(cells, step_name::kBigText);
 }
 
-Changes Composer::placePicture(Logo &logo, const FieldCells &cells)
+Changes Composer::placePicture(const FieldCells &cells)
 {
-    return replaceField(logo, cells, step_name::kPicture);
+    return replaceField(cells, step_name::kPicture);
 }
 
-std::optional<Predef> Composer::characterFromSelection(Logo &logo, Changes &changes)
+std::optional<Predef> Composer::characterFromSelection(Changes &changes)
 {
-    logo.closeStep();
+    logo_.closeStep();
     if (!selection_) {
         changes |= setStatus("Select a block of at most 10 columns by 4 rows first.");
         return std::nullopt;
     }
-    NewCharacter made = predef_from_selection(logo.cells(), *selection_);
+    NewCharacter made = predef_from_selection(logo_.cells(), *selection_);
     if (!made.ok) {
         changes |= setStatus("No new character: " + made.reason + ".");
         return std::nullopt;

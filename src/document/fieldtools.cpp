@@ -43,16 +43,17 @@ Changes FieldTools::press(Session &session, int k, PointerButton button, Pointer
     // selects a block and paints nothing.
     if (button == PointerButton::Middle || (button == PointerButton::Left && keys.control))
         return pick(session, k);
+    Composer *composer = session.compose();
     if (button == PointerButton::Left && keys.shift)
-        return session.startSelectionDrag(k);
+        return composer ? composer->startSelectionDrag(k) : Changes{};
     const Brush brush = press_brush(session.brush_.brush, button);
     if (tool_ == Tool::Pick)
         return button == PointerButton::Left ? pick(session, k) : Changes{};
     // Every other press places the keyboard cursor first.
-    Changes changes = session.placeCursor(k);
+    Changes changes = composer ? composer->placeCursor(k) : Changes{};
     switch (tool_) {
     case Tool::Brush:
-        changes |= session.composer_.pressField(session.logo_, k, brush);
+        changes |= session.composer_.pressField(k, brush);
         break;
     case Tool::Select:
         if (button == PointerButton::Left) {
@@ -61,7 +62,7 @@ Changes FieldTools::press(Session &session, int k, PointerButton button, Pointer
         }
         break;
     case Tool::Fill:
-        changes |= session.applyWrites(fill_writes(session.logo_.cells(), brush, k), tool_name(Tool::Fill));
+        changes |= session.applyWrites(fill_writes(session.logo().cells(), brush, k), tool_name(Tool::Fill));
         break;
     case Tool::Line:
     case Tool::Rectangle:
@@ -84,18 +85,20 @@ Changes FieldTools::press(Session &session, int k, PointerButton button, Pointer
 Changes FieldTools::move(Session &session, int k)
 {
     pointer_ = k;
+    Composer &composer = session.composer_;
     Changes changes;
     if (drag_ == Drag::None) {
-        changes |= session.logo_.move(k);
+        changes |= composer.logo().move(k);
     } else if (k != to_) {
         to_ = k;
         // A Select drag selects from the pressed cell; a click only placed
         // the cursor.
-        if (drag_ == Drag::Select && !session.isSelectingByDrag())
-            changes |= session.startSelectionDrag(from_);
+        Composer *composing = session.compose();
+        if (drag_ == Drag::Select && composing && !composing->isSelectingByDrag())
+            changes |= composing->startSelectionDrag(from_);
     }
-    if (session.isSelectingByDrag())
-        changes |= session.dragSelectionTo(k);
+    if (composer.isSelectingByDrag())
+        changes |= composer.dragSelectionTo(k);
     return changes;
 }
 
@@ -113,10 +116,10 @@ Changes FieldTools::release(Session &session)
         drag_ = Drag::None;
         break;
     case Drag::None:
-        changes |= session.logo_.release();
+        changes |= session.composer_.logo().release();
         break;
     }
-    changes |= session.endSelectionDrag();
+    changes |= session.composer_.endSelectionDrag();
     return changes;
 }
 
@@ -135,15 +138,15 @@ bool FieldTools::cancel(Session &session, Changes &changes)
 {
     if (dropDrag(session, changes))
         return true;
-    if (!session.logo_.isStroking())
+    if (!session.isStroking())
         return false;
-    changes |= session.logo_.cancel();
+    changes |= session.cancelStroke();
     return true;
 }
 
 std::vector<CellWrite> FieldTools::shapeWrites(const Session &session) const
 {
-    return drag_writes(tool_, session.logo_.cells(), shapeBrush_, from_, to_);
+    return drag_writes(tool_, session.logo().cells(), shapeBrush_, from_, to_);
 }
 
 ToolStatus FieldTools::status(const Session &session) const

@@ -70,7 +70,7 @@ Session::Session(const PredefSearch &search) : Session()
 
 Changes Session::pickSpecial(int k)
 {
-    logo_.closeStep();
+    composer_.logo().closeStep();
     brush_set_special(brush_, glyph_codes_, k);
     composer_.clearStatus();
     return brushChanged();
@@ -78,7 +78,7 @@ Changes Session::pickSpecial(int k)
 
 Changes Session::pickLetter(int k)
 {
-    logo_.closeStep();
+    composer_.logo().closeStep();
     brush_set_letter(brush_, glyph_codes_, k);
     composer_.clearStatus();
     return brushChanged();
@@ -86,7 +86,7 @@ Changes Session::pickLetter(int k)
 
 Changes Session::pickEraser()
 {
-    logo_.closeStep();
+    composer_.logo().closeStep();
     brush_set_eraser(brush_);
     composer_.clearStatus();
     return brushChanged();
@@ -110,36 +110,36 @@ Changes Session::dropStamp()
 
 // ---- The logo field --------------------------------------------------------
 
-StampHover Session::stampHover(int k) const { return composer_.stampHover(logo_, brush_.brush, k); }
+StampHover Session::stampHover(int k) const { return composer_.stampHover(brush_.brush, k); }
 
 // ---- Whole-field steps and the history -------------------------------------
 
 Changes Session::resetField()
 {
-    logo_.dropStroke();
-    return logo_.reset();
+    composer_.logo().dropStroke();
+    return composer_.logo().reset();
 }
 
-bool Session::canUndo() const { return editing() ? editor_.canUndo() : logo_.canUndo(); }
+bool Session::canUndo() const { return editing() ? editor_.canUndo() : composer_.logo().canUndo(); }
 
-bool Session::canRedo() const { return editing() ? editor_.canRedo() : logo_.canRedo(); }
+bool Session::canRedo() const { return editing() ? editor_.canRedo() : composer_.logo().canRedo(); }
 
-const std::string &Session::undoName() const { return editing() ? editor_.undoName() : logo_.undoName(); }
+const std::string &Session::undoName() const { return editing() ? editor_.undoName() : composer_.logo().undoName(); }
 
-const std::string &Session::redoName() const { return editing() ? editor_.redoName() : logo_.redoName(); }
+const std::string &Session::redoName() const { return editing() ? editor_.redoName() : composer_.logo().redoName(); }
 
 Changes Session::undo()
 {
-    if (logo_.isStroking() || editor_.isStroking())
+    if (composer_.logo().isStroking() || editor_.isStroking())
         return {};
-    return editing() ? editor_.undo() : logo_.undo();
+    return editing() ? editor_.undo() : composer_.logo().undo();
 }
 
 Changes Session::redo()
 {
-    if (logo_.isStroking() || editor_.isStroking())
+    if (composer_.logo().isStroking() || editor_.isStroking())
         return {};
-    return editing() ? editor_.redo() : logo_.redo();
+    return editing() ? editor_.redo() : composer_.logo().redo();
 }
 
 // ---- Predefined characters -------------------------------------------------
@@ -154,7 +154,7 @@ Changes Session::selectEntry(int index)
 
 Changes Session::useSelected()
 {
-    logo_.closeStep();
+    composer_.logo().closeStep();
     // A stamp replacing a stamp keeps the brush from before the first.
     if (!is_stamp(brush_.brush))
         brush_before_stamp_ = brush_;
@@ -230,73 +230,11 @@ SaveStep Session::abortOverwrite(Changes &changes)
 }
 
 // ---- Keyboard cursor, blocks and big text -----------------------------------
-// Each works in the composing layout only; in the editor it changes nothing.
-
-Changes Session::moveCursor(CursorKey key, bool extend)
-{
-    return composing() ? composer_.moveCursor(logo_, key, extend) : Changes{};
-}
-
-Changes Session::placeCursor(int k) { return composing() ? composer_.placeCursor(logo_, k) : Changes{}; }
-
-Changes Session::startSelectionDrag(int k)
-{
-    return composing() ? composer_.startSelectionDrag(logo_, k) : Changes{};
-}
-
-Changes Session::dragSelectionTo(int k) { return composer_.dragSelectionTo(k); }
-
-Changes Session::endSelectionDrag() { return composer_.endSelectionDrag(); }
 
 Changes Session::endTyping()
 {
-    logo_.closeStep();
+    composer_.logo().closeStep();
     return {};
-}
-
-Changes Session::typeChar(char32_t ch) { return composing() ? composer_.typeChar(logo_, ch) : Changes{}; }
-
-Changes Session::typeBackspace() { return composing() ? composer_.typeBackspace(logo_) : Changes{}; }
-
-Changes Session::typeDelete() { return composing() ? composer_.typeDelete(logo_) : Changes{}; }
-
-Changes Session::selectAll() { return composing() ? composer_.selectAll(logo_) : Changes{}; }
-
-bool Session::dropSelection(Changes &changes) { return composer_.dropSelection(changes); }
-
-std::optional<Block> Session::copySelection()
-{
-    // Any of these keys ends a run of typing, in either layout.
-    logo_.closeStep();
-    return composing() ? composer_.copySelection(logo_) : std::nullopt;
-}
-
-std::optional<Block> Session::cutSelection(Changes &changes)
-{
-    if (composing())
-        return composer_.cutSelection(logo_, changes);
-    logo_.closeStep();
-    changes.status = true;
-    return std::nullopt;
-}
-
-Changes Session::deleteSelection() { return composing() ? composer_.deleteSelection(logo_) : Changes{}; }
-
-Changes Session::pasteBlock(const Block &block)
-{
-    return composing() ? composer_.pasteBlock(logo_, block) : Changes{};
-}
-
-Changes Session::pasteText(std::string_view text)
-{
-    return composing() ? composer_.pasteText(logo_, text) : Changes{};
-}
-
-Changes Session::centreLogo() { return composing() ? composer_.centreLogo(logo_) : Changes{}; }
-
-Changes Session::shiftColumns(ShiftDirection direction)
-{
-    return composing() ? composer_.shiftColumns(logo_, direction) : Changes{};
 }
 
 std::vector<Predef> Session::predefLibrary() const
@@ -304,40 +242,29 @@ std::vector<Predef> Session::predefLibrary() const
     return library_.predefs();
 }
 
-Changes Session::placeBigText(const FieldCells &cells)
-{
-    return composing() ? composer_.placeBigText(logo_, cells) : Changes{};
-}
-
-Changes Session::placePicture(const FieldCells &cells)
-{
-    return composing() ? composer_.placePicture(logo_, cells) : Changes{};
-}
-
 Changes Session::newFromSelection(EditorStart &start)
 {
     start = EditorStart::NoSelection;
-    if (!composing())
+    Composer *composer = compose();
+    if (!composer)
         return {};
     Changes refused;
-    const std::optional<Predef> made = composer_.characterFromSelection(logo_, refused);
+    const std::optional<Predef> made = composer->characterFromSelection(refused);
     if (!made)
         return refused;
     Changes changes = startNew(start);
     if (start == EditorStart::Started)
         editor_.load(*made);
-    changes |= composer_.setStatus({});
+    changes |= composer->setStatus({});
     return changes;
 }
-
-std::string Session::positionText(int pointer) const { return composer_.positionText(pointer); }
 
 // ---- The logo as a file ----------------------------------------------------
 
 Changes Session::openLogo(const FieldCodes &codes, Command command, NameChoice name,
                           const std::filesystem::path &path)
 {
-    Changes changes = logo_.open(codes, {command, name}, path);
+    Changes changes = composer_.logo().open(codes, {command, name}, path);
     composer_.clearStatus();
     changes.status = changes.modified = true;
     return changes;
@@ -345,7 +272,7 @@ Changes Session::openLogo(const FieldCodes &codes, Command command, NameChoice n
 
 Changes Session::newLogo()
 {
-    logo_ = Logo{};
+    composer_.logo() = Logo{};
     composer_.clearStatus();
     composer_.forgetSelection();
     Changes changes;
@@ -354,11 +281,14 @@ Changes Session::newLogo()
     return changes;
 }
 
-Changes Session::restoreLogo(const RecoveryData &data) { return logo_.restore(data); }
+Changes Session::restoreLogo(const RecoveryData &data) { return composer_.logo().restore(data); }
 
-RecoveryData Session::recoveryData() const { return logo_.recoveryData(); }
+RecoveryData Session::recoveryData() const { return composer_.logo().recoveryData(); }
 
-Changes Session::logoSaved(const std::filesystem::path &path, bool ownFile) { return logo_.saved(path, ownFile); }
+Changes Session::logoSaved(const std::filesystem::path &path, bool ownFile)
+{
+    return composer_.logo().saved(path, ownFile);
+}
 
 } // namespace glintmark
 
@@ -368,22 +298,24 @@ namespace glintmark {
 
 Changes Session::applyWrites(const std::vector<CellWrite> &writes, std::string_view step)
 {
-    if (!composing() || logo_.isStroking())
+    Composer *composer = compose();
+    if (!composer || composer->logo().isStroking())
         return {};
-    logo_.closeStep();
-    Changes changes = logo_.writeTool(writes, step);
-    changes |= composer_.setStatus({});
+    composer->logo().closeStep();
+    Changes changes = composer->logo().writeTool(writes, step);
+    changes |= composer->setStatus({});
     return changes;
 }
 
 Changes Session::pickFromField(int k)
 {
-    if (!composing() || !is_field_cell(k))
+    Composer *composer = compose();
+    if (!composer || !is_field_cell(k))
         return {};
-    const Cell &cell = logo_.cell(k);
+    const Cell &cell = composer->logo().cell(k);
     const std::optional<PalettePick> pick = palette_pick(cell, glyph_codes_);
     if (!pick)
-        return composer_.setStatus("Pick: no palette holds the glyph of code " + std::to_string(cell.code) + ".");
+        return composer->setStatus("Pick: no palette holds the glyph of code " + std::to_string(cell.code) + ".");
     switch (pick->palette) {
     case PalettePick::Palette::Special:
         return pickSpecial(pick->index);
@@ -397,34 +329,37 @@ Changes Session::pickFromField(int k)
 
 Changes Session::flipArea(FlipAxis axis)
 {
-    if (!composing())
+    Composer *composer = compose();
+    if (!composer)
         return {};
-    const Selection area = composer_.selection().value_or(whole_field_selection());
-    Changes changes = applyWrites(flip_writes(logo_.cells(), area, axis),
+    const Selection area = composer->selection().value_or(whole_field_selection());
+    Changes changes = applyWrites(flip_writes(composer->logo().cells(), area, axis),
                                   axis == FlipAxis::Horizontal ? step_name::kFlipHorizontally
                                                                : step_name::kFlipVertically);
     if (axis == FlipAxis::Horizontal)
-        changes |= composer_.setStatus(unmirrored_note(unmirrored_cells(logo_.cells(), area)));
+        changes |= composer->setStatus(unmirrored_note(unmirrored_cells(composer->logo().cells(), area)));
     return changes;
 }
 
 Changes Session::replaceGlyph()
 {
-    if (!composing())
+    Composer *composer = compose();
+    if (!composer)
         return {};
     if (!draws_shapes(brush_.brush))
-        return composer_.setStatus("Replace Glyph: a character stamp replaces no glyph: pick a glyph or NO PIC first.");
-    const Code code = logo_.cell(composer_.cursor().cell()).code;
-    return applyWrites(replace_writes(logo_.cells(), brush_.brush, code,
-                                      composer_.selection().value_or(whole_field_selection())),
+        return composer->setStatus("Replace Glyph: a character stamp replaces no glyph: pick a glyph or NO PIC first.");
+    const Code code = composer->logo().cell(composer->cursor().cell()).code;
+    return applyWrites(replace_writes(composer->logo().cells(), brush_.brush, code,
+                                      composer->selection().value_or(whole_field_selection())),
                        step_name::kReplaceGlyph);
 }
 
 Changes Session::stampAtCursor()
 {
-    if (!composing() || !is_stamp(brush_.brush))
+    Composer *composer = compose();
+    if (!composer || !is_stamp(brush_.brush))
         return {};
-    return composer_.pressField(logo_, composer_.cursor().cell(), brush_.brush);
+    return composer->pressField(composer->cursor().cell(), brush_.brush);
 }
 
 } // namespace glintmark

@@ -24,12 +24,14 @@
 
 namespace glintmark {
 
-// One run of the program's state: the logo, the composer working on it, the
-// character editor, the brush, the predefined characters and the layout. A
-// window and a test start it the same way (the command line takes only the
-// parts it needs); every operation says what changed. The session only
-// routes: each operation goes to the part that owns it, with the brush or
-// the layout where the part needs them.
+// One run of the program's state: the composer with the logo it composes,
+// the character editor, the brush, the predefined characters and the
+// layout. A window and a test start it the same way (the command line takes
+// only the parts it needs); every operation says what changed. The session
+// only routes: each operation goes to the part that owns it, with the brush
+// or the layout where the part needs them. The field's keyboard, blocks and
+// big text need neither: the caller holds the composer itself (compose()),
+// which the session hands out only while the composing layout is shown.
 class Session {
 public:
     // Start-up: the glyph table, a blank logo, the start-up brush and no
@@ -44,8 +46,17 @@ public:
 
     const GlyphCodes &glyphCodes() const { return glyph_codes_; }
     // The logo: cells, scripts, history, options, file, saved mark.
-    const Logo &logo() const { return logo_; }
+    const Logo &logo() const { return composer_.logo(); }
+    // The keyboard cursor, the selection, the position text, Skip Blank
+    // Cells, in either layout.
     const Composer &composer() const { return composer_; }
+    // The composer, to work on the field: the cursor, typing, blocks,
+    // centring, shifting, big text and pictures. Every field operation works
+    // in the composing layout only: in the editor's there is no composer
+    // (null), so nothing changes the field. The session's own field
+    // operations below (flips, Replace Glyph, ...) take the composer here
+    // too.
+    Composer *compose() { return state_.layout == Layout::Compose ? &composer_ : nullptr; }
     // The character editor: drawing, name, the entry it edits, the
     // overwrite question.
     const CharacterEditor &editor() const { return editor_; }
@@ -88,14 +99,12 @@ public:
     // was none.
     bool cancelField(Changes &changes) { return tools_.cancel(*this, changes); }
     // Escape during a stroke: the field as it was before the press.
-    Changes cancelStroke() { return logo_.cancel(); }
-    bool isStroking() const { return logo_.isStroking(); }
+    Changes cancelStroke() { return composer_.logo().cancel(); }
+    bool isStroking() const { return composer_.logo().isStroking(); }
     StampHover stampHover(int k) const;
-    // "Skip Blank Cells": a stamp leaves the field as it is under the
-    // block's blank cells, and its hover marks only the cells it changes.
-    // Off at start.
+    // "Skip Blank Cells" (Composer::skipsBlankCells): a setting, turned on
+    // and off in either layout.
     void setSkipBlankCells(bool skip) { composer_.setSkipBlankCells(skip); }
-    bool skipsBlankCells() const { return composer_.skipsBlankCells(); }
 
     // ---- Whole-field steps and the history. Undo and redo work on the
     // editor's own history while the editor is open.
@@ -132,13 +141,13 @@ public:
 
     // ---- The logo as a file: its options, its own file, opening and new.
     using LogoOptions = glintmark::LogoOptions;
-    const LogoOptions &options() const { return logo_.options(); }
+    const LogoOptions &options() const { return logo().options(); }
     // Other options are a change of the logo: one undo step.
-    Changes setOptions(Command command, NameChoice name) { return logo_.setOptions({command, name}); }
+    Changes setOptions(Command command, NameChoice name) { return composer_.logo().setOptions({command, name}); }
     // The logo's own file: the one it was opened from or last saved as with
     // "Save As"; empty for none.
-    const std::filesystem::path &logoFile() const { return logo_.file(); }
-    bool isModified() const { return logo_.isModified(); }
+    const std::filesystem::path &logoFile() const { return logo().file(); }
+    bool isModified() const { return logo().isModified(); }
     // Shows a logo script's codes and options, as one undo step; the logo's
     // file becomes `path` and the document counts as saved.
     Changes openLogo(const FieldCodes &codes, Command command, NameChoice name,
@@ -155,70 +164,22 @@ public:
     Changes logoSaved(const std::filesystem::path &path, bool ownFile);
 
     // ---- Keyboard cursor, blocks and big text -----------------------------
-    // The cursor where typing lands, and the selected block, if any. Every
-    // field operation below works in the composing layout only; in the
-    // editor it changes nothing. Typing (characters, Backspace, Delete at
-    // the cursor) writes into one open undo step that any other operation
-    // ends.
-    const Cursor &cursor() const { return composer_.cursor(); }
-    const std::optional<Selection> &selection() const { return composer_.selection(); }
-    bool isSelectingByDrag() const { return composer_.isSelectingByDrag(); }
+    // The composer does these (compose()); what stays here needs the
+    // session's other parts. Typing writes into one open undo step that any
+    // other operation ends.
 
-    // A cursor key. extend (Shift): the selection runs from where the
-    // cursor was when it started to where it is now; without it the
-    // selection is dropped.
-    Changes moveCursor(CursorKey key, bool extend = false);
-    // A click on field cell k: the cursor goes there, the selection goes.
-    Changes placeCursor(int k);
-    // Shift+drag: the press at cell k starts a selection of that cell, each
-    // move stretches it to the cell under the pointer, the release ends it.
-    Changes startSelectionDrag(int k);
-    Changes dragSelectionTo(int k);
-    Changes endSelectionDrag();
-    // Ends the open run of typing (a non-typing key, the focus leaving).
+    // Ends the open run of typing (a non-typing key, the focus leaving), in
+    // either layout.
     Changes endTyping();
-
-    Changes typeChar(char32_t ch);
-    Changes typeBackspace();
-    // Delete at the cursor.
-    Changes typeDelete();
-
-    Changes selectAll();
-    // Escape: drops the selection (and a Shift+drag under way); false when
-    // there was none.
-    bool dropSelection(Changes &changes);
-    // The selected cells (nullopt and a status text without a selection).
-    std::optional<Block> copySelection();
-    // Copy, then the selected cells blank, one step.
-    std::optional<Block> cutSelection(Changes &changes);
-    // Delete with a selection: its cells blank, one step.
-    Changes deleteSelection();
-    // The block with its top left at the cursor, clipped at the field's
-    // edges, one step; plain text from another program as letter glyphs.
-    // A block or text holding a code the console would misread is not
-    // pasted: the status text says where it stands.
-    Changes pasteBlock(const Block &block);
-    Changes pasteText(std::string_view text);
-    Changes centreLogo();
-    // The selection (or the whole field) one column; a glyph that would be
-    // pushed off the field refuses it with a status text.
-    Changes shiftColumns(ShiftDirection direction);
-
+    // Escape: drops the selection (and a Shift+drag under way), in either
+    // layout; false when there was none.
+    bool dropSelection(Changes &changes) { return composer_.dropSelection(changes); }
     // The predefined characters as values for the big-text layout.
     std::vector<Predef> predefLibrary() const;
-    // The field with big text laid out on it (from the Big Text window), one
-    // step.
-    Changes placeBigText(const FieldCells &cells);
-    // The field with a picture placed (from Picture to Logo), one step.
-    Changes placePicture(const FieldCells &cells);
     // "New Character from Selection": the editor as "New" opens it, with the
     // selected block (at most 4 x 10) in its grid. start says whether the
     // editor opened; a refusal also leaves a status text.
     Changes newFromSelection(EditorStart &start);
-
-    // "cursor: column 1, row 1", and "  pointer: column 12, row 3" after it
-    // while the pointer is over field cell `pointer` (-1: not over the field).
-    std::string positionText(int pointer) const;
 
     // ---- Drawing tools: each a step of its own through the logo ------------
     // Shapes and fills worked out by the tools: the writes as one undo step,
@@ -241,11 +202,9 @@ private:
     // The field's tools work on the logo, the composer and the brush.
     friend class FieldTools;
 
-    bool composing() const { return state_.layout == Layout::Compose; }
     bool editing() const { return state_.layout == Layout::Edit; }
 
     GlyphCodes glyph_codes_;
-    Logo logo_;
     Composer composer_;
     CharacterEditor editor_;
     FieldTools tools_;

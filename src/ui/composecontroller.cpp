@@ -185,24 +185,28 @@ bool ComposeController::fieldKeyPressed(QKeyEvent *event)
         redraw_(session_.endTyping());
         return false;
     }
+    // Outside the composing layout the field's keys change nothing.
+    Composer *composer = session_.compose();
+    if (!composer)
+        return true;
     const int key = event->key();
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (const auto move = cursorKey(key)) {
         // Shift+Enter is no selection key: Enter only moves.
-        redraw_(session_.moveCursor(*move, shift && *move != CursorKey::Enter));
+        redraw_(composer->moveCursor(*move, shift && *move != CursorKey::Enter));
         return true;
     }
     if (key == Qt::Key_Backspace) {
-        redraw_(session_.typeBackspace());
+        redraw_(composer->typeBackspace());
         return true;
     }
     if (key == Qt::Key_Delete) {
-        redraw_(session_.selection() ? session_.deleteSelection() : session_.typeDelete());
+        redraw_(composer->selection() ? composer->deleteSelection() : composer->typeDelete());
         return true;
     }
     Changes changes;
     for (char32_t ch : typedText(event))
-        changes |= session_.typeChar(ch);
+        changes |= composer->typeChar(ch);
     redraw_(changes);
     return true;
 }
@@ -224,16 +228,16 @@ void ComposeController::syncCursor()
     // while the Big Text window is up, and without a window manager that
     // ever activates the frame.
     const bool shown = parts_.frame->focusWidget() == field && session_.state().layout == Layout::Compose;
-    parts_.overlay->setCursorCell(shown ? session_.cursor().cell() : -1);
+    parts_.overlay->setCursorCell(shown ? session_.composer().cursor().cell() : -1);
     if (AccessibleGrid *grid = AccessibleGrid::ofContainer(field))
-        grid->setCurrent(shown ? session_.cursor().cell() : -1);
-    const auto &selection = session_.selection();
+        grid->setCurrent(shown ? session_.composer().cursor().cell() : -1);
+    const auto &selection = session_.composer().selection();
     parts_.overlay->setSelection(selection ? QRect(selection->left, selection->top, selection->width(),
                                                   selection->height())
                                           : QRect());
 
     const QString position = session_.state().layout == Layout::Compose
-                                 ? QString::fromStdString(session_.positionText(hoverCell_()))
+                                 ? QString::fromStdString(session_.composer().positionText(hoverCell_()))
                                  : QString();
     if (positionLine_->text() != position)
         positionLine_->setText(position);
@@ -254,7 +258,7 @@ void ComposeController::syncActions()
 {
     const MainActions &a = *parts_.actions;
     const bool composing = session_.state().layout == Layout::Compose;
-    const bool selected = composing && session_.selection().has_value();
+    const bool selected = composing && session_.composer().selection().has_value();
     for (QAction *action : {a.selectAllAction, a.pasteAction, a.centreAction, a.shiftLeftAction,
                             a.shiftRightAction, a.bigTextAction})
         action->setEnabled(composing);
@@ -273,56 +277,66 @@ void ComposeController::putOnClipboard(const Block &block)
 
 void ComposeController::selectAll()
 {
-    redraw_(session_.selectAll());
+    if (Composer *composer = session_.compose())
+        redraw_(composer->selectAll());
 }
 
+// Copy and Cut end a run of typing in either layout; only the composer
+// copies.
 void ComposeController::copyBlock()
 {
-    const std::optional<Block> block = session_.copySelection();
-    if (block)
+    Changes changes = session_.endTyping();
+    Composer *composer = session_.compose();
+    if (const std::optional<Block> block = composer ? composer->copySelection() : std::nullopt)
         putOnClipboard(*block);
-    Changes changes;
     changes.status = true;
     redraw_(changes);
 }
 
 void ComposeController::cutBlock()
 {
-    Changes changes;
-    const std::optional<Block> block = session_.cutSelection(changes);
-    if (block)
+    Changes changes = session_.endTyping();
+    changes.status = true;
+    Composer *composer = session_.compose();
+    if (const std::optional<Block> block = composer ? composer->cutSelection(changes) : std::nullopt)
         putOnClipboard(*block);
     redraw_(changes);
 }
 
 void ComposeController::pasteBlock()
 {
+    Composer *composer = session_.compose();
+    if (!composer)
+        return;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     const QString type = QString::fromLatin1(kBlockMimeType);
     if (data && data->hasFormat(type)) {
         const QByteArray bytes = data->data(type);
         if (const auto block = block_from_clip(std::string_view(bytes.constData(), bytes.size()))) {
-            redraw_(session_.pasteBlock(*block));
+            redraw_(composer->pasteBlock(*block));
             return;
         }
     }
     const QByteArray text = data && data->hasText() ? data->text().toUtf8() : QByteArray();
-    redraw_(session_.pasteText(std::string_view(text.constData(), text.size())));
+    redraw_(composer->pasteText(std::string_view(text.constData(), text.size())));
 }
 
 void ComposeController::deleteBlock()
 {
-    redraw_(session_.deleteSelection());
+    if (Composer *composer = session_.compose())
+        redraw_(composer->deleteSelection());
 }
 
 void ComposeController::centreLogo()
 {
-    redraw_(session_.centreLogo());
+    if (Composer *composer = session_.compose())
+        redraw_(composer->centreLogo());
 }
 
 void ComposeController::shiftColumns(bool right)
 {
-    redraw_(session_.shiftColumns(right ? ShiftDirection::Right : ShiftDirection::Left));
+    if (Composer *composer = session_.compose())
+        redraw_(composer->shiftColumns(right ? ShiftDirection::Right : ShiftDirection::Left));
 }
 
 void ComposeController::openBigText()
@@ -336,10 +350,13 @@ void ComposeController::openBigText()
     }
     redraw_(session_.endTyping());
     bigText_ = new BigTextWindow(session_.predefLibrary(), session_.logo().cells(),
-                                 session_.cursor().column, parts_.frame);
+                                 session_.composer().cursor().column, parts_.frame);
     bigText_->setAttribute(Qt::WA_DeleteOnClose);
     connect(bigText_, &BigTextWindow::placeRequested, this,
-            [this](const FieldCells &cells) { redraw_(session_.placeBigText(cells)); });
+            [this](const FieldCells &cells) {
+                if (Composer *composer = session_.compose())
+                    redraw_(composer->placeBigText(cells));
+            });
     connect(bigText_, &QDialog::finished, this, [this] {
         // Back to the frame, ready for the next keys.
         parts_.frame->activateWindow();

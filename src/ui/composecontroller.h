@@ -26,8 +26,11 @@ class MainActions;
 
 // The keyboard side of the logo field beside the composer: the cursor,
 // typing, selected blocks on the clipboard, centring and shifting, Big Text
-// and a new character from a selection. Each handler calls one session
-// operation and hands what it changed to the frame to redraw.
+// and a new character from a selection. Each handler calls one operation
+// of the composer the session gives while composing (none in the editor's
+// layout, where the handlers change nothing), or of the session where more
+// than the field is involved (a new character opens the editor), and hands
+// what it changed to the frame to redraw.
 class ComposeController : public QObject {
 public:
     // What the controller works on; the frame owns all of it.

@@ -33,7 +33,6 @@
 #include "ui/statusline.h"
 #include "ui/taborder.h"
 #include "ui/toolcontroller.h"
-#include "ui/toolstrip.h"
 #include "ui/voradlogo.h"
 #include "ui/zoom.h"
 
@@ -189,6 +188,11 @@ MainFrame::~MainFrame()
         child->blockSignals(true);
 }
 
+
+QToolBar *MainFrame::toolStrip() const
+{
+    return tools_ ? tools_->strip() : nullptr;
+}
 
 ConfirmWindow *MainFrame::confirmWindow() const
 {
@@ -422,8 +426,8 @@ void MainFrame::placeChrome()
     client_->setGeometry(client);
     // The tool strip stands left of the composer, never over it, and keeps
     // its own size.
-    if (toolStrip_)
-        toolStrip_->setGeometry(0, room.y(), room.x(), std::min(toolStrip_->sizeHint().height(), room.height()));
+    if (QToolBar *strip = toolStrip())
+        strip->setGeometry(0, room.y(), room.x(), std::min(strip->sizeHint().height(), room.height()));
     statusLine_->setGeometry(0, room.y() + room.height(), width(), statusHeight);
 }
 
@@ -774,19 +778,8 @@ void MainFrame::showPreview()
 
 void MainFrame::setUpTools()
 {
-    tools_ = std::make_unique<ToolController>(session_, *actions_,
-                                              [this](const Changes &changes) { apply(changes); });
-
-    toolStrip_ = makeToolStrip(this);
-    toolStrip_->setPalette(menuBar_->palette());
-    toolStrip_->setAutoFillBackground(true);
-    for (QAction *action : actions_->toolActions)
-        toolStrip_->addAction(action);
-    {
-        const QSignalBlocker blocker(actions_->toolStripAction);
-        actions_->toolStripAction->setChecked(settings::toolStripShown());
-    }
-    toolStrip_->setVisible(actions_->toolStripAction->isChecked());
+    tools_ = std::make_unique<ToolController>(
+        session_, *actions_, [this](const Changes &changes) { apply(changes); }, this, menuBar_->palette());
     {
         const QSignalBlocker blocker(actions_->skipBlanksAction);
         actions_->skipBlanksAction->setChecked(settings::skipBlankCells());
@@ -816,13 +809,13 @@ void MainFrame::setUpTools()
 
 int MainFrame::stripWidth() const
 {
-    return toolStrip_ && actions_->toolStripAction->isChecked() ? toolStrip_->sizeHint().width() : 0;
+    QToolBar *strip = toolStrip();
+    return strip && actions_->toolStripAction->isChecked() ? strip->sizeHint().width() : 0;
 }
 
 void MainFrame::showToolStrip(bool shown)
 {
-    settings::setToolStripShown(shown);
-    toolStrip_->setVisible(shown);
+    tools_->showStrip(shown);
     // The frame grows or shrinks by the strip; the composer keeps its zoom.
     setMinimumSize(minimumFrameSize());
     if (isNormalState() && wantedOuterSize_.isValid())

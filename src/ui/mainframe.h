@@ -97,7 +97,7 @@ public:
     QMenuBar *menuBar() const { return menuBar_; }
     StatusLine *statusLine() const { return statusLine_; }
     // The field tools' strip, left of the client area (View can hide it).
-    QToolBar *toolStrip() const { return toolStrip_; }
+    QToolBar *toolStrip() const;
     const ToolController &tools() const { return *tools_; }
     // The keyboard on the special glyphs (with "NO PIC" last) and on the
     // letters.
@@ -285,7 +285,6 @@ private:
     std::unique_ptr<ConsoleWidthMark> widthMark_;
     // True when the status line's note changed.
     bool syncWidthMark();
-    QToolBar *toolStrip_ = nullptr;
     PaletteKeys *specialKeys_ = nullptr;
     PaletteKeys *lettersKeys_ = nullptr;
     // ---- Picture to Logo (mainframe_picture.cpp).

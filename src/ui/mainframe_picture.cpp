@@ -74,7 +74,7 @@ void MainFrame::importPicture()
 
 void MainFrame::importPictureFile(const QString &path, std::optional<Cursor> corner)
 {
-    pictureImport()->readFile(path, corner.value_or(session_.cursor()));
+    pictureImport()->readFile(path, corner.value_or(session_.composer().cursor()));
 }
 
 bool MainFrame::pastePicture()
@@ -84,7 +84,7 @@ bool MainFrame::pastePicture()
     if (!data || !data->hasImage() || data->hasFormat(QString::fromLatin1(kBlockMimeType))
         || session_.state().layout != Layout::Compose)
         return false;
-    readPictureData(data, QStringLiteral("The pasted picture"), session_.cursor());
+    readPictureData(data, QStringLiteral("The pasted picture"), session_.composer().cursor());
     return true;
 }
 
@@ -105,11 +105,14 @@ void MainFrame::openPictureWindow(const RgbImage &picture, Cursor corner)
     if (pictureWindow_)
         pictureWindow_->close();
     apply(session_.endTyping());
-    pictureWindow_ = new PictureToLogoWindow(picture, session_.logo().cells(), session_.selection(), corner,
+    pictureWindow_ = new PictureToLogoWindow(picture, session_.logo().cells(), session_.composer().selection(), corner,
                                              zoom(), this);
     pictureWindow_->setAttribute(Qt::WA_DeleteOnClose);
     connect(pictureWindow_, &PictureToLogoWindow::placeRequested, this,
-            [this](const FieldCells &cells) { apply(session_.placePicture(cells)); });
+            [this](const FieldCells &cells) {
+                if (Composer *composer = session_.compose())
+                    apply(composer->placePicture(cells));
+            });
     connect(pictureWindow_, &QDialog::finished, this, [this] {
         activateWindow();
         logo_field_form->Frame3->setFocus(Qt::OtherFocusReason);
@@ -155,7 +158,7 @@ void MainFrame::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     // Dropped on the field, the picture goes with its top left corner at
     // that cell; elsewhere at the keyboard cursor.
-    const Cursor corner = fieldCellAt(event->position().toPoint()).value_or(session_.cursor());
+    const Cursor corner = fieldCellAt(event->position().toPoint()).value_or(session_.composer().cursor());
     if (!file.isEmpty())
         importPictureFile(file, corner);
     else

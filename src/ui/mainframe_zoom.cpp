@@ -47,9 +47,9 @@ void MainFrame::fitToScreen()
     // gives the composer (3x on a 3840 x 2160 screen), not with each
     // resize: a strip that grew with the window would take the room the
     // fitting factor was worked out from.
-    if (toolStrip_ && screen()) {
+    if (QToolBar *strip = toolStrip(); strip && screen()) {
         const int scale = int(std::floor(fittingZoom(clientSize_, roomOnScreen())));
-        scaleToolStrip(toolStrip_, scale);
+        scaleToolStrip(strip, scale);
     }
     setMinimumSize(minimumFrameSize());
 }

@@ -2,16 +2,37 @@
 
 #include "document/session.h"
 #include "ui/mainactions.h"
+#include "ui/settings.h"
+#include "ui/toolstrip.h"
 
 #include <QAction>
+#include <QSignalBlocker>
+#include <QToolBar>
 
 namespace glintmark::ui {
 
-ToolController::ToolController(Session &session, const MainActions &actions, Redraw redraw)
-    : session_(session), actions_(actions), redraw_(std::move(redraw))
+ToolController::ToolController(Session &session, const MainActions &actions, Redraw redraw, QWidget *frame,
+                               const QPalette &palette)
+    : session_(session), actions_(actions), redraw_(std::move(redraw)), strip_(makeToolStrip(frame))
 {
     for (std::size_t i = 0; i < kTools.size(); ++i)
         connect(actions_.toolActions[i], &QAction::triggered, this, [this, i] { setTool(kTools[i]); });
+
+    strip_->setPalette(palette);
+    strip_->setAutoFillBackground(true);
+    for (QAction *action : actions_.toolActions)
+        strip_->addAction(action);
+    {
+        const QSignalBlocker blocker(actions_.toolStripAction);
+        actions_.toolStripAction->setChecked(settings::toolStripShown());
+    }
+    strip_->setVisible(actions_.toolStripAction->isChecked());
+}
+
+void ToolController::showStrip(bool shown)
+{
+    settings::setToolStripShown(shown);
+    strip_->setVisible(shown);
 }
 
 Tool ToolController::tool() const

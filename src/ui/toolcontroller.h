@@ -7,6 +7,10 @@
 
 #include <functional>
 
+class QPalette;
+class QToolBar;
+class QWidget;
+
 namespace glintmark {
 class Session;
 } // namespace glintmark
@@ -15,14 +19,23 @@ namespace glintmark::ui {
 
 class MainActions;
 
-// The tool strip's actions: Ctrl+1 onwards choose the field's tool, and the
-// checked action follows the tool the session has. What a tool does with
-// the pointer is the session's (FieldTools).
+// The tool strip and its actions: Ctrl+1 onwards choose the field's tool,
+// and the checked action follows the tool the session has. What a tool does
+// with the pointer is the session's (FieldTools).
 class ToolController : public QObject {
 public:
     using Redraw = std::function<void(const Changes &)>;
 
-    ToolController(Session &session, const MainActions &actions, Redraw redraw);
+    // The strip is built on `frame` with the menu bar's colours, its
+    // buttons the tool actions, shown or hidden as the settings last had it.
+    ToolController(Session &session, const MainActions &actions, Redraw redraw, QWidget *frame,
+                   const QPalette &palette);
+
+    // The strip, left of the client area; the frame places and scales it.
+    QToolBar *strip() const { return strip_; }
+    // View > Tool Strip: the strip shown or hidden, and the choice kept for
+    // the next run.
+    void showStrip(bool shown);
 
     Tool tool() const;
     void setTool(Tool tool);
@@ -34,6 +47,7 @@ private:
     Session &session_;
     const MainActions &actions_;
     Redraw redraw_;
+    QToolBar *strip_;
 };
 
 } // namespace glintmark::ui
