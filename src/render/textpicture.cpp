@@ -75,6 +75,7 @@ struct Heights {
     double top = 0;
     double bottom = 0;
     std::optional<double> shortTop;
+    double baseline = 0; // the lowest bottom of the letters on the baseline (round ones overshoot it)
     bool ascends = false;  // some ink (a cap, an ascender, a dot) rises above the short letters
     bool descends = false; // some ink reaches below the baseline
 };
@@ -91,8 +92,12 @@ std::optional<Heights> heights_of(const QString &text, const QFontMetricsF &metr
         if (!c.isLetter())
             continue;
         const QRectF ink = metrics.tightBoundingRect(QString(c));
-        if (!ink.isEmpty() && std::abs(ink.top() - x.top()) <= slack)
+        if (ink.isEmpty())
+            continue;
+        if (std::abs(ink.top() - x.top()) <= slack)
             h.shortTop = std::min(h.shortTop.value_or(ink.top()), ink.top());
+        if (std::abs(ink.bottom()) <= slack)
+            h.baseline = std::max(h.baseline, ink.bottom());
     }
     h.ascends = h.shortTop && h.top < *h.shortTop - slack;
     h.descends = h.bottom > slack;
@@ -162,7 +167,7 @@ std::optional<Measure> measure(const QString &text, const TextFont &font, int he
     if (drawn->ascends && !dropAscenders)
         m.shortTop = *drawn->shortTop - m.pen / 2 - m.top;
     if (drawn->descends)
-        m.baseline = m.pen / 2 - m.top;
+        m.baseline = drawn->baseline + m.pen / 2 - m.top;
     // A cell's side at the drawing size.
     const double cell = static_cast<double>(kTileSide) * m.inkHeight / height;
     double shift = 0;      // how far snapping has moved the text so far
