@@ -266,6 +266,12 @@ TEST(TextPicture, ShortLettersKeepEveryRowButTheDescendersOne)
         EXPECT_GE(bottom, descenders - 1) << c.text << " at " << c.rows;
         EXPECT_LT(bottom, descenders + kTileSide / 2) << c.text << " at " << c.rows;
     }
+    // A mark wholly above the short letters keeps its row, and its ink.
+    for (const char *text : {"lo`p", "`op`"}) {
+        const RgbImage picture = text_picture(QString::fromLatin1(text), kBold, 4);
+        ASSERT_TRUE(picture.isValid()) << text;
+        EXPECT_EQ(letter_columns(picture).size(), std::strlen(text)) << text;
+    }
 }
 
 TEST(RowHint, ABarAcrossTwoRowsMovesOntoTheRowItsMiddleIsIn)

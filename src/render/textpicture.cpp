@@ -78,14 +78,18 @@ struct Heights {
     double baseline = 0; // the lowest bottom of the letters on the baseline (round ones overshoot it)
     bool ascends = false;  // some ink (a cap, an ascender, a dot) rises above the short letters
     bool descends = false; // some ink reaches below the baseline
+    bool floats = false;   // a mark (a quote, an apostrophe) lies wholly above the short letters
 };
 
-std::optional<Heights> heights_of(const QString &text, const QFontMetricsF &metrics)
+std::optional<Heights> heights_of(const QString &text, const QFont &font)
 {
+    const QFontMetricsF metrics(font);
     const QRectF all = metrics.tightBoundingRect(text);
     if (all.isEmpty())
         return std::nullopt;
-    Heights h{all.top(), all.bottom(), {}, false, false};
+    Heights h;
+    h.top = all.top();
+    h.bottom = all.bottom();
     const QRectF x = metrics.tightBoundingRect(QStringLiteral("x"));
     const double slack = kOvershoot * x.height();
     for (const QChar c : text) {
@@ -101,6 +105,16 @@ std::optional<Heights> heights_of(const QString &text, const QFontMetricsF &metr
     }
     h.ascends = h.shortTop && h.top < *h.shortTop - slack;
     h.descends = h.bottom > slack;
+    // The outline, not the metrics: a mark's tight box in the metrics runs
+    // down to the baseline.
+    for (const QChar c : text) {
+        if (c.isLetter() || !h.shortTop)
+            continue;
+        QPainterPath mark;
+        mark.addText(0, 0, font, QString(c));
+        const QRectF ink = mark.boundingRect();
+        h.floats = h.floats || (!ink.isEmpty() && ink.bottom() <= *h.shortTop);
+    }
     return h;
 }
 
@@ -108,10 +122,11 @@ std::optional<Heights> heights_of(const QString &text, const QFontMetricsF &metr
 // (and one for the descenders) would leave them too few rows for their
 // counters, the ink above them goes, so caps and ascenders stand as tall as
 // the short letters (a word's shapes survive that better than holes that
-// fill in).
+// fill in). A mark above the short letters would vanish with it, so then
+// the ascenders keep their row.
 bool drops_ascenders(const Heights &h, int rows)
 {
-    return h.ascends && rows - 1 - (h.descends ? 1 : 0) < kShortLetterRows;
+    return h.ascends && !h.floats && rows - 1 - (h.descends ? 1 : 0) < kShortLetterRows;
 }
 
 // The text measured at the size it is drawn at: about kOversample times the
@@ -138,7 +153,7 @@ struct Measure {
 std::optional<Measure> measure(const QString &text, const TextFont &font, int height)
 {
     const int rows = height / kTileSide;
-    const auto first = heights_of(text, QFontMetricsF(font_of(font, kMeasureSize)));
+    const auto first = heights_of(text, font_of(font, kMeasureSize));
     if (!first)
         return std::nullopt;
     const bool dropAscenders = drops_ascenders(*first, rows);
@@ -150,7 +165,7 @@ std::optional<Measure> measure(const QString &text, const TextFont &font, int he
     const QFontMetrics metrics(m.font);
     const QFontMetricsF exact(m.font);
     const QRect inked = metrics.tightBoundingRect(text);
-    const auto drawn = heights_of(text, exact);
+    const auto drawn = heights_of(text, m.font);
     if (inked.isEmpty() || !drawn)
         return std::nullopt;
     const int inkTop = dropAscenders ? static_cast<int>(std::floor(*drawn->shortTop)) : inked.top();
