@@ -78,7 +78,7 @@ struct Heights {
     double baseline = 0; // the lowest bottom of the letters on the baseline (round ones overshoot it)
     bool ascends = false;  // some ink (a cap, an ascender, a dot) rises above the short letters
     bool descends = false; // some ink reaches below the baseline
-    bool floats = false;   // a mark (a quote, an apostrophe) lies wholly above the short letters
+    bool floats = false;   // a mark (an accent, a degree sign) lies wholly above the short letters
 };
 
 std::optional<Heights> heights_of(const QString &text, const QFont &font)
