@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 
+#include <cstring>
 #include <random>
 
 using namespace glintmark;
@@ -211,6 +212,66 @@ TEST(TextPicture, TheStemsAndCrossbarOfHFillWholeColumnsAndARow)
             }
             EXPECT_EQ(bars, 1) << text << " at " << rows << " rows: " << drawn;
         }
+}
+
+namespace {
+
+// The pixel columns of each letter of a drawn text: runs of columns with
+// ink, the letters being a blank cell apart.
+std::vector<std::pair<int, int>> letter_columns(const RgbImage &picture)
+{
+    std::vector<std::pair<int, int>> letters;
+    for (int x = 0; x < picture.width; ++x) {
+        if (!column_has_ink(picture, x))
+            continue;
+        if (letters.empty() || letters.back().second < x - 1)
+            letters.push_back({x, x});
+        letters.back().second = x;
+    }
+    return letters;
+}
+
+} // namespace
+
+TEST(TextPicture, ShortLettersKeepEveryRowButTheDescendersOne)
+{
+    // A word with an ascender and a descender gave its short letters (the
+    // o here) little more than two rows of four, starting a quarter into
+    // the first: their counters filled in. Now the ascenders give way: the
+    // o starts on the top edge and fills every row down to the descenders'
+    // row, which stays the descenders' own but for a round letter's
+    // overshoot.
+    struct Case {
+        const char *text;
+        int rows;
+        int letter; // which letter is the o
+    };
+    const Case cases[] = {{"lop", 4, 1}, {"lop", 3, 1}, {"jog", 4, 1}, {"Logo", 4, 3}};
+    for (const Case &c : cases) {
+        const RgbImage picture = text_picture(QString::fromLatin1(c.text), kBold, c.rows);
+        ASSERT_TRUE(picture.isValid()) << c.text;
+        const auto letters = letter_columns(picture);
+        ASSERT_EQ(letters.size(), std::strlen(c.text)) << c.text << " at " << c.rows;
+        const auto [from, to] = letters[static_cast<std::size_t>(c.letter)];
+        // The pixel rows where the o has ink a viewer sees.
+        int top = picture.height, bottom = -1;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = from; x <= to; ++x)
+                if (picture.bytes[picture.offset(x, y)] >= 64) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        const int descenders = (c.rows - 1) * kTileSide; // the first pixel row of the descenders' row
+        EXPECT_EQ(top, 0) << c.text << " at " << c.rows;
+        EXPECT_GE(bottom, descenders - 1) << c.text << " at " << c.rows;
+        EXPECT_LT(bottom, descenders + kTileSide / 2) << c.text << " at " << c.rows;
+    }
+    // A mark wholly above the short letters keeps its row, and its ink.
+    for (const char *text : {"lo`p", "`op`"}) {
+        const RgbImage picture = text_picture(QString::fromLatin1(text), kBold, 4);
+        ASSERT_TRUE(picture.isValid()) << text;
+        EXPECT_EQ(letter_columns(picture).size(), std::strlen(text)) << text;
+    }
 }
 
 TEST(RowHint, ABarAcrossTwoRowsMovesOntoTheRowItsMiddleIsIn)

@@ -21,11 +21,7 @@ struct Stroke {
     int bottom = 0; // one past the last row
 };
 
-// A point of the map from the letter's rows to the hinted rows.
-struct Anchor {
-    double from = 0;
-    double to = 0;
-};
+using Anchor = RowAnchor;
 
 std::vector<Stroke> horizontal_strokes(const QImage &letter, double cell)
 {
@@ -98,35 +94,42 @@ QImage transposed(const QImage &image)
 
 } // namespace
 
-QImage hint_rows(const QImage &letter, double cell, double origin)
+QImage map_rows(const QImage &picture, const std::vector<RowAnchor> &map)
 {
-    const std::vector<Anchor> map = row_map(horizontal_strokes(letter, cell), cell, origin, letter.height());
-    if (map.size() <= 2)
-        return letter;
-    QImage hinted(letter.size(), letter.format());
-    hinted.fill(Qt::black);
+    if (map.size() < 2)
+        return picture;
+    QImage mapped(picture.size(), picture.format());
+    mapped.fill(Qt::black);
     std::size_t segment = 0;
-    for (int y = 0; y < hinted.height(); ++y) {
+    for (int y = 0; y < mapped.height(); ++y) {
         const double at = y + 0.5;
         while (segment + 2 < map.size() && at >= map[segment + 1].to)
             ++segment;
         const Anchor &a = map[segment], &b = map[segment + 1];
         if (b.to <= a.to)
             continue;
-        // The letter's row this row shows, between two of the letter's rows.
+        // The picture's row this row shows, between two of the picture's rows.
         const double from = a.from + (at - a.to) * (b.from - a.from) / (b.to - a.to) - 0.5;
-        const int above = std::clamp(static_cast<int>(std::floor(from)), 0, letter.height() - 1);
-        const int below = std::min(above + 1, letter.height() - 1);
+        const int above = std::clamp(static_cast<int>(std::floor(from)), 0, picture.height() - 1);
+        const int below = std::min(above + 1, picture.height() - 1);
         const double share = std::clamp(from - above, 0.0, 1.0);
-        const auto *upper = reinterpret_cast<const QRgb *>(letter.constScanLine(above));
-        const auto *lower = reinterpret_cast<const QRgb *>(letter.constScanLine(below));
-        auto *out = reinterpret_cast<QRgb *>(hinted.scanLine(y));
-        for (int x = 0; x < hinted.width(); ++x) {
+        const auto *upper = reinterpret_cast<const QRgb *>(picture.constScanLine(above));
+        const auto *lower = reinterpret_cast<const QRgb *>(picture.constScanLine(below));
+        auto *out = reinterpret_cast<QRgb *>(mapped.scanLine(y));
+        for (int x = 0; x < mapped.width(); ++x) {
             const int v = static_cast<int>(std::lround(qRed(upper[x]) * (1 - share) + qRed(lower[x]) * share));
             out[x] = qRgb(v, v, v);
         }
     }
-    return hinted;
+    return mapped;
+}
+
+QImage hint_rows(const QImage &letter, double cell, double origin)
+{
+    const std::vector<Anchor> map = row_map(horizontal_strokes(letter, cell), cell, origin, letter.height());
+    if (map.size() <= 2)
+        return letter;
+    return map_rows(letter, map);
 }
 
 QImage hint_columns(const QImage &letter, double cell, double origin)

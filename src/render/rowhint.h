@@ -2,7 +2,22 @@
 
 #include <QImage>
 
+#include <vector>
+
 namespace glintmark::render {
+
+// A point of a map from a picture's rows to new rows: the row `from` of the
+// picture lands at `to`.
+struct RowAnchor {
+    double from = 0;
+    double to = 0;
+};
+
+// The picture with its rows moved by a map that runs from the top edge to
+// the bottom one, rising in both `from` and `to`; between two anchors the
+// rows stretch evenly. A stretch of the picture mapped onto no rows at all
+// is left out.
+QImage map_rows(const QImage &picture, const std::vector<RowAnchor> &anchors);
 
 // Moves a letter's horizontal strokes (crossbars, the tops and bottoms of
 // round letters) onto whole rows of cells, so one row of cells carries each

@@ -52,6 +52,14 @@ int columns_for(double width)
     return std::max(1, static_cast<int>(std::ceil(width / kTileSide - 1e-9)));
 }
 
+// A counter (the hole of o, e, a) needs a row of ground between two rows of
+// strokes: the letters without ascenders read only when they have this many
+// rows.
+constexpr int kShortLetterRows = 3;
+// How far, as a share of the x-height, a letter's top or bottom may miss
+// the x-height or the baseline and still sit on it (round letters overshoot).
+constexpr double kOvershoot = 0.15;
+
 // One character of the text where it is drawn at the drawing size: its
 // origin, and its ink box from the origin.
 struct Piece {
@@ -59,6 +67,67 @@ struct Piece {
     double x = 0;
     QRect ink;
 };
+
+// Where the text's ink lies up and down, from the baseline (y = 0, down is
+// positive): its top and bottom, and the top of its short letters (those
+// with no ascender, such as a, o, x) when it has any.
+struct Heights {
+    double top = 0;
+    double bottom = 0;
+    std::optional<double> shortTop;
+    double baseline = 0; // the lowest bottom of the letters on the baseline (round ones overshoot it)
+    bool ascends = false;  // some ink (a cap, an ascender, a dot) rises above the short letters
+    bool descends = false; // some ink reaches below the baseline
+    bool floats = false;   // a mark (an accent, a degree sign) lies wholly above the short letters
+};
+
+std::optional<Heights> heights_of(const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const QRectF all = metrics.tightBoundingRect(text);
+    if (all.isEmpty())
+        return std::nullopt;
+    Heights h;
+    h.top = all.top();
+    h.bottom = all.bottom();
+    const QRectF x = metrics.tightBoundingRect(QStringLiteral("x"));
+    const double slack = kOvershoot * x.height();
+    for (const QChar c : text) {
+        if (!c.isLetter())
+            continue;
+        const QRectF ink = metrics.tightBoundingRect(QString(c));
+        if (ink.isEmpty())
+            continue;
+        if (std::abs(ink.top() - x.top()) <= slack)
+            h.shortTop = std::min(h.shortTop.value_or(ink.top()), ink.top());
+        if (std::abs(ink.bottom()) <= slack)
+            h.baseline = std::max(h.baseline, ink.bottom());
+    }
+    h.ascends = h.shortTop && h.top < *h.shortTop - slack;
+    h.descends = h.bottom > slack;
+    // The outline, not the metrics: a mark's tight box in the metrics runs
+    // down to the baseline.
+    for (const QChar c : text) {
+        if (c.isLetter() || !h.shortTop)
+            continue;
+        QPainterPath mark;
+        mark.addText(0, 0, font, QString(c));
+        const QRectF ink = mark.boundingRect();
+        h.floats = h.floats || (!ink.isEmpty() && ink.bottom() <= *h.shortTop);
+    }
+    return h;
+}
+
+// The short letters are the body of a word: when a row for the ascenders
+// (and one for the descenders) would leave them too few rows for their
+// counters, the ink above them goes, so caps and ascenders stand as tall as
+// the short letters (a word's shapes survive that better than holes that
+// fill in). A mark above the short letters would vanish with it, so then
+// the ascenders keep their row.
+bool drops_ascenders(const Heights &h, int rows)
+{
+    return h.ascends && !h.floats && rows - 1 - (h.descends ? 1 : 0) < kShortLetterRows;
+}
 
 // The text measured at the size it is drawn at: about kOversample times the
 // rows high, found from its ink at the measuring size. Strokes are thickened
@@ -74,29 +143,46 @@ struct Measure {
     int inkWidth = 0;  // at the drawing size, the pieces as placed
     int width = 0;     // the ink's width in pixels once it is `height` high
     double pen = 0;    // the outline's pen, thickening the strokes
+    // The rows to put on cell edges, at the drawing size from the top of
+    // the picture: the top of the short letters under a row of ascenders,
+    // and the baseline over a row of descenders (both thickened).
+    std::optional<double> shortTop;
+    std::optional<double> baseline;
 };
 
 std::optional<Measure> measure(const QString &text, const TextFont &font, int height)
 {
-    const QRectF first = QFontMetricsF(font_of(font, kMeasureSize)).tightBoundingRect(text);
-    if (first.isEmpty())
+    const int rows = height / kTileSide;
+    const auto first = heights_of(text, font_of(font, kMeasureSize));
+    if (!first)
+        return std::nullopt;
+    const bool dropAscenders = drops_ascenders(*first, rows);
+    const double firstHeight = first->bottom - (dropAscenders ? *first->shortTop : first->top);
+    if (firstHeight <= 0)
         return std::nullopt;
     Measure m;
-    m.font = font_of(font, static_cast<int>(std::lround(kMeasureSize * kOversample * height / first.height())));
+    m.font = font_of(font, static_cast<int>(std::lround(kMeasureSize * kOversample * height / firstHeight)));
     const QFontMetrics metrics(m.font);
     const QFontMetricsF exact(m.font);
     const QRect inked = metrics.tightBoundingRect(text);
-    if (inked.isEmpty())
+    const auto drawn = heights_of(text, m.font);
+    if (inked.isEmpty() || !drawn)
         return std::nullopt;
+    const int inkTop = dropAscenders ? static_cast<int>(std::floor(*drawn->shortTop)) : inked.top();
+    const int inkHeight = inked.bottom() + 1 - inkTop;
     // The pen that makes a stem (the ink of "l") kStemCells wide, where the
     // cell grows with the ink it thickens.
     const double stem = metrics.tightBoundingRect(QStringLiteral("l")).width();
     const double stemShare = kStemCells * kTileSide / height;
     if (stem > 0)
-        m.pen = std::max(0.0, (stemShare * inked.height() - stem) / (1.0 - stemShare));
+        m.pen = std::max(0.0, (stemShare * inkHeight - stem) / (1.0 - stemShare));
     const int grow = static_cast<int>(std::ceil(m.pen / 2));
-    m.top = inked.top() - grow;
-    m.inkHeight = inked.height() + 2 * grow;
+    m.top = inkTop - grow;
+    m.inkHeight = inkHeight + 2 * grow;
+    if (drawn->ascends && !dropAscenders)
+        m.shortTop = *drawn->shortTop - m.pen / 2 - m.top;
+    if (drawn->descends)
+        m.baseline = drawn->baseline + m.pen / 2 - m.top;
     // A cell's side at the drawing size.
     const double cell = static_cast<double>(kTileSide) * m.inkHeight / height;
     double shift = 0;      // how far snapping has moved the text so far
@@ -134,6 +220,25 @@ std::optional<Measure> measure(const QString &text, const TextFont &font, int he
     return m;
 }
 
+// The map that puts the top of the short letters and the baseline on the
+// nearest edges of cells, each at least a row from the other and from the
+// picture's edges, so the short letters fill whole rows.
+std::vector<RowAnchor> zone_rows(const Measure &m, double cell)
+{
+    std::vector<RowAnchor> map{{0, 0}};
+    const double height = m.inkHeight;
+    for (const auto &at : {m.shortTop, m.baseline}) {
+        if (!at)
+            continue;
+        const double to = std::round(*at / cell) * cell;
+        if (to < map.back().to + cell || to > height - cell || *at <= map.back().from || *at >= height)
+            continue;
+        map.push_back({*at, to});
+    }
+    map.push_back({height, height});
+    return map;
+}
+
 } // namespace
 
 bool is_font_installed(const QString &family)
@@ -163,6 +268,7 @@ RgbImage text_picture(const QString &text, const TextFont &font, int rows, int s
     QImage image(m->inkWidth, m->inkHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     const double cell = static_cast<double>(kTileSide) * m->inkHeight / height;
+    const std::vector<RowAnchor> zones = zone_rows(*m, cell);
     for (const Piece &piece : m->pieces) {
         const int left = std::max(0, static_cast<int>(std::floor(piece.x + piece.ink.left())) - 1);
         // Room for the last stem to move out to the edge of its cell.
@@ -185,7 +291,8 @@ RgbImage text_picture(const QString &text, const TextFont &font, int rows, int s
             painter.drawPath(path);
         }
         // Letters may touch: the lighter of the two wins.
-        const QImage hinted = hint_rows(hint_columns(letter, cell, piece.x + piece.ink.left() - left), cell);
+        const QImage hinted =
+            hint_rows(hint_columns(map_rows(letter, zones), cell, piece.x + piece.ink.left() - left), cell);
         for (int y = 0; y < image.height(); ++y) {
             const auto *from = reinterpret_cast<const QRgb *>(hinted.constScanLine(y));
             auto *to = reinterpret_cast<QRgb *>(image.scanLine(y)) + left;
