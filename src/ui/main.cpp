@@ -6,6 +6,7 @@
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
 #include "ui/translations.h"
+#include "render/artworkreader.h"
 #include "render/picturecache.h"
 #include "render/picturereader.h"
 #include "ui/zoom.h"
@@ -81,9 +82,9 @@ int main(int argc, char *argv[])
     // is made, so the large ones stay with the desktop entry's icon theme.
     QIcon icon;
     for (int size : {16, 32, 48})
-        // Read as PNG by name: a picture of no stated format makes Qt load
-        // every image plugin to ask which one reads it.
-        icon.addPixmap(QPixmap(QStringLiteral(":/glyphs/icon_%1.png").arg(size), "PNG"));
+        // Not through QImageReader, which loads every image plugin first.
+        icon.addPixmap(QPixmap::fromImage(
+            glintmark::render::read_artwork(QStringLiteral(":/glyphs/icon_%1.png").arg(size))));
     QApplication::setWindowIcon(icon);
 
     glintmark::ui::QtDialogs dialogs;
