@@ -2,6 +2,7 @@
 #include "core/version.h"
 #include "core/windowdisplay.h"
 #include "document/session.h"
+#include "ui/deferredstyleicons.h"
 #include "ui/dialogs.h"
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyle>
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +73,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromUtf8(glintmark::kVersionShort.data(),
                                                           glintmark::kVersionShort.size()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
+    // The style the application chose, its menu bar arrow made on first use.
+    QApplication::setStyle(new glintmark::ui::DeferredStyleIcons(QApplication::style()->name()));
     glintmark::render::PictureCache::registerArtwork();
     // One budget for every picture decoded in this run: imported, dropped
     // or pasted.
