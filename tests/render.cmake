@@ -7,7 +7,7 @@ gtest_discover_tests(render_test DISCOVERY_MODE PRE_TEST
 
 # Reading picture files and turning pictures into glyph codes, with no
 # QGuiApplication.
-add_executable(picturereader_test picturereader_test.cpp)
+add_executable(picturereader_test picturereader_test.cpp artworkreader_test.cpp)
 find_package(ZLIB REQUIRED)
 target_link_libraries(picturereader_test PRIVATE glintmark_render ZLIB::ZLIB GTest::gtest GTest::gtest_main)
 gtest_discover_tests(picturereader_test DISCOVERY_MODE PRE_TEST

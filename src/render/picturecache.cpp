@@ -1,6 +1,7 @@
 #include "render/picturecache.h"
 
 #include "core/glyphs.h"
+#include "render/artworkreader.h"
 #include "render/logoimage.h"
 
 #include <QCoreApplication>
@@ -52,8 +53,8 @@ QImage load(Picture picture)
     if (picture.set == PictureSet::Placeholder)
         return placeholder_image();
     PictureCache::registerArtwork();
-    // PNG by name, so Qt asks no image plugin which format it is.
-    QImage image(PictureCache::resourceName(picture), "PNG");
+    // Decoded without QImageReader, which would load every image plugin.
+    const QImage image = read_artwork(PictureCache::resourceName(picture));
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 

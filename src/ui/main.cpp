@@ -2,16 +2,19 @@
 #include "core/version.h"
 #include "core/windowdisplay.h"
 #include "document/session.h"
+#include "ui/deferredstyleicons.h"
 #include "ui/dialogs.h"
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
 #include "ui/translations.h"
+#include "render/artworkreader.h"
 #include "render/picturecache.h"
 #include "render/picturereader.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyle>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +73,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromUtf8(glintmark::kVersionShort.data(),
                                                           glintmark::kVersionShort.size()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
+    // The style the application chose, its menu bar arrow made on first use.
+    QApplication::setStyle(new glintmark::ui::DeferredStyleIcons(QApplication::style()->name()));
     glintmark::render::PictureCache::registerArtwork();
     // One budget for every picture decoded in this run: imported, dropped
     // or pasted.
@@ -81,9 +86,9 @@ int main(int argc, char *argv[])
     // is made, so the large ones stay with the desktop entry's icon theme.
     QIcon icon;
     for (int size : {16, 32, 48})
-        // Read as PNG by name: a picture of no stated format makes Qt load
-        // every image plugin to ask which one reads it.
-        icon.addPixmap(QPixmap(QStringLiteral(":/glyphs/icon_%1.png").arg(size), "PNG"));
+        // Not through QImageReader, which loads every image plugin first.
+        icon.addPixmap(QPixmap::fromImage(
+            glintmark::render::read_artwork(QStringLiteral(":/glyphs/icon_%1.png").arg(size))));
     QApplication::setWindowIcon(icon);
 
     glintmark::ui::QtDialogs dialogs;

@@ -1,5 +1,7 @@
 #include "ui/toolstrip.h"
 
+#include "ui/deferredicon.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QToolBar>
@@ -148,19 +150,25 @@ QToolBar *makeToolStrip(QWidget *parent)
 QIcon toolIcon(Tool tool)
 {
     // One picture per whole scale the strip is drawn at, each drawn at its
-    // own size so none is stretched.
-    QIcon icon;
-    for (int scale = 1; scale <= kMaxStripScale; ++scale) {
-        QPixmap pixmap(kSide * scale, kSide * scale);
-        pixmap.fill(Qt::transparent);
-        {
-            QPainter painter(&pixmap);
-            painter.scale(scale, scale);
-            draw(painter, tool);
+    // own size so none is stretched. A scale is drawn when a size first
+    // needs it, with every smaller one, so the icon picks among them as it
+    // would among all four.
+    return deferredIcon([tool, drawn = 0](QIcon &icon, QSize wanted) mutable {
+        const int side = std::max(wanted.width(), wanted.height());
+        const int needed = wanted.isEmpty() ? kMaxStripScale
+                                            : std::clamp((side + kSide - 1) / kSide, 1, kMaxStripScale);
+        for (int scale = drawn + 1; scale <= needed; ++scale) {
+            QPixmap pixmap(kSide * scale, kSide * scale);
+            pixmap.fill(Qt::transparent);
+            {
+                QPainter painter(&pixmap);
+                painter.scale(scale, scale);
+                draw(painter, tool);
+            }
+            icon.addPixmap(pixmap);
         }
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+        drawn = std::max(drawn, needed);
+    });
 }
 
 void scaleToolStrip(QToolBar *strip, int scale)
