@@ -12,7 +12,7 @@ esac
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev qt6-qpa-plugins fonts-dejavu-core libfontconfig-dev libcli11-dev
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev qt6-qpa-plugins fonts-dejavu-core libfontconfig-dev libpng-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n # lrelease and Qt's own German
           qt6-base-private-dev) # the widget tests stand in for a screen reader
