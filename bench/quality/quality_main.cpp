@@ -5,7 +5,8 @@
 //
 //   glintmark_quality [--shots DIR] [--floor] [--shape] [--green] [--fill-width]
 //
-// --shots writes each item's prepared picture and logo as PNGs; --floor
+// --shots writes each item's prepared picture and logo as PNGs, and for each
+// word tesseract reads the page it is given (NAME-seen.png); --floor
 // fails (status 1) when any item loses ink off the frame. The others convert
 // the pictures by shape, in green or filling the width instead of the
 // defaults.
@@ -21,6 +22,7 @@
 #include "render/textpicture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -136,8 +138,9 @@ int rows_used(const LogoMatch &match)
 
 // The share of the word's characters tesseract reads from the logo seen at a
 // glance: 1 less the edit distance over the length. Negative when tesseract
-// is not installed.
-double ocr_read(const RgbImage &logo, const QString &word, QString &read)
+// is not installed. The page tesseract reads is kept as `shot` when that is
+// named.
+double ocr_read(const RgbImage &logo, const QString &word, QString &read, const QString &shot)
 {
     const QString tesseract = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
     if (tesseract.isEmpty())
@@ -151,6 +154,10 @@ double ocr_read(const RgbImage &logo, const QString &word, QString &read)
         std::memcpy(page.scanLine(y + 28) + 28, seen.constScanLine(y), static_cast<std::size_t>(seen.width()));
     const QString file = dir.filePath(QStringLiteral("word.png"));
     page.scaled(page.size() * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file);
+    if (!shot.isEmpty()) {
+        QFile::remove(shot);
+        QFile::copy(file, shot);
+    }
     QProcess run;
     run.start(tesseract, {file, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7")});
     run.waitForFinished(30000);
@@ -260,7 +267,11 @@ int main(int argc, char **argv)
         double read = -1;
         QString seen;
         if (w.rows == 4) {
-            read = ocr_read(logo_of(c.match), w.text, seen);
+            const QString shot =
+                shots.isEmpty() ? QString() : shots + QLatin1Char('/') + name + QStringLiteral("-seen.png");
+            if (!shot.isEmpty())
+                QDir().mkpath(shots);
+            read = ocr_read(logo_of(c.match), w.text, seen, shot);
             if (read >= 0) {
                 ocr += read;
                 ++ocrCount;
