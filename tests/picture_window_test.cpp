@@ -93,8 +93,9 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !frame->isReadingPicture(); }));
         PictureToLogoWindow *window = frame->pictureWindow();
-        if (window)
+        if (window) {
             EXPECT_TRUE(waitForPreview(window));
+        }
         return window;
     }
     // The point of field cell (row, column) in the frame.
@@ -291,13 +292,15 @@ TEST_F(PictureToLogoUiTest, APictureDroppedOnACellGoesThereBesideTheWorkAlreadyD
     const FieldCells &after = session().logo().cells();
     int changed = 0;
     for (int k = 0; k < kFieldCells; ++k) {
-        if (row_of(k) < 1 || column_of(k) < 20)
+        if (row_of(k) < 1 || column_of(k) < 20) {
             EXPECT_EQ(after[k], before[k]) << "cell " << k;
-        else if (!(after[k] == before[k]))
+        } else if (!(after[k] == before[k])) {
             ++changed;
+        }
         // A blank the picture left shows the logo under it.
-        if (after[k].isBlank())
+        if (after[k].isBlank()) {
             EXPECT_TRUE(before[k].isBlank()) << "cell " << k;
+        }
     }
     EXPECT_GT(changed, 0);
     EXPECT_EQ(after[cell_index(0, 2)].code, 'A');

@@ -403,8 +403,9 @@ TEST_F(ToolsUiTest, SkipBlankCellsIsRememberedAndTheHoverShowsOnlyChanges)
         expected[w.index] = w.cell;
     EXPECT_EQ(cells(), expected);
     for (int k = 0; k < 10; ++k) {
-        if (stamp.codes[k] == kBlankCode)
+        if (stamp.codes[k] == kBlankCode) {
             EXPECT_EQ(cells()[k].code, 'X') << k;
+        }
     }
     stop();
     start();
