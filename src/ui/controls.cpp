@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "ui/glyphcell.h"
+
 #include "core/picture.h"
 
 #include <QCheckBox>
@@ -101,7 +103,9 @@ void setZoom(QWidget *root, double zoom)
     root->setProperty(kZoom, zoom);
     root->setFont(compactFont(zoom));
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->style() != zoomStyle())
+        // Glyph cells draw themselves without the style; a style of their
+        // own would cost each of the 400 cells its extra data.
+        if (!qobject_cast<GlyphCell *>(w) && w->style() != zoomStyle())
             w->setStyle(zoomStyle());
         const QRect place = designedPlace(w);
         if (!place.isNull())
@@ -111,7 +115,10 @@ void setZoom(QWidget *root, double zoom)
 
 void placeTwips(QWidget *widget, const QRect &twips)
 {
-    widget->setProperty(kDesignedPlace, twips);
+    if (auto *cell = qobject_cast<GlyphCell *>(widget))
+        cell->designedPlace_ = twips;
+    else
+        widget->setProperty(kDesignedPlace, twips);
     widget->setGeometry(scaledRect(twips, zoomOf(widget->parentWidget())));
 }
 
@@ -129,6 +136,8 @@ void moveTwips(QWidget *widget, int left, int top)
 
 QRect designedPlace(const QWidget *widget)
 {
+    if (auto *cell = qobject_cast<const GlyphCell *>(widget))
+        return cell->designedPlace_;
     return widget->property(kDesignedPlace).toRect();
 }
 
