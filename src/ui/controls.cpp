@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace glintmark::ui {
 
@@ -32,7 +34,6 @@ QRect twipsRect(int left, int top, int width, int height)
 namespace {
 
 const char kDesignedPlace[] = "glintmarkTwips";
-const char kZoom[] = "glintmarkZoom";
 
 // A place given in pixels at 1x, as the designed twips it came from.
 QRect twipsOf(const QRect &pixels)
@@ -88,19 +89,46 @@ QRect scaledRect(const QRect &twips, double zoom)
             px(twips.y() + twips.height(), zoom) - top};
 }
 
+namespace {
+
+// The widgets setZoom was called on, with their zoom: a few at most, asked
+// for every control placed, so a list beats a property looked up by name on
+// each ancestor.
+std::vector<std::pair<const QWidget *, double>> &zoomRoots()
+{
+    static std::vector<std::pair<const QWidget *, double>> roots;
+    return roots;
+}
+
+} // namespace
+
 double zoomOf(const QWidget *widget)
 {
+    const auto &roots = zoomRoots();
+    if (roots.empty())
+        return 1;
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        const QVariant zoom = w->property(kZoom);
-        if (zoom.isValid())
-            return zoom.toDouble();
+        for (const auto &[root, zoom] : roots)
+            if (root == w)
+                return zoom;
     }
     return 1;
 }
 
 void setZoom(QWidget *root, double zoom)
 {
-    root->setProperty(kZoom, zoom);
+    auto &roots = zoomRoots();
+    const auto known = std::find_if(roots.begin(), roots.end(), [root](const auto &r) { return r.first == root; });
+    if (known != roots.end()) {
+        known->second = zoom;
+    } else {
+        roots.emplace_back(root, zoom);
+        QObject::connect(root, &QObject::destroyed, [root] {
+            auto &all = zoomRoots();
+            all.erase(std::remove_if(all.begin(), all.end(), [root](const auto &r) { return r.first == root; }),
+                      all.end());
+        });
+    }
     root->setFont(compactFont(zoom));
     for (QWidget *w : root->findChildren<QWidget *>()) {
         // Glyph cells draw themselves without the style; a style of their
