@@ -265,6 +265,40 @@ protected:
 
 } // namespace
 
+// A reader that listens before the window opens hears the cells named while
+// the forms are built; the grids, made after, still stand as tables of cells.
+class EarlyListenerUiTest : public AccessUiTest {
+protected:
+    void SetUp() override
+    {
+        heard().clear();
+        QAccessible::installUpdateHandler(listen);
+        readerListens(true);
+        AccessUiTest::SetUp();
+    }
+    void TearDown() override
+    {
+        readerListens(false);
+        QAccessible::installUpdateHandler(nullptr);
+        AccessUiTest::TearDown();
+    }
+};
+
+TEST_F(EarlyListenerUiTest, CellsNamedWhileTheWindowWasBuiltAreTheTablesCells)
+{
+    EXPECT_FALSE(heard().empty());
+    for (QWidget *grid : {field(), editorGrid()}) {
+        QAccessibleTableInterface *table = tableIn(grid);
+        ASSERT_NE(table, nullptr) << grid->objectName().toStdString();
+        QAccessibleInterface *at = table->cellAt(1, 3);
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at->role(), QAccessible::Cell);
+        EXPECT_EQ(at->text(QAccessible::Name), "row 2, column 4: empty");
+        EXPECT_EQ(at->parent()->tableInterface(), table);
+    }
+    EXPECT_EQ(nameOf(cell("special_char_form", "special", 5)), "gold digit 4");
+}
+
 TEST_F(ListenerUiTest, AStrokeRenamesEachCellItPaintsAndNoOther)
 {
     QTest::mouseClick(cell("special_char_form", "special", 5), Qt::LeftButton); // gold digit 4

@@ -221,6 +221,38 @@ TEST(ZoomFactor, TheChoiceIsRemembered)
 
 // ---- Places --------------------------------------------------------------
 
+TEST(ZoomRoot, AControlTakesTheZoomOfItsNearestZoomedAncestorWhileThatLives)
+{
+    auto outer = std::make_unique<QWidget>();
+    auto *inner = new QWidget(outer.get());
+    auto *leaf = new QWidget(inner);
+    QWidget apart;
+    EXPECT_EQ(zoomOf(leaf), 1);
+
+    setZoom(outer.get(), 2);
+    EXPECT_EQ(zoomOf(leaf), 2);
+    EXPECT_EQ(zoomOf(&apart), 1);
+    setZoom(inner, 1.5); // the nearest one counts
+    EXPECT_EQ(zoomOf(leaf), 1.5);
+    EXPECT_EQ(zoomOf(outer.get()), 2);
+    setZoom(outer.get(), 3); // a new zoom replaces the old
+    EXPECT_EQ(zoomOf(outer.get()), 3);
+    EXPECT_EQ(zoomOf(leaf), 1.5);
+
+    // A widget made where a zoomed one stood does not inherit its zoom.
+    const QWidget *gone = outer.get();
+    outer.reset();
+    bool reused = false;
+    std::vector<std::unique_ptr<QWidget>> made;
+    for (int i = 0; i < 64 && !reused; ++i) {
+        made.push_back(std::make_unique<QWidget>());
+        reused = made.back().get() == gone;
+    }
+    if (reused) {
+        EXPECT_EQ(zoomOf(made.back().get()), 1);
+    }
+}
+
 TEST(ScreenPlace, TheFrameIsMovedWhollyOntoTheScreenAsLittleAsPossible)
 {
     const QRect screen(1000, 0, 1280, 1024);

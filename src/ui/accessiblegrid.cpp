@@ -122,11 +122,38 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 };
 
-// One cell of the grid; its name (row, column, glyph) is the widget's
-// accessible name, which the window sets whenever the cell changes.
+// A cell's spoken name, which the window keeps on the cell itself.
+QString spokenNameOf(QWidget *widget, QAccessible::Text t)
+{
+    if (t != QAccessible::Name)
+        return {};
+    auto *cell = qobject_cast<GlyphCell *>(widget);
+    return cell ? cell->spokenName() : QString();
+}
+
+// A palette's cell: the glyph's name.
+class SpokenCell : public QAccessibleWidget {
+public:
+    explicit SpokenCell(QWidget *cell) : QAccessibleWidget(cell) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString name = spokenNameOf(widget(), t);
+        return name.isEmpty() ? QAccessibleWidget::text(t) : name;
+    }
+};
+
+// One cell of the grid; its name (row, column, glyph) is the one the window
+// keeps on the cell whenever the cell changes.
 class GridCell : public QAccessibleWidget, public QAccessibleTableCellInterface {
 public:
     GridCell(QWidget *cell, AccessibleGrid *grid) : QAccessibleWidget(cell, QAccessible::Cell), grid_(grid) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString name = spokenNameOf(widget(), t);
+        return name.isEmpty() ? QAccessibleWidget::text(t) : name;
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -226,6 +253,8 @@ QAccessibleInterface *gridFactory(const QString &, QObject *object)
         return new GridCell(widget, grid);
     if (AccessibleGrid *grid = AccessibleGrid::ofContainer(widget))
         return new GridContainer(widget, grid);
+    if (qobject_cast<GlyphCell *>(widget))
+        return new SpokenCell(widget);
     return nullptr;
 }
 
@@ -241,8 +270,11 @@ AccessibleGrid::AccessibleGrid(QWidget *container, const CellArray &cells, int c
     // An interface Qt made for the container or a cell before the grid was
     // known (a name set while the window was built) would stay in its cache
     // as a plain widget's: drop it, so the next question gets the table.
-    std::vector<QWidget *> known(cells_.begin(), cells_.end());
-    known.push_back(container);
+    // Cells make theirs only for a listening reader; asking for them
+    // otherwise would build 400 objects nobody reads.
+    std::vector<QWidget *> known{container};
+    if (QAccessible::isActive())
+        known.insert(known.end(), cells_.begin(), cells_.end());
     for (QWidget *widget : known) {
         if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));

@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "ui/glyphcell.h"
+
 #include "core/picture.h"
 
 #include <QCheckBox>
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace glintmark::ui {
 
@@ -30,7 +34,6 @@ QRect twipsRect(int left, int top, int width, int height)
 namespace {
 
 const char kDesignedPlace[] = "glintmarkTwips";
-const char kZoom[] = "glintmarkZoom";
 
 // A place given in pixels at 1x, as the designed twips it came from.
 QRect twipsOf(const QRect &pixels)
@@ -86,22 +89,51 @@ QRect scaledRect(const QRect &twips, double zoom)
             px(twips.y() + twips.height(), zoom) - top};
 }
 
+namespace {
+
+// The widgets setZoom was called on, with their zoom: a few at most, asked
+// for every control placed, so a list beats a property looked up by name on
+// each ancestor.
+std::vector<std::pair<const QWidget *, double>> &zoomRoots()
+{
+    static std::vector<std::pair<const QWidget *, double>> roots;
+    return roots;
+}
+
+} // namespace
+
 double zoomOf(const QWidget *widget)
 {
+    const auto &roots = zoomRoots();
+    if (roots.empty())
+        return 1;
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        const QVariant zoom = w->property(kZoom);
-        if (zoom.isValid())
-            return zoom.toDouble();
+        for (const auto &[root, zoom] : roots)
+            if (root == w)
+                return zoom;
     }
     return 1;
 }
 
 void setZoom(QWidget *root, double zoom)
 {
-    root->setProperty(kZoom, zoom);
+    auto &roots = zoomRoots();
+    const auto known = std::find_if(roots.begin(), roots.end(), [root](const auto &r) { return r.first == root; });
+    if (known != roots.end()) {
+        known->second = zoom;
+    } else {
+        roots.emplace_back(root, zoom);
+        QObject::connect(root, &QObject::destroyed, [root] {
+            auto &all = zoomRoots();
+            all.erase(std::remove_if(all.begin(), all.end(), [root](const auto &r) { return r.first == root; }),
+                      all.end());
+        });
+    }
     root->setFont(compactFont(zoom));
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->style() != zoomStyle())
+        // Glyph cells draw themselves without the style; a style of their
+        // own would cost each of the 400 cells its extra data.
+        if (!qobject_cast<GlyphCell *>(w) && w->style() != zoomStyle())
             w->setStyle(zoomStyle());
         const QRect place = designedPlace(w);
         if (!place.isNull())
@@ -111,7 +143,10 @@ void setZoom(QWidget *root, double zoom)
 
 void placeTwips(QWidget *widget, const QRect &twips)
 {
-    widget->setProperty(kDesignedPlace, twips);
+    if (auto *cell = qobject_cast<GlyphCell *>(widget))
+        cell->designedPlace_ = twips;
+    else
+        widget->setProperty(kDesignedPlace, twips);
     widget->setGeometry(scaledRect(twips, zoomOf(widget->parentWidget())));
 }
 
@@ -129,6 +164,8 @@ void moveTwips(QWidget *widget, int left, int top)
 
 QRect designedPlace(const QWidget *widget)
 {
+    if (auto *cell = qobject_cast<const GlyphCell *>(widget))
+        return cell->designedPlace_;
     return widget->property(kDesignedPlace).toRect();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 #include "render/picturecache.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,6 +32,17 @@ void GlyphCell::setLook(const CellLook &look)
         placeTwips(this, place);
     }
     update();
+}
+
+void GlyphCell::setSpokenName(const QString &name)
+{
+    if (name == spokenName_)
+        return;
+    spokenName_ = name;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void GlyphCell::setImage(const QPixmap &image, bool border)

@@ -35,6 +35,14 @@ public:
 
     QSize sizeHint() const override { return size(); }
 
+    // What a listener hears for the cell ("row 2, column 14: gold digit 4",
+    // "letter A"). Kept here rather than as the widget's accessible name:
+    // a name set on a widget makes Qt build its accessibility object even
+    // when no reader listens, and the window has some 400 cells. A reader
+    // that listens hears each change.
+    const QString &spokenName() const { return spokenName_; }
+    void setSpokenName(const QString &name);
+
 signals:
     void clicked(int index);
 
@@ -52,6 +60,13 @@ private:
     bool pixmapLoaded_ = true;
     bool pressed_ = false;
     int shownWidth_ = 0;
+    QString spokenName_;
+    // Where the cell stands at zoom 1, in twips (`placeTwips`): a member
+    // rather than a dynamic property, which would cost each cell its own
+    // property table.
+    QRect designedPlace_;
+    friend void placeTwips(QWidget *, const QRect &);
+    friend QRect designedPlace(const QWidget *);
 };
 
 } // namespace glintmark::ui

@@ -31,7 +31,7 @@ GraphicsForm::GraphicsForm(QWidget *parent) : QWidget(parent)
         // The glyph's name from the glyph table: the same words a listener
         // hears for it on the field.
         const QString name = spokenText(spoken_name(picture));
-        special.at(k)->setAccessibleName(name);
+        special.at(k)->setSpokenName(name);
         special.at(k)->setToolTip(QStringLiteral("%1  %2").arg(name).arg(codes[k]));
     }
 

@@ -42,7 +42,7 @@ LettersForm::LettersForm(QWidget *parent) : QWidget(parent)
         // The glyph's name from the glyph table: the same words a listener
         // hears for it on the field.
         const QString name = spokenText(spoken_name(picture));
-        letters_normal.at(k)->setAccessibleName(name);
+        letters_normal.at(k)->setSpokenName(name);
         letters_normal.at(k)->setToolTip(QStringLiteral("%1  %2").arg(name).arg(codes[kSpecialCount + k]));
     }
 }

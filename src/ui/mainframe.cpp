@@ -91,6 +91,9 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
     : QWidget(parent), dialogs_(dialogs), workingDir_(std::move(workingDir)),
       startedSession_(std::move(started))
 {
+    // Before the first cell is named: a reader listening from the start asks
+    // for the cells' interfaces while the forms are built.
+    AccessibleGrid::installFactory();
     setObjectName(QStringLiteral("mdi_tesk"));
     setWindowTitle(programTitle());
     setBackground(this, colour::black);

@@ -21,7 +21,6 @@ namespace glintmark::ui {
 
 void MainFrame::nameControls()
 {
-    AccessibleGrid::installFactory();
     // Each table takes its frame's caption as its name.
     new AccessibleGrid(logo_field_form->Frame3, logo_field_form->select, kFieldColumns,
                        logo_field_form->Frame3->caption());

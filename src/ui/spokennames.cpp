@@ -1,7 +1,7 @@
 #include "ui/spokennames.h"
 
 #include <QCoreApplication>
-#include <QWidget>
+#include "ui/glyphcell.h"
 
 namespace glintmark::ui {
 
@@ -22,11 +22,9 @@ QString cellName(int row, int column, const QString &glyph)
         .arg(glyph);
 }
 
-void nameCell(QWidget *cell, int k, int columns, const SpokenName &glyph)
+void nameCell(GlyphCell *cell, int k, int columns, const SpokenName &glyph)
 {
-    const QString name = cellName(k / columns, k % columns, spokenText(glyph));
-    if (cell->accessibleName() != name)
-        cell->setAccessibleName(name);
+    cell->setSpokenName(cellName(k / columns, k % columns, spokenText(glyph)));
 }
 
 } // namespace glintmark::ui

@@ -4,9 +4,11 @@
 
 #include <QString>
 
-class QWidget;
+
 
 namespace glintmark::ui {
+
+class GlyphCell;
 
 // A glyph's name in the window's language, from the names the glyph table
 // keeps in English ("letter A", "gold digit 4").
@@ -18,6 +20,6 @@ QString cellName(int row, int column, const QString &glyph);
 
 // Names cell k of a grid `columns` wide after the glyph it shows; a cell
 // whose name stays is left alone, so a listener hears only real changes.
-void nameCell(QWidget *cell, int k, int columns, const SpokenName &glyph);
+void nameCell(GlyphCell *cell, int k, int columns, const SpokenName &glyph);
 
 } // namespace glintmark::ui
