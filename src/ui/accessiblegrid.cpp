@@ -122,50 +122,42 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 };
 
-// A cell's spoken name, which the window keeps on the cell itself.
-QString spokenNameOf(QWidget *widget, QAccessible::Text t)
-{
-    if (t != QAccessible::Name)
-        return {};
-    auto *cell = qobject_cast<GlyphCell *>(widget);
-    return cell ? cell->spokenName() : QString();
-}
-
-// A palette's cell: the glyph's name.
+// A glyph cell: its name is the one the window keeps on the cell
+// (`GlyphCell::spokenName`). A palette's cells are this as they are.
 class SpokenCell : public QAccessibleWidget {
 public:
-    explicit SpokenCell(QWidget *cell) : QAccessibleWidget(cell) {}
+    explicit SpokenCell(QWidget *cell, QAccessible::Role role = QAccessible::Client)
+        : QAccessibleWidget(cell, role)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
-        const QString name = spokenNameOf(widget(), t);
-        return name.isEmpty() ? QAccessibleWidget::text(t) : name;
+        if (t == QAccessible::Name) {
+            if (auto *cell = qobject_cast<GlyphCell *>(widget()); cell && !cell->spokenName().isEmpty())
+                return cell->spokenName();
+        }
+        return QAccessibleWidget::text(t);
     }
 };
 
-// One cell of the grid; its name (row, column, glyph) is the one the window
-// keeps on the cell whenever the cell changes.
-class GridCell : public QAccessibleWidget, public QAccessibleTableCellInterface {
+// One cell of the grid; its name (row, column, glyph) changes whenever the
+// window redraws the cell.
+class GridCell : public SpokenCell, public QAccessibleTableCellInterface {
 public:
-    GridCell(QWidget *cell, AccessibleGrid *grid) : QAccessibleWidget(cell, QAccessible::Cell), grid_(grid) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const QString name = spokenNameOf(widget(), t);
-        return name.isEmpty() ? QAccessibleWidget::text(t) : name;
-    }
+    GridCell(QWidget *cell, AccessibleGrid *grid) : SpokenCell(cell, QAccessible::Cell), grid_(grid) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
+        return SpokenCell::interface_cast(type);
     }
 
     QAccessibleInterface *parent() const override { return interfaceOf(grid_); }
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = SpokenCell::state();
         state.focusable = true; // through the container's keyboard cursor
         state.focused = grid_->current() == index();
         return state;
