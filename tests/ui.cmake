@@ -16,3 +16,10 @@ gtest_discover_tests(ui_test DISCOVERY_MODE PRE_TEST)
 add_executable(ui_zoom_test ui_zoom_test.cpp)
 target_link_libraries(ui_zoom_test PRIVATE glintmark_ui Qt6::Test GTest::gtest)
 gtest_discover_tests(ui_zoom_test DISCOVERY_MODE PRE_TEST)
+
+# The window's program starts no C++ stream: a stream's static initialiser
+# sets up the whole stream locale at every start, paging in much of
+# libstdc++ that nothing uses (messages go out through stdio).
+find_program(READELF readelf REQUIRED)
+add_test(NAME window_starts_no_stream
+  COMMAND sh -c "! ${READELF} --dyn-syms -W \"$0\" | grep -q _ZNSt8ios_base4InitC1Ev" $<TARGET_FILE:glintmark-window>)

@@ -3,6 +3,7 @@
 // column and glyph, and what a reader finds after a stroke and a cursor move.
 
 #include "frame_test.h"
+#include "ui/controls.h"
 #include "ui/glyphcell.h"
 #include "ui/mainframe.h"
 #include "ui/statusline.h"
@@ -507,3 +508,23 @@ TEST_P(ThemeUiTest, EveryTextReadsOnItsBackgroundInBothLayouts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeUiTest, ::testing::Values("light", "dark"));
+
+// The program's contrast works from a table of linear light per 8-bit
+// level; it gives what the luminance formula gives, at every level of each
+// channel and for the designed colours on both themes' backgrounds.
+TEST(ContrastRatio, AgreesWithTheLuminanceFormula)
+{
+    // The formula here reads QColor's float channels: agreement to 1e-6.
+    for (int level = 0; level < 256; ++level) {
+        for (const QColor &c : {QColor(level, 0, 0), QColor(0, level, 0), QColor(0, 0, level),
+                                QColor(level, level, level)}) {
+            EXPECT_NEAR(contrastRatio(c, Qt::black), contrast(c, Qt::black), 1e-6) << c.name().toStdString();
+            EXPECT_NEAR(contrastRatio(Qt::white, c), contrast(Qt::white, c), 1e-6) << c.name().toStdString();
+        }
+    }
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-6);
+    EXPECT_DOUBLE_EQ(contrastRatio(colour::blue, colour::blue), 1.0);
+    for (const QColor &background : {QColor(35, 38, 41), QColor(Qt::white)})
+        for (const QColor &designed : {colour::blue, colour::lightGrey, colour::grey})
+            EXPECT_NEAR(contrastRatio(designed, background), contrast(designed, background), 1e-6);
+}

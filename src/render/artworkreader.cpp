@@ -1,6 +1,7 @@
 #include "render/artworkreader.h"
 
 #include <QFile>
+#include <QSysInfo>
 
 #include <png.h>
 
@@ -13,9 +14,11 @@ QImage decode_artwork(QByteArrayView bytes)
     if (!png_image_begin_read_from_memory(&png, bytes.data(), size_t(bytes.size())))
         return {};
     const bool opaque = (png.format & PNG_FORMAT_FLAG_ALPHA) == 0;
-    // RGBA in byte order whatever the processor's; Qt converts it below.
-    png.format = PNG_FORMAT_RGBA;
-    QImage image(int(png.width), int(png.height), QImage::Format_RGBA8888);
+    // Straight into the layout of Qt's 32-bit formats, one 0xAARRGGBB word
+    // per pixel, so no conversion pass follows. An opaque picture gets
+    // alpha 255, as Format_RGB32 wants.
+    png.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(int(png.width), int(png.height), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     // One byte per component, so the stride in components is the stride in
     // bytes.
     if (image.isNull()
@@ -23,7 +26,7 @@ QImage decode_artwork(QByteArrayView bytes)
         png_image_free(&png);
         return {};
     }
-    return image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    return image;
 }
 
 QImage read_artwork(const QString &resource)

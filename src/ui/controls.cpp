@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -169,16 +170,48 @@ QRect designedPlace(const QWidget *widget)
     return widget->property(kDesignedPlace).toRect();
 }
 
+namespace {
+
+// y^(1/5) for y in (0, 1], by Newton's steps from above.
+constexpr double fifthRoot(double y)
+{
+    double r = 1.0;
+    for (int step = 0; step < 200; ++step)
+        r -= (r - y / (r * r * r * r)) / 5.0;
+    return r;
+}
+
+// The linear light of each 8-bit sRGB level, worked out by the compiler:
+// the colours are checked at every start, and a power function there would
+// page in the maths library's tables for four calls.
+constexpr std::array<double, 256> kLinearLight = [] {
+    std::array<double, 256> light{};
+    for (int level = 0; level < 256; ++level) {
+        const double v = level / 255.0;
+        if (v <= 0.03928) {
+            light[level] = v / 12.92;
+        } else {
+            // ((v + 0.055) / 1.055)^2.4 as the fifth root of the 12th power.
+            const double x = (v + 0.055) / 1.055;
+            const double x4 = x * x * x * x;
+            light[level] = fifthRoot(x4 * x4 * x4);
+        }
+    }
+    return light;
+}();
+
+double relativeLuminance(const QColor &c)
+{
+    return 0.2126 * kLinearLight[c.red()] + 0.7152 * kLinearLight[c.green()]
+           + 0.0722 * kLinearLight[c.blue()];
+}
+
+} // namespace
+
 double contrastRatio(const QColor &a, const QColor &b)
 {
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 

@@ -16,25 +16,35 @@
 #include <QIcon>
 #include <QStyle>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
-#include <iostream>
+#include <string_view>
 
 namespace {
 
 QtMessageHandler qt_handler = nullptr;
+
+// Written with stdio: the C++ streams would set up their whole locale
+// machinery at every start, only for these lines.
+void tell(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
 
 void no_display_handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
         if (qt_handler)
             qt_handler(type, context, message);
-        else
-            std::cerr << message.toLocal8Bit().constData() << "\n";
+        else {
+            const QByteArray line = (message + QLatin1Char('\n')).toLocal8Bit();
+            tell(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+        }
         return;
     }
-    std::cerr << glintmark::kNoDisplayMessage;
+    tell(glintmark::kNoDisplayMessage);
     std::_Exit(glintmark::kExitFailed);
 }
 
@@ -46,7 +56,7 @@ int main(int argc, char *argv[])
     // its arguments. Without a display Qt would abort; say what to do
     // instead.
     if (!glintmark::display_available(argc, argv)) {
-        std::cerr << glintmark::kNoDisplayMessage;
+        tell(glintmark::kNoDisplayMessage);
         return glintmark::kExitFailed;
     }
 
