@@ -3,7 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(ui_test ui_main.cpp ui_test.cpp bigtext_window_test.cpp ui_compose_test.cpp ui_tools_test.cpp
   ui_file_test.cpp ui_codes_test.cpp picture_window_test.cpp
   ui_logo_steps_test.cpp ui_file_notice_test.cpp ui_width_mark_test.cpp ui_predef_folders_test.cpp
-  ui_access_test.cpp ui_glyphcell_test.cpp ui_deferredicons_test.cpp)
+  ui_access_test.cpp ui_glyphcell_test.cpp ui_deferredicons_test.cpp ui_scriptbox_test.cpp)
 # Qt passes accessibility events on only while its platform says a reader
 # listens; the access tests say so through Qt's platform interface.
 target_link_libraries(ui_test PRIVATE glintmark_ui glintmark_cli_pictures Qt6::Test Qt6::GuiPrivate GTest::gtest)

@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/glyphcell.h"
 #include "ui/mainframe.h"
+#include "ui/scriptbox.h"
 #include "ui/statusline.h"
 
 #include <QAbstractScrollArea>
@@ -453,7 +454,7 @@ std::optional<TextOn> colours(const QWidget *w)
     if (qobject_cast<const QPushButton *>(w))
         return TextOn{p.color(QPalette::ButtonText), p.color(QPalette::Button)};
     if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractScrollArea *>(w)
-        || qobject_cast<const QAbstractSpinBox *>(w))
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const ScriptBox *>(w))
         return TextOn{p.color(QPalette::Text), p.color(QPalette::Base)};
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include "render/logoimage.h"
 #include "render/picturecache.h"
 #include "ui/predefform.h"
+#include "ui/scriptbox.h"
 #include "ui/translations.h"
 #include "predef/predefeditor.h"
 
@@ -37,7 +38,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -146,7 +146,7 @@ protected:
 
     QString scriptBox(const char *name) const
     {
-        return control<QPlainTextEdit>("glintmark", name)->toPlainText();
+        return control<ScriptBox>("glintmark", name)->toPlainText();
     }
 };
 

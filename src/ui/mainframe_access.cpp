@@ -10,12 +10,12 @@
 #include "ui/logofieldform.h"
 #include "ui/outputview.h"
 #include "ui/predefform.h"
+#include "ui/scriptbox.h"
 #include "ui/voradlogo.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 namespace glintmark::ui {
 

@@ -1,21 +1,19 @@
 #include "ui/outputview.h"
 
 #include "ui/controls.h"
+#include "ui/scriptbox.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
 namespace glintmark::ui {
 
 namespace {
 
-QPlainTextEdit *makeScriptBox(QWidget *parent, const char *name, const QRect &twips)
+ScriptBox *makeScriptBox(QWidget *parent, const char *name, const QRect &twips)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new ScriptBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     placeTwips(box, twips);
-    box->setReadOnly(true);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colour::black);
     palette.setColor(QPalette::Text, colour::grey);
@@ -23,7 +21,7 @@ QPlainTextEdit *makeScriptBox(QWidget *parent, const char *name, const QRect &tw
     return box;
 }
 
-void showScript(QPlainTextEdit *box, std::string &shown, const std::string &script)
+void showScript(ScriptBox *box, std::string &shown, const std::string &script)
 {
     if (shown == script)
         return;

@@ -5,9 +5,10 @@
 #include <QWidget>
 
 class QLabel;
-class QPlainTextEdit;
 
 namespace glintmark::ui {
+
+class ScriptBox;
 
 // `glintmark` ("Output View"): the four console scripts as the model last
 // built them. It stands below the visible part of the main frame.
@@ -20,13 +21,13 @@ public:
     void showScripts(const Scripts &scripts);
 
     QLabel *Label4;
-    QPlainTextEdit *saysave;
+    ScriptBox *saysave;
     QLabel *Label6;
-    QPlainTextEdit *sayteamsave;
+    ScriptBox *sayteamsave;
     QLabel *Label7;
-    QPlainTextEdit *say_noname_save;
+    ScriptBox *say_noname_save;
     QLabel *Label5;
-    QPlainTextEdit *sayteam_noname_save;
+    ScriptBox *sayteam_noname_save;
 
 private:
     Scripts shown_;
