@@ -298,6 +298,44 @@ TEST(TabOrder, ReadingOrderRunsRowByRowFromTheTopLeft)
     EXPECT_TRUE(readingOrder({}, 8).empty());
 }
 
+TEST(TabOrder, AWindowAddedToTheRootLaterTakesItsPlaceInTheChainWhereverItMoves)
+{
+    // Each window holds one box; the next box Tab reaches after `from`.
+    const auto window = [](QWidget *root, const char *name, int top) {
+        auto *w = new QWidget(root);
+        w->setGeometry(0, top, 100, 30);
+        auto *box = new QLineEdit(w);
+        box->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    const auto next = [](QWidget *from) {
+        for (QWidget *w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+            if (qobject_cast<QLineEdit *>(w))
+                return w->objectName();
+        }
+        return QString();
+    };
+    QWidget root;
+    root.resize(100, 300);
+    QWidget *top = window(&root, "top", 0);
+    QWidget *bottom = window(&root, "bottom", 200);
+    new TabOrderKeeper(&root);
+    root.show();
+    QCoreApplication::processEvents();
+    QWidget *topBox = top->findChild<QLineEdit *>();
+    EXPECT_EQ(next(topBox), "bottom");
+
+    // Built after the keeper, shown below the others, then moved between.
+    QWidget *late = window(&root, "late", 250);
+    late->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next(bottom->findChild<QLineEdit *>()), "late");
+    late->move(0, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next(topBox), "late");
+    EXPECT_EQ(next(late->findChild<QLineEdit *>()), "bottom");
+}
+
 // ---- The logo handed to a restarted Glintmark ------------------------------
 
 TEST(LogoHandover, CodesOptionsAndFileGoAcrossAndTheFileIsTakenOnce)
