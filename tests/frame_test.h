@@ -5,6 +5,7 @@
 // fake dialogs, and the frame started on request.
 
 #include "fake_dialogs.h"
+#include "ui/editform.h"
 #include "ui/glyphcell.h"
 #include "ui/mainframe.h"
 
@@ -71,6 +72,14 @@ protected:
         T *found = in ? in->findChild<T *>(QString::fromLatin1(name)) : nullptr;
         EXPECT_NE(found, nullptr) << windowName << " " << name;
         return found;
+    }
+
+    // The character editor's window if it was built: the frame builds it the
+    // first time "New" or "Edit" opens it (or editForm() is asked).
+    EditForm *builtEditor() const
+    {
+        return frame->clientArea()->findChild<EditForm *>(QStringLiteral("edit_form"),
+                                                           Qt::FindDirectChildrenOnly);
     }
 
     // Member k of a cell array, `array_k`.

@@ -87,6 +87,8 @@ protected:
 
 TEST_F(AccessUiTest, EveryFocusableControlAndEveryGlyphCellHasAName)
 {
+    // The editor's window too, built here as "New" would build it.
+    frame->editForm();
     const std::vector<QAccessibleInterface *> all = walk(QAccessible::queryAccessibleInterface(frame.get()));
     std::set<QObject *> reached;
     for (QAccessibleInterface *face : all) {
@@ -289,6 +291,9 @@ protected:
 TEST_F(EarlyListenerUiTest, CellsNamedWhileTheWindowWasBuiltAreTheTablesCells)
 {
     EXPECT_FALSE(heard().empty());
+    // The editor's window is built when first needed, here with the reader
+    // listening all along; its grid too stands as a table of cells.
+    frame->editForm();
     for (QWidget *grid : {field(), editorGrid()}) {
         QAccessibleTableInterface *table = tableIn(grid);
         ASSERT_NE(table, nullptr) << grid->objectName().toStdString();

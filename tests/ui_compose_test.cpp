@@ -286,8 +286,10 @@ TEST_F(ComposeUiTest, NewCharacterFromSelectionOpensTheEditorWithTheBlock)
     frame->actions().newFromSelectionAction->trigger();
     EXPECT_EQ(session().state().layout, Layout::Edit);
     EXPECT_FALSE(frame->logo_field_form->isVisible());
-    EXPECT_EQ(frame->edit_form->predef_width->text(), "2");
-    EXPECT_EQ(frame->edit_form->predef_height->text(), "1");
+    EditForm *editor = frame->editForm();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->predef_width->text(), "2");
+    EXPECT_EQ(editor->predef_height->text(), "1");
     // The field's keys rest while the editor is open.
     EXPECT_FALSE(frame->actions().pasteAction->isEnabled());
 }

@@ -169,6 +169,9 @@ const CellLook kBlank{};
 TEST_F(UiTest, StartsBlankWithTheComposingLayout)
 {
     start();
+    // The editor's window is built when first needed; built now, it shows
+    // what it would have shown from the start.
+    frame->editForm();
     EXPECT_EQ(frame->objectName(), "mdi_tesk");
     EXPECT_EQ(frame->windowTitle(), "Glintmark v1.2[*]");
     EXPECT_FALSE(frame->isWindowModified());
@@ -241,6 +244,9 @@ TEST_F(UiTest, PaletteCellsAreWidenedAtStartUp)
 TEST_F(UiTest, WindowsAndControlsStandWhereDesigned)
 {
     start();
+    // The editor's window, built before it was ever opened, stands where
+    // the composing layout keeps it.
+    frame->editForm();
     struct Row {
         const char *window; // nullptr: a child window of the frame
         const char *name;
@@ -324,6 +330,7 @@ TEST_F(UiTest, WindowsAndControlsStandWhereDesigned)
 TEST_F(UiTest, CaptionsColoursAndFit)
 {
     start();
+    frame->editForm();
     struct Caption {
         const char *window;
         const char *name;
@@ -855,7 +862,8 @@ TEST_F(PredefUiTest, EditCopiesTheEntryAndReturnGoesBack)
     click(control("pre_def_form", "edit_button")); // nothing selected: nothing happens
     EXPECT_EQ(frame->state().layout, Layout::Compose);
     EXPECT_TRUE(window("pre_def_form")->isVisible());
-    EXPECT_FALSE(window("edit_form")->isVisible());
+    // The editor's window is not shown, nor even built.
+    EXPECT_EQ(builtEditor(), nullptr);
 
     clickListEntry(1);
     click(control("pre_def_form", "edit_button"));
@@ -879,6 +887,87 @@ TEST_F(PredefUiTest, EditCopiesTheEntryAndReturnGoesBack)
     EXPECT_TRUE(window("pre_def_form")->isVisible());
     EXPECT_FALSE(window("edit_form")->isVisible());
     EXPECT_EQ(list()->count(), 2);
+}
+
+TEST_F(PredefUiTest, TheEditorsWindowIsBuiltTheFirstTimeNewOrEditOpensIt)
+{
+    struct Opening {
+        const char *button;
+        int entry; // the list entry selected first, or -1
+        const char *name;
+    };
+    const Opening openings[] = {
+        {"new_button", -1, ""},
+        {"edit_button", 1, "bar"},
+    };
+    for (const Opening &o : openings) {
+        stop();
+        start();
+        // Composing leaves it unbuilt: a brush, a stroke, an entry
+        // previewed.
+        EXPECT_EQ(builtEditor(), nullptr) << o.button;
+        click(cell("letters_form", "letters_normal", 29));
+        click(cell("logo_field_form", "select", 0));
+        if (o.entry >= 0)
+            clickListEntry(o.entry);
+        ASSERT_EQ(builtEditor(), nullptr) << o.button;
+
+        click(control("pre_def_form", o.button));
+        ASSERT_EQ(frame->state().layout, Layout::Edit) << o.button;
+        EditForm *editor = builtEditor();
+        ASSERT_NE(editor, nullptr) << o.button;
+        EXPECT_EQ(frame->editForm(), editor) << o.button;
+        EXPECT_EQ(frame->clientArea()->findChildren<EditForm *>().size(), 1) << o.button;
+        EXPECT_TRUE(editor->isVisible()) << o.button;
+        EXPECT_TRUE(editor->isEnabled()) << o.button;
+        EXPECT_EQ(editor->pos(), QPoint(tw(120), tw(3650))) << o.button;
+        EXPECT_EQ(editor->File_Name->text(), o.name) << o.button;
+        // Its grid takes the pointer from the first press.
+        click(cell("edit_form", "predef", 12));
+        EXPECT_EQ(editor->predef.at(12)->look(), (CellLook{Picture::letter(29), false, 210, 210})) << o.button;
+
+        // Return stows it where the composing layout keeps it; opening
+        // again shows the same window.
+        click(editor->predef_cancel);
+        ASSERT_EQ(frame->state().layout, Layout::Compose) << o.button;
+        EXPECT_FALSE(editor->isVisible()) << o.button;
+        EXPECT_FALSE(editor->isEnabled()) << o.button;
+        EXPECT_EQ(editor->pos(), QPoint(tw(120), tw(4000))) << o.button;
+        click(control("pre_def_form", "new_button"));
+        EXPECT_EQ(builtEditor(), editor) << o.button;
+        EXPECT_TRUE(editor->isVisible()) << o.button;
+    }
+}
+
+TEST_F(UiTest, TheEditorsWindowBuiltBeforeItOpensStandsAsItStoodAtStartUp)
+{
+    start();
+    ASSERT_EQ(builtEditor(), nullptr);
+    EditForm *editor = frame->editForm();
+    ASSERT_NE(editor, nullptr);
+    // One window, built once.
+    EXPECT_EQ(builtEditor(), editor);
+    EXPECT_EQ(frame->editForm(), editor);
+    EXPECT_EQ(frame->clientArea()->findChildren<EditForm *>().size(), 1);
+    EXPECT_EQ(frame->state().layout, Layout::Compose);
+    // Hidden and disabled, in its place of the composing layout, under the
+    // layout's windows.
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_FALSE(editor->isEnabled());
+    EXPECT_EQ(editor->geometry(), twRect(120, 4000, 2895, 2655));
+    const QList<QWidget *> windows = frame->clientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(windows.isEmpty());
+    EXPECT_EQ(windows.first(), editor);
+    // Its grid lets the pointer through its cells to the grid, and shows
+    // the session's editor.
+    for (int k = 0; k < editor->predef.size(); ++k) {
+        EXPECT_TRUE(editor->predef.at(k)->testAttribute(Qt::WA_TransparentForMouseEvents)) << k;
+        EXPECT_EQ(editor->predef.at(k)->look(), kBlank) << k;
+    }
+    const GridView shown = frame->editor().view();
+    EXPECT_EQ(editor->File_Name->text(), QString::fromStdString(frame->editor().name()));
+    EXPECT_EQ(editor->predef_width->text(), QString::fromStdString(shown.width_text));
+    EXPECT_EQ(editor->predef_height->text(), QString::fromStdString(shown.height_text));
 }
 
 TEST_F(PredefUiTest, NewDrawSaveAddsAnEntry)
@@ -1076,7 +1165,8 @@ TEST_F(UiTest, AFullListRefusesNewAndEdit)
     EXPECT_EQ(dialogs.messages[1], dialogs.messages[0]);
     EXPECT_EQ(frame->state().layout, Layout::Compose);
     EXPECT_TRUE(window("pre_def_form")->isVisible());
-    EXPECT_FALSE(window("edit_form")->isVisible());
+    // The editor's window is not shown, nor even built.
+    EXPECT_EQ(builtEditor(), nullptr);
 }
 
 // ---- Strokes, undo and the armed stamp ---------------------------------------

@@ -50,6 +50,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <vector>
 
 using namespace glintmark;
 using namespace glintmark::ui;
@@ -297,6 +298,44 @@ TEST(TabOrder, ReadingOrderRunsRowByRowFromTheTopLeft)
     EXPECT_TRUE(readingOrder({}, 8).empty());
 }
 
+TEST(TabOrder, AWindowAddedToTheRootLaterTakesItsPlaceInTheChainWhereverItMoves)
+{
+    // Each window holds one box; the next box Tab reaches after `from`.
+    const auto window = [](QWidget *root, const char *name, int top) {
+        auto *w = new QWidget(root);
+        w->setGeometry(0, top, 100, 30);
+        auto *box = new QLineEdit(w);
+        box->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    const auto next = [](QWidget *from) {
+        for (QWidget *w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+            if (qobject_cast<QLineEdit *>(w))
+                return w->objectName();
+        }
+        return QString();
+    };
+    QWidget root;
+    root.resize(100, 300);
+    QWidget *top = window(&root, "top", 0);
+    QWidget *bottom = window(&root, "bottom", 200);
+    new TabOrderKeeper(&root);
+    root.show();
+    QCoreApplication::processEvents();
+    QWidget *topBox = top->findChild<QLineEdit *>();
+    EXPECT_EQ(next(topBox), "bottom");
+
+    // Built after the keeper, shown below the others, then moved between.
+    QWidget *late = window(&root, "late", 250);
+    late->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next(bottom->findChild<QLineEdit *>()), "late");
+    late->move(0, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next(topBox), "late");
+    EXPECT_EQ(next(late->findChild<QLineEdit *>()), "bottom");
+}
+
 // ---- The logo handed to a restarted Glintmark ------------------------------
 
 TEST(LogoHandover, CodesOptionsAndFileGoAcrossAndTheFileIsTakenOnce)
@@ -390,6 +429,9 @@ TEST_F(ZoomTest, TheComposerScalesWithTheWindowAndNothingOverlaps)
 {
     open();
     QWidget *client = frame->clientArea();
+    // The editor's window, built before it is first opened, follows every
+    // zoom while hidden (AnEditorFirstOpenedAtAZoom: built after one).
+    frame->editForm();
     // (Below 1x, on a screen too small for 1x: ScreensOfEveryShape.)
     for (double zoom : {1.0, 1.37, 1.5, 2.0, 2.71}) {
         sizeFor(zoom);
@@ -432,7 +474,54 @@ TEST_F(ZoomTest, TheComposerScalesWithTheWindowAndNothingOverlaps)
         ASSERT_DOUBLE_EQ(frame->zoom(), zoom);
         expectLaidOutCleanly(client, {kWidenedLetters, {"edit_form", "info_form", {1, kAnyLength}}},
                              {"glintmark", "vorad_logo", "info_form"}, zoom);
-        expectCaptionsFit(frame->edit_form);
+        expectCaptionsFit(frame->editForm());
+    }
+}
+
+TEST_F(ZoomTest, AnEditorFirstOpenedAtAZoomStandsAsOneBuiltAtStartUpAndZoomed)
+{
+    // The editor's window is built the first time "New" opens it: after
+    // zoom steps it takes the last one, places, fonts and the style's marks
+    // alike, back at 1x too.
+    struct Case {
+        std::vector<double> steps;
+        double zoom;
+    };
+    const Case cases[] = {{{2}, 2}, {{1.37}, 1.37}, {{2.5, 2.71}, 2.71}, {{2, 1}, 1}};
+    const int indicator = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    for (const Case &c : cases) {
+        stop();
+        open();
+        for (double step : c.steps) {
+            frame->chooseZoom(step);
+            settle();
+        }
+        ASSERT_DOUBLE_EQ(frame->zoom(), c.zoom);
+        ASSERT_EQ(builtEditor(), nullptr) << c.zoom;
+        frame->pre_def_form->new_button->click();
+        settle();
+        ASSERT_DOUBLE_EQ(frame->zoom(), c.zoom);
+        EditForm *editor = builtEditor();
+        ASSERT_NE(editor, nullptr) << c.zoom;
+        ASSERT_TRUE(editor->isVisible()) << c.zoom;
+        EXPECT_EQ(inClient(editor), QPoint(px(120, c.zoom), px(3650, c.zoom))) << c.zoom;
+        QList<QWidget *> controls = editor->findChildren<QWidget *>();
+        controls.prepend(editor);
+        for (QWidget *w : controls) {
+            const std::string name = w->objectName().toStdString();
+            const QRect place = designedPlace(w);
+            EXPECT_FALSE(place.isNull()) << name;
+            EXPECT_EQ(w->geometry(), scaledRect(place, c.zoom)) << name << " at " << c.zoom;
+            EXPECT_DOUBLE_EQ(w->font().pointSizeF(), compactFont(c.zoom).pointSizeF()) << name;
+            if (!qobject_cast<GlyphCell *>(w)) {
+                EXPECT_EQ(w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w),
+                          qRound(indicator * c.zoom))
+                    << name << " at " << c.zoom;
+            }
+        }
+        expectLaidOutCleanly(frame->clientArea(), {kWidenedLetters, {"edit_form", "info_form", {1, kAnyLength}}},
+                             {"glintmark", "vorad_logo", "info_form"}, c.zoom);
+        expectCaptionsFit(editor);
     }
 }
 
@@ -903,6 +992,24 @@ TEST_F(ZoomTest, TabRunsFromTheTopLeftToTheBottomRight)
         settle();
     }
     EXPECT_EQ(seen, expected);
+
+    // In the editor's layout, built when "New" first opens it: the two
+    // palettes, then the editor's name box and buttons, and round again.
+    frame->pre_def_form->new_button->click();
+    settle();
+    const QStringList editing = {
+        QStringLiteral("Frame2"),      QStringLiteral("Letters"),      QStringLiteral("File_Name"),
+        QStringLiteral("predef_save"), QStringLiteral("predef_clear"), QStringLiteral("predef_cancel"),
+        QStringLiteral("Frame2"),
+    };
+    frame->special_char_form->Frame2->setFocus(Qt::TabFocusReason);
+    seen.clear();
+    for (int i = 0; i < editing.size(); ++i) {
+        seen << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+    }
+    EXPECT_EQ(seen, editing);
 }
 
 TEST_F(ZoomTest, TabNeverReachesAControlOutOfSight)

@@ -101,19 +101,39 @@ std::vector<std::pair<const QWidget *, double>> &zoomRoots()
     return roots;
 }
 
+// The zoomed root nearest above `widget` (or the widget itself), if any.
+const std::pair<const QWidget *, double> *zoomRootOf(const QWidget *widget)
+{
+    const auto &roots = zoomRoots();
+    if (roots.empty())
+        return nullptr;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        for (const auto &root : roots)
+            if (root.first == w)
+                return &root;
+    }
+    return nullptr;
+}
+
+// One control under a zoomed root: the style that scales its marks, and
+// its designed place at the zoom.
+void zoomControl(QWidget *w, double zoom)
+{
+    // Glyph cells draw themselves without the style; a style of their
+    // own would cost each of the 400 cells its extra data.
+    if (!qobject_cast<GlyphCell *>(w) && w->style() != zoomStyle())
+        w->setStyle(zoomStyle());
+    const QRect place = designedPlace(w);
+    if (!place.isNull())
+        w->setGeometry(scaledRect(place, zoom));
+}
+
 } // namespace
 
 double zoomOf(const QWidget *widget)
 {
-    const auto &roots = zoomRoots();
-    if (roots.empty())
-        return 1;
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        for (const auto &[root, zoom] : roots)
-            if (root == w)
-                return zoom;
-    }
-    return 1;
+    const auto *root = zoomRootOf(widget);
+    return root ? root->second : 1;
 }
 
 void setZoom(QWidget *root, double zoom)
@@ -131,15 +151,18 @@ void setZoom(QWidget *root, double zoom)
         });
     }
     root->setFont(compactFont(zoom));
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        // Glyph cells draw themselves without the style; a style of their
-        // own would cost each of the 400 cells its extra data.
-        if (!qobject_cast<GlyphCell *>(w) && w->style() != zoomStyle())
-            w->setStyle(zoomStyle());
-        const QRect place = designedPlace(w);
-        if (!place.isNull())
-            w->setGeometry(scaledRect(place, zoom));
-    }
+    for (QWidget *w : root->findChildren<QWidget *>())
+        zoomControl(w, zoom);
+}
+
+void followZoom(QWidget *window)
+{
+    const auto *root = zoomRootOf(window->parentWidget());
+    if (!root)
+        return;
+    zoomControl(window, root->second);
+    for (QWidget *w : window->findChildren<QWidget *>())
+        zoomControl(w, root->second);
 }
 
 void placeTwips(QWidget *widget, const QRect &twips)

@@ -33,6 +33,12 @@ double zoomOf(const QWidget *widget);
 // Lays every control under `root` out again at `zoom` from its designed
 // place, and scales the font by the same factor.
 void setZoom(QWidget *root, double zoom);
+// A window built under a root after setZoom was called on it takes its
+// place and font from its parents as it is built, but not the style that
+// draws the marks at the zoom: this gives it and its controls what setZoom
+// gave the controls that were there. Nothing where no root above it was
+// zoomed.
+void followZoom(QWidget *window);
 
 // The designed place of a control in twips, kept on it for a new zoom.
 void placeTwips(QWidget *widget, int left, int top, int width, int height);

@@ -32,14 +32,22 @@ EditorController::EditorController(Session &session, Dialogs &dialogs, Parts par
 {
     connect(parts_.list->new_button, &QPushButton::clicked, this, &EditorController::new_button_Click);
     connect(parts_.list->edit_button, &QPushButton::clicked, this, &EditorController::edit_button_Click);
-    EditForm *form = parts_.editor;
+}
+
+EditorController::~EditorController()
+{
+    delete confirm_.data();
+}
+
+void EditorController::attach(EditForm *form, GridInput *input)
+{
+    editor_ = form;
     connect(form->predef_clear, &QPushButton::clicked, this, &EditorController::predef_clear_Click);
     connect(form->predef_cancel, &QPushButton::clicked, this, &EditorController::predef_cancel_Click);
     connect(form->predef_save, &QPushButton::clicked, this, &EditorController::predef_save_Click);
     connect(form->File_Name, &QLineEdit::textEdited, this,
             [this](const QString &text) { session_.setFileName(text.toStdString()); });
 
-    GridInput *input = parts_.input;
     connect(input, &GridInput::pressed, this, [this](int k, Qt::MouseButton button, Qt::KeyboardModifiers) {
         if (button != Qt::MiddleButton)
             predef_Click(k, button);
@@ -48,16 +56,13 @@ EditorController::EditorController(Session &session, Dialogs &dialogs, Parts par
     connect(input, &GridInput::released, this, [this](int) { redraw_(session_.releaseEditor()); });
 }
 
-EditorController::~EditorController()
-{
-    delete confirm_.data();
-}
-
 void EditorController::syncEditor()
 {
+    if (!editor_)
+        return;
+    EditForm *form = editor_;
     const CharacterEditor &editor = session_.editor();
     const GridView grid = editor.view();
-    EditForm *form = parts_.editor;
     form->predef.show(grid.cells);
     for (int k = 0; k < kBlockCells; ++k)
         nameCell(form->predef.at(k), k, kBlockColumns, spoken_name(editor.cell(k).code));

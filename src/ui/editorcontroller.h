@@ -32,18 +32,20 @@ public:
         // The frame: minimised and disabled while the question asks.
         QWidget *frame;
         PreDefForm *list;
-        EditForm *editor;
-        // The pointer on the editor's grid.
-        GridInput *input;
     };
     using Redraw = std::function<void(const Changes &)>;
 
     EditorController(Session &session, Dialogs &dialogs, Parts parts, Redraw redraw);
     ~EditorController() override;
 
+    // The editor's window, which the frame builds when it is first needed,
+    // and the pointer on its grid: their controls go to the handlers below.
+    // Once only.
+    void attach(EditForm *editor, GridInput *input);
     // The overwrite question, while it is open.
     ConfirmWindow *confirmWindow() const { return confirm_.data(); }
     // Draws the editor as the session has it: grid, width, height, name.
+    // Nothing before the window is attached.
     void syncEditor();
 
     // pre_def_form.
@@ -65,6 +67,7 @@ private:
     Session &session_;
     Dialogs &dialogs_;
     Parts parts_;
+    EditForm *editor_ = nullptr;
     Redraw redraw_;
     QPointer<ConfirmWindow> confirm_;
 };

@@ -144,7 +144,6 @@ MainFrame::MainFrame(Dialogs &dialogs, std::filesystem::path workingDir,
     logo_field_form = new LogoFieldForm(client_);
     pre_def_form = new PreDefForm(client_);
     info_form = new InfoForm(client_);
-    edit_form = new EditForm(client_);
     glintmark = new OutputView(client_);
     nameControls();
 
@@ -327,13 +326,37 @@ void MainFrame::connectGrids()
     connect(fieldInput_, &GridInput::released, this, &MainFrame::fieldReleased);
     connect(fieldInput_, &GridInput::hovered, this, &MainFrame::fieldHovered);
 
-    QWidget *grid = edit_form->Frame1;
+    editors_ = std::make_unique<EditorController>(session_, dialogs_, EditorController::Parts{this, pre_def_form},
+                                                  [this](const Changes &changes) { apply(changes); });
+}
+
+EditForm *MainFrame::editForm()
+{
+    // Some 190 KB of frames, buttons and cells that many runs never show:
+    // built when "New" or "Edit" first opens it, then kept.
+    if (edit_form)
+        return edit_form;
+    edit_form = new EditForm(client_);
+    stowEditForm();
+    followZoom(edit_form);
+    nameEditForm();
+    // The pointer on the grid goes to the session's editor, as on the field.
     for (int k = 0; k < edit_form->predef.size(); ++k)
         edit_form->predef.at(k)->setAttribute(Qt::WA_TransparentForMouseEvents);
-    editorInput_ = new GridInput(grid, kGridOrigin, pitch, kBlockColumns, kBlockRows);
-    editors_ = std::make_unique<EditorController>(
-        session_, dialogs_, EditorController::Parts{this, pre_def_form, edit_form, editorInput_},
-        [this](const Changes &changes) { apply(changes); });
+    editorInput_ = new GridInput(edit_form->Frame1, kGridOrigin, kPitchTwips, kBlockColumns, kBlockRows);
+    editors_->attach(edit_form, editorInput_);
+    editors_->syncEditor();
+    return edit_form;
+}
+
+void MainFrame::stowEditForm()
+{
+    // Below the other windows, as the composing layout leaves it when it
+    // raises them.
+    edit_form->lower();
+    edit_form->hide();
+    edit_form->setEnabled(false);
+    moveTwips(edit_form, 120, 4000);
 }
 
 void MainFrame::MDIForm_Load()
@@ -464,9 +487,8 @@ void MainFrame::show_compose_layout()
     if (isNormalState())
         setOuterSize(10665, 7770);
 
-    edit_form->hide();
-    edit_form->setEnabled(false);
-    moveTwips(edit_form, 120, 4000);
+    if (edit_form)
+        stowEditForm();
 
     const std::initializer_list<QWidget *> options = {info_form->Frame1, info_form->Command1,
                                                       info_form->Command2, info_form->Command3};
@@ -508,7 +530,7 @@ void MainFrame::show_edit_layout()
     for (QWidget *w : hidden)
         w->setEnabled(false);
 
-    edit_form->setEnabled(true);
+    editForm()->setEnabled(true);
     showChild(edit_form, 120, 3650);
     moveTwips(info_form, 3000, 3750);
 

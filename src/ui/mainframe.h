@@ -110,8 +110,12 @@ public:
     LogoFieldForm *logo_field_form;
     PreDefForm *pre_def_form;
     InfoForm *info_form;
-    EditForm *edit_form;
     OutputView *glintmark;
+    // `edit_form`, the character editor's window. It stays hidden until
+    // "New" or "Edit" and is built the first time it is asked for, as it
+    // would stand after start-up: hidden and disabled in its place of the
+    // composing layout.
+    EditForm *editForm();
 
     // The menus and every action of the frame.
     const MainActions &actions() const { return *actions_; }
@@ -235,6 +239,11 @@ private:
     void syncList();
     // Accessible names and the grids' tables for a screen reader.
     void nameControls();
+    // The same for the editor's window, once it is built.
+    void nameEditForm();
+    // The editor's window out of sight: hidden, disabled, where the
+    // composing layout keeps it.
+    void stowEditForm();
     // `fresh`: the status comes from an operation just done, so a refusal or
     // note of the model is announced to a screen reader.
     void syncStatus(bool fresh = false);
@@ -274,7 +283,9 @@ private:
     QString widthNote_;
     GridInput *fieldInput_;
     GridOverlay *fieldOverlay_;
-    GridInput *editorInput_;
+    // Null until editForm() first builds them.
+    EditForm *edit_form = nullptr;
+    GridInput *editorInput_ = nullptr;
     FileController *files_ = nullptr;
     ViewController *views_ = nullptr;
     // The cursor, typing, blocks and Big Text of the logo field; gone

@@ -1,5 +1,6 @@
 #include "ui/taborder.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QHash>
 #include <QVariant>
@@ -142,9 +143,16 @@ void TabOrderKeeper::apply()
 
 bool TabOrderKeeper::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window built later (the character editor's, when first opened) is
+    // watched like those that were there.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ChildAdded && watched == root_) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    }
     // A layout moves several windows at once: the chain is ordered once
     // they have all moved.
-    const QEvent::Type type = event->type();
     if ((type == QEvent::Move || type == QEvent::Show || type == QEvent::Resize) && !pending_) {
         pending_ = true;
         QTimer::singleShot(0, this, &TabOrderKeeper::apply);

@@ -23,7 +23,8 @@ std::vector<QWidget *> tabChain(QWidget *root);
 void followInTabOrder(QWidget *control, QWidget *anchor);
 
 // Keeps the Tab order of the controls under `root` running from the top left
-// to the bottom right, also when a layout moves its windows.
+// to the bottom right, also when a layout moves its windows or a window is
+// added to the root.
 class TabOrderKeeper : public QObject {
     Q_OBJECT
 public:
