@@ -5,11 +5,12 @@ target_link_libraries(render_test PRIVATE glintmark_render glintmark_cli GTest::
 gtest_discover_tests(render_test DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:")
 
-# Reading picture files and turning pictures into glyph codes, with no
-# QGuiApplication.
-add_executable(picturereader_test picturereader_test.cpp artworkreader_test.cpp)
+# Reading picture files and turning pictures into glyph codes, and the
+# artwork's packed pixels held to its PNG files, with no QGuiApplication.
+add_executable(picturereader_test picturereader_test.cpp packedartwork_test.cpp)
 find_package(ZLIB REQUIRED)
-target_link_libraries(picturereader_test PRIVATE glintmark_render ZLIB::ZLIB GTest::gtest GTest::gtest_main)
+target_link_libraries(picturereader_test PRIVATE glintmark_render glintmark_artwork glintmark_assets ZLIB::ZLIB
+  GTest::gtest GTest::gtest_main)
 gtest_discover_tests(picturereader_test DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;DISPLAY=unset:")
 

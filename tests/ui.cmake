@@ -23,3 +23,8 @@ gtest_discover_tests(ui_zoom_test DISCOVERY_MODE PRE_TEST)
 find_program(READELF readelf REQUIRED)
 add_test(NAME window_starts_no_stream
   COMMAND sh -c "! ${READELF} --dyn-syms -W \"$0\" | grep -q _ZNSt8ios_base4InitC1Ev" $<TARGET_FILE:glintmark-window>)
+
+# Nothing in the window decodes a PNG with libpng: its artwork is packed
+# into it as ready pixels when it is built.
+add_test(NAME window_calls_no_png_decoder
+  COMMAND sh -c "! ${READELF} --dyn-syms -W \"$0\" | grep -q ' png_'" $<TARGET_FILE:glintmark-window>)

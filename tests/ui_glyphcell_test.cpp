@@ -3,9 +3,11 @@
 // blank margin.
 
 #include "core/glyphs.h"
+#include "render/artwork.h"
 #include "render/picturecache.h"
 #include "ui/controls.h"
 #include "ui/glyphcell.h"
+#include "ui/voradlogo.h"
 
 #include <QImage>
 #include <QWidget>
@@ -70,3 +72,25 @@ INSTANTIATE_TEST_SUITE_P(Factors, GlyphCellZoomTest,
                          ::testing::Values(Small{0.9, 'a', true}, Small{0.93, '$', false}, Small{0.86, '8', true},
                                            Small{0.93, 'M', true}, Small{0.75, '8', false},
                                            Small{0.5, 'a', false}));
+
+// A cell draws the picture cache's own image, and the title cell the packed
+// title: no cell keeps pixels of its own.
+TEST(GlyphCellPicture, DrawsThePackedPicturesWithoutACopy)
+{
+    QWidget parent;
+    auto *cell = new GlyphCell(0, &parent);
+    const Picture a = Picture::letter(29);
+    cell->setLook({a, false, 210, 210});
+    EXPECT_TRUE(cell->image().isNull()) << "taken before the cell is first drawn";
+    const QImage shown = cell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage glyph = render::PictureCache::image(a);
+    ASSERT_FALSE(cell->image().isNull());
+    EXPECT_EQ(cell->image().constBits(), glyph.constBits());
+    EXPECT_EQ(shown.copy(QRect(QPoint(0, 0), glyph.size())), glyph);
+
+    const VoradLogo logo(&parent);
+    const QImage title = render::artwork_image("title");
+    ASSERT_FALSE(title.isNull());
+    EXPECT_EQ(logo.Image67->image().constBits(), title.constBits());
+    EXPECT_EQ(logo.Image67->grab().toImage().convertToFormat(QImage::Format_RGB32), title);
+}

@@ -1,4 +1,3 @@
-#include "render/picturecache.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,7 +17,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("GlintmarkTest"));
     QApplication::setApplicationName(QStringLiteral("GlintmarkTest"));
-    glintmark::render::PictureCache::registerArtwork();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

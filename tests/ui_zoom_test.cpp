@@ -1068,7 +1068,6 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("GlintmarkTest"));
     QCoreApplication::setApplicationName(QStringLiteral("GlintmarkZoomTest"));
     QApplication app(argc, argv);
-    glintmark::render::PictureCache::registerArtwork();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

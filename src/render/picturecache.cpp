@@ -1,15 +1,13 @@
 #include "render/picturecache.h"
 
 #include "core/glyphs.h"
-#include "render/artworkreader.h"
+#include "render/artwork.h"
 #include "render/logoimage.h"
 
 #include <QCoreApplication>
 
 #include <array>
 #include <mutex>
-
-#include <assets.h>
 
 namespace glintmark::render {
 
@@ -52,9 +50,9 @@ QImage load(Picture picture)
 {
     if (picture.set == PictureSet::Placeholder)
         return placeholder_image();
-    PictureCache::registerArtwork();
-    // Decoded without QImageReader, which would load every image plugin.
-    const QImage image = read_artwork(PictureCache::resourceName(picture));
+    // Already Format_RGB32 when the artwork is opaque, as every glyph is:
+    // then the image stays over the packed pixels.
+    const QImage image = artwork_image(PictureCache::artworkName(picture));
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -76,34 +74,29 @@ std::array<QPixmap, kSlots> *pixmaps()
 
 } // namespace
 
-void PictureCache::registerArtwork()
-{
-    static std::once_flag registered;
-    std::call_once(registered, [] { glintmark_init_assets(); });
-}
-
-QString PictureCache::resourceName(Picture picture)
+std::string PictureCache::artworkName(Picture picture)
 {
     if (picture.index < 0 || picture.index >= picture_count(picture.set))
         return {};
-    const char *stem = nullptr;
+    std::string name;
     switch (picture.set) {
     case PictureSet::Special:
-        stem = "graphic";
+        name = "graphic_";
         break;
     case PictureSet::SmallSpecial:
-        stem = "graphic_small";
+        name = "graphic_small_";
         break;
     case PictureSet::Letters:
-        stem = "letters_normal";
+        name = "letters_normal_";
         break;
     case PictureSet::Placeholder:
     case PictureSet::None:
         return {};
     }
-    return QStringLiteral(":/glyphs/%1_%2.png")
-        .arg(QLatin1String(stem))
-        .arg(picture.index, 2, 10, QLatin1Char('0'));
+    // Two digits at least: "graphic_05".
+    if (picture.index < 10)
+        name += '0';
+    return name + std::to_string(picture.index);
 }
 
 QImage PictureCache::image(Picture picture)

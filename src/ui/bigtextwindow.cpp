@@ -67,11 +67,11 @@ void FieldPreview::paintEvent(QPaintEvent *)
     for (int k = 0; k < kFieldCells; ++k) {
         const QRect place(column_of(k) * kPreviewCell, row_of(k) * kPreviewCell, kPreviewCell, kPreviewCell);
         const CellLook &look = cells_[k].look;
-        const QPixmap pixmap = render::PictureCache::pixmap(look.picture);
-        if (!pixmap.isNull()) {
+        const QImage picture = render::PictureCache::image(look.picture);
+        if (!picture.isNull()) {
             painter.save();
             painter.setClipRect(place);
-            painter.drawPixmap(place.topLeft(), pixmap);
+            painter.drawImage(place.topLeft(), picture);
             painter.restore();
         }
         painter.setPen(QPen(look.border ? colour::grey : QColor(40, 40, 40), 0));

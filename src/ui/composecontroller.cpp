@@ -55,12 +55,12 @@ QImage blockImage(const Block &block)
     QPainter painter(&image);
     for (int row = 0; row < block.height; ++row) {
         for (int column = 0; column < block.width; ++column) {
-            const QPixmap pixmap = render::PictureCache::pixmap(block.at(row, column).look.picture);
-            if (pixmap.isNull())
+            const QImage picture = render::PictureCache::image(block.at(row, column).look.picture);
+            if (picture.isNull())
                 continue;
             const QRect place(column * kImageCell, row * kImageCell, kImageCell, kImageCell);
             painter.setClipRect(place);
-            painter.drawPixmap(place.topLeft(), pixmap);
+            painter.drawImage(place.topLeft(), picture);
         }
     }
     return image;

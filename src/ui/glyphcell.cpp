@@ -24,8 +24,8 @@ void GlyphCell::setLook(const CellLook &look)
     if (look == look_)
         return;
     look_ = look;
-    pixmap_ = QPixmap();
-    pixmapLoaded_ = false;
+    image_ = QImage();
+    imageLoaded_ = false;
     QRect place = designedPlace(this);
     if (place.size() != QSize(look.width, look.height)) {
         place.setSize(QSize(look.width, look.height));
@@ -45,10 +45,10 @@ void GlyphCell::setSpokenName(const QString &name)
     }
 }
 
-void GlyphCell::setImage(const QPixmap &image, bool border)
+void GlyphCell::setImage(const QImage &image, bool border)
 {
-    pixmap_ = image;
-    pixmapLoaded_ = true;
+    image_ = image;
+    imageLoaded_ = true;
     look_.border = border;
     update();
 }
@@ -77,24 +77,26 @@ void GlyphCell::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Pixel art stays crisp: no smoothing, never stretched.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (!pixmapLoaded_) {
-        pixmap_ = render::PictureCache::pixmap(look_.picture);
-        pixmapLoaded_ = true;
+    // The cache's image, drawn as it is: a pixmap would be a copy of its
+    // pixels per picture.
+    if (!imageLoaded_) {
+        image_ = render::PictureCache::image(look_.picture);
+        imageLoaded_ = true;
     }
     const QRect shown = shownRect();
-    if (!pixmap_.isNull()) {
+    if (!image_.isNull()) {
         // At the composer's zoom the picture's edges fall on the scaled
         // grid, as the cell's own do; nearest neighbour keeps it crisp.
         const double zoom = zoomOf(this);
         const QRect place = designedPlace(this);
-        const QRect picture(place.topLeft(), pixmap_.size() * kTwipsPerPixel);
+        const QRect picture(place.topLeft(), image_.size() * kTwipsPerPixel);
         QRect target = scaledRect(picture, zoom).translated(-scaledRect(place, zoom).topLeft());
         // Fewer pixels than the picture has would drop whole rows and
         // columns of the glyph ("a" would read "m"): it is drawn at a whole
         // multiple of its pixels instead, centred where it stood, and the
         // cell keeps what fits.
-        if (target.width() < pixmap_.width() || target.height() < pixmap_.height()) {
-            const QSize whole = pixmap_.size() * std::max(1, qRound(zoom));
+        if (target.width() < image_.width() || target.height() < image_.height()) {
+            const QSize whole = image_.size() * std::max(1, qRound(zoom));
             const QPoint corner(target.left() + int(std::floor((target.width() - whole.width()) / 2.0)),
                                 target.top() + int(std::floor((target.height() - whole.height()) / 2.0)));
             target = QRect(corner, whole);
@@ -103,7 +105,7 @@ void GlyphCell::paintEvent(QPaintEvent *)
         // lines, so no line of a neighbour runs through the glyph.
         if (shownWidth_ > 0)
             target.moveCenter(QRectF(shown).center().toPoint());
-        painter.drawPixmap(target, pixmap_);
+        painter.drawImage(target, image_);
     }
     if (look_.border) {
         painter.setPen(QPen(colour::grey, 0));

@@ -2,7 +2,7 @@
 
 #include "core/picture.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace glintmark::ui {
@@ -23,7 +23,11 @@ public:
     // Repaints only when the look differs from the one shown.
     void setLook(const CellLook &look);
     // A picture that is no glyph (the title picture), at its own size.
-    void setImage(const QPixmap &image, bool border);
+    void setImage(const QImage &image, bool border);
+    // The picture the cell draws, sharing the pixels of where it came from
+    // (the picture cache, the packed title): a cell keeps none of its own.
+    // Null until a glyph cell is first drawn.
+    const QImage &image() const { return image_; }
 
     // A cell its right-hand neighbour overlaps (the widened letters) shows
     // only its first `twips`: the border closes there, on the neighbour's
@@ -54,10 +58,10 @@ protected:
 private:
     int index_;
     CellLook look_;
-    QPixmap pixmap_;
-    // The picture is loaded when the cell is first drawn, so cells that
+    QImage image_;
+    // The picture is taken when the cell is first drawn, so cells that
     // start hidden or blank cost nothing at start-up.
-    bool pixmapLoaded_ = true;
+    bool imageLoaded_ = true;
     bool pressed_ = false;
     int shownWidth_ = 0;
     QString spokenName_;

@@ -7,8 +7,7 @@
 #include "ui/logohandover.h"
 #include "ui/mainframe.h"
 #include "ui/translations.h"
-#include "render/artworkreader.h"
-#include "render/picturecache.h"
+#include "render/artwork.h"
 #include "render/picturereader.h"
 #include "ui/zoom.h"
 
@@ -85,7 +84,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.glintmark.Glintmark"));
     // The style the application chose, its menu bar arrow made on first use.
     QApplication::setStyle(new glintmark::ui::DeferredStyleIcons(QApplication::style()->name()));
-    glintmark::render::PictureCache::registerArtwork();
     // One budget for every picture decoded in this run: imported, dropped
     // or pasted.
     glintmark::render::install_picture_limits();
@@ -95,10 +93,8 @@ int main(int argc, char *argv[])
     // switcher. Every size goes to the display as raw pixels when the frame
     // is made, so the large ones stay with the desktop entry's icon theme.
     QIcon icon;
-    for (int size : {16, 32, 48})
-        // Not through QImageReader, which loads every image plugin first.
-        icon.addPixmap(QPixmap::fromImage(
-            glintmark::render::read_artwork(QStringLiteral(":/glyphs/icon_%1.png").arg(size))));
+    for (const char *name : {"icon_16", "icon_32", "icon_48"})
+        icon.addPixmap(QPixmap::fromImage(glintmark::render::artwork_image(name)));
     QApplication::setWindowIcon(icon);
 
     glintmark::ui::QtDialogs dialogs;

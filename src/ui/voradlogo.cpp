@@ -2,7 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/glyphcell.h"
-#include "render/artworkreader.h"
+#include "render/artwork.h"
 
 namespace glintmark::ui {
 
@@ -12,7 +12,7 @@ VoradLogo::VoradLogo(QWidget *parent) : QWidget(parent)
     Image67 = new GlyphCell(-1, this);
     Image67->setObjectName(QStringLiteral("Image67"));
     placeTwips(Image67, 960, 0, 6750, 450);
-    Image67->setImage(QPixmap::fromImage(render::read_artwork(QStringLiteral(":/glyphs/title.png"))), false);
+    Image67->setImage(render::artwork_image("title"), false);
 }
 
 } // namespace glintmark::ui
