@@ -120,7 +120,7 @@ const std::pair<const QWidget *, double> *zoomRootOf(const QWidget *widget)
 void zoomControl(QWidget *w, double zoom)
 {
     // Glyph cells draw themselves without the style; a style of their
-    // own would cost each of the 400 cells its extra data.
+    // own would cost each of the several hundred cells its extra data.
     if (!qobject_cast<GlyphCell *>(w) && w->style() != zoomStyle())
         w->setStyle(zoomStyle());
     const QRect place = designedPlace(w);

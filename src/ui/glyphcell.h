@@ -42,8 +42,8 @@ public:
     // What a listener hears for the cell ("row 2, column 14: gold digit 4",
     // "letter A"). Kept here rather than as the widget's accessible name:
     // a name set on a widget makes Qt build its accessibility object even
-    // when no reader listens, and the window has some 400 cells. A reader
-    // that listens hears each change.
+    // when no reader listens, and the window has several hundred cells. A
+    // reader that listens hears each change.
     const QString &spokenName() const { return spokenName_; }
     void setSpokenName(const QString &name);
 
