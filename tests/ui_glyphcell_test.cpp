@@ -5,11 +5,13 @@
 #include "core/glyphs.h"
 #include "render/artwork.h"
 #include "render/picturecache.h"
+#include "ui/cellarray.h"
 #include "ui/controls.h"
 #include "ui/glyphcell.h"
 #include "ui/voradlogo.h"
 
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -93,4 +95,23 @@ TEST(GlyphCellPicture, DrawsThePackedPicturesWithoutACopy)
     ASSERT_FALSE(title.isNull());
     EXPECT_EQ(logo.Image67->image().constBits(), title.constBits());
     EXPECT_EQ(logo.Image67->grab().toImage().convertToFormat(QImage::Format_RGB32), title);
+}
+
+// The members of an array share one click handler: a left click released
+// inside a member reaches it with the member's index, also after the array
+// was moved; a right click, or a press released outside, does not.
+TEST(CellArray, AClickOnAMemberReachesTheArraysHandlerWithItsIndex)
+{
+    QWidget parent;
+    parent.resize(400, 100);
+    std::vector<int> heard;
+    CellArray array(&parent, QStringLiteral("cells"), 5, 3, [](int k) { return QPoint(240 * (k - 5), 0); });
+    array.onClick([&heard](int k) { heard.push_back(k); });
+    const CellArray moved = std::move(array);
+    QTest::mouseClick(moved.at(6), Qt::LeftButton);
+    QTest::mouseClick(moved.at(7), Qt::RightButton);
+    QTest::mousePress(moved.at(5), Qt::LeftButton);
+    QTest::mouseRelease(moved.at(5), Qt::LeftButton, {}, QPoint(-4, -4));
+    QTest::mouseClick(moved.at(5), Qt::LeftButton);
+    EXPECT_EQ(heard, (std::vector<int>{6, 5}));
 }

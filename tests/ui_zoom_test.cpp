@@ -858,7 +858,7 @@ TEST_F(ZoomTest, ALogoHandedOverIsLaidOnTheFieldWithItsOptions)
 {
     open();
     // A special glyph on cell 41.
-    emit frame->special_char_form->special.at(3)->clicked(3);
+    QTest::mouseClick(frame->special_char_form->special.at(3), Qt::LeftButton);
     QTest::mouseClick(frame->logo_field_form->Frame3, Qt::LeftButton, {},
                       frame->logo_field_form->select.at(41)->geometry().center());
     frame->info_form->Option2->setChecked(true);

@@ -33,10 +33,11 @@ void CellArray::show(std::span<const CellLook> looks)
         cells_[i]->setLook(looks[i]);
 }
 
-void CellArray::onClick(QObject *context, std::function<void(int)> handler)
+void CellArray::onClick(std::function<void(int)> handler)
 {
+    onClick_ = std::make_shared<const std::function<void(int)>>(std::move(handler));
     for (GlyphCell *cell : cells_)
-        QObject::connect(cell, &GlyphCell::clicked, context, handler);
+        cell->setClickHandler(onClick_.get());
 }
 
 } // namespace glintmark::ui

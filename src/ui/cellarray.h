@@ -6,10 +6,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
-class QObject;
 class QWidget;
 
 namespace glintmark::ui {
@@ -36,11 +36,15 @@ public:
 
     // Shows looks[i] on member first + i.
     void show(std::span<const CellLook> looks);
-    void onClick(QObject *context, std::function<void(int)> handler);
+    // A left click on any member reaches `handler` with the member's index.
+    void onClick(std::function<void(int)> handler);
 
 private:
     int first_ = 0;
     std::vector<GlyphCell *> cells_;
+    // Shared by the members, which point at it; it stays where it is when
+    // the array is moved.
+    std::shared_ptr<const std::function<void(int)>> onClick_;
 };
 
 } // namespace glintmark::ui

@@ -135,8 +135,8 @@ void GlyphCell::mouseReleaseEvent(QMouseEvent *event)
                        && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click)
-        emit clicked(index_);
+    if (click && clickHandler_)
+        (*clickHandler_)(index_);
 }
 
 } // namespace glintmark::ui

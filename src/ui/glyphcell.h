@@ -5,12 +5,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace glintmark::ui {
 
 // One image cell: a picture drawn unscaled from the top left, and a thin
 // single line around the cell while its border is shown. The model's cell
 // look decides picture, border and size; a left click released inside the
-// cell reports the cell's index.
+// cell reports the cell's index to the cell's click handler.
 class GlyphCell : public QWidget {
     Q_OBJECT
 public:
@@ -47,8 +49,10 @@ public:
     const QString &spokenName() const { return spokenName_; }
     void setSpokenName(const QString &name);
 
-signals:
-    void clicked(int index);
+    // Who hears a left click released inside the cell, with the cell's
+    // index: one handler that the cells of a palette share, so no cell
+    // carries a connection of its own. Null: the click goes nowhere.
+    void setClickHandler(const std::function<void(int)> *handler) { clickHandler_ = handler; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -63,6 +67,7 @@ private:
     // start hidden or blank cost nothing at start-up.
     bool imageLoaded_ = true;
     bool pressed_ = false;
+    const std::function<void(int)> *clickHandler_ = nullptr;
     int shownWidth_ = 0;
     QString spokenName_;
     // Where the cell stands at zoom 1, in twips (`placeTwips`): a member

@@ -282,9 +282,9 @@ void MainFrame::connectActions()
 
 void MainFrame::connectControls()
 {
-    special_char_form->special.onClick(this, [this](int k) { special_Click(k); });
+    special_char_form->special.onClick([this](int k) { special_Click(k); });
     connect(special_char_form, &GraphicsForm::noPicClicked, this, &MainFrame::Label3_Click);
-    letters_form->letters_normal.onClick(this, [this](int k) { letters_normal_Click(k); });
+    letters_form->letters_normal.onClick([this](int k) { letters_normal_Click(k); });
 
     connect(info_form->Command1, &QPushButton::clicked, this, &MainFrame::Command1_Click);
     connect(info_form->Command2, &QPushButton::clicked, this, &MainFrame::Command2_Click);

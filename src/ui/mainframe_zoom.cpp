@@ -48,7 +48,7 @@ void MainFrame::fitToScreen()
     // resize: a strip that grew with the window would take the room the
     // fitting factor was worked out from.
     if (QToolBar *strip = toolStrip(); strip && screen()) {
-        const int scale = int(std::floor(fittingZoom(clientSize_, roomOnScreen())));
+        const int scale = int(fittingZoom(clientSize_, roomOnScreen()));
         scaleToolStrip(strip, scale);
     }
     setMinimumSize(minimumFrameSize());

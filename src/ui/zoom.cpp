@@ -52,7 +52,7 @@ double fittingZoom(QSize canvas, QSize room)
         return 1;
     const double raw = std::min(double(room.width()) / canvas.width(),
                                 double(room.height()) / canvas.height());
-    int hundredths = std::clamp(int(std::floor(raw * kHundredths)), int(kLeastZoom * kHundredths),
+    int hundredths = std::clamp(int(raw * kHundredths), int(kLeastZoom * kHundredths),
                                 int(kMaxZoom * kHundredths));
     // Sides are rounded when laid out: one more hundredth may still fit.
     while (hundredths < kMaxZoom * kHundredths
