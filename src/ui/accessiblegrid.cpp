@@ -14,6 +14,14 @@ namespace glintmark::ui {
 
 namespace {
 
+// The grids that exist: a handful (the field, the preview, the brush, the
+// editor), so a walk over them is cheaper than over a container's children.
+std::vector<AccessibleGrid *> &liveGrids()
+{
+    static std::vector<AccessibleGrid *> grids;
+    return grids;
+}
+
 QAccessibleInterface *interfaceOf(QObject *object)
 {
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
@@ -257,8 +265,12 @@ AccessibleGrid::AccessibleGrid(QWidget *container, const CellArray &cells, int c
     : QObject(container), columns_(columns), name_(name)
 {
     setObjectName(QStringLiteral("accessible_grid"));
-    for (int k = 0; k < cells.size(); ++k)
-        cells_.push_back(cells.at(cells.first() + k));
+    liveGrids().push_back(this);
+    for (int k = 0; k < cells.size(); ++k) {
+        GlyphCell *cell = cells.at(cells.first() + k);
+        cell->setGridMark(this);
+        cells_.push_back(cell);
+    }
     // An interface Qt made for the container or a cell before the grid was
     // known (a name set while the window was built) would stay in its cache
     // as a plain widget's: drop it, so the next question gets the table.
@@ -271,6 +283,12 @@ AccessibleGrid::AccessibleGrid(QWidget *container, const CellArray &cells, int c
         if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
     }
+}
+
+AccessibleGrid::~AccessibleGrid()
+{
+    auto &grids = liveGrids();
+    grids.erase(std::remove(grids.begin(), grids.end(), this), grids.end());
 }
 
 QWidget *AccessibleGrid::container() const
@@ -308,16 +326,25 @@ void AccessibleGrid::setCurrent(int k)
 
 AccessibleGrid *AccessibleGrid::ofContainer(const QObject *widget)
 {
-    return widget ? widget->findChild<AccessibleGrid *>(QString(), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+    if (!widget)
+        return nullptr;
+    for (AccessibleGrid *grid : liveGrids()) {
+        if (grid->parent() == widget)
+            return grid;
+    }
+    return nullptr;
 }
 
 AccessibleGrid *AccessibleGrid::ofCell(const QObject *widget)
 {
-    if (!qobject_cast<const GlyphCell *>(widget))
+    const auto *cell = qobject_cast<const GlyphCell *>(widget);
+    if (!cell || !cell->gridMark())
         return nullptr;
-    AccessibleGrid *grid = ofContainer(widget->parent());
-    return grid && grid->indexOf(static_cast<const QWidget *>(widget)) >= 0 ? grid : nullptr;
+    for (AccessibleGrid *grid : liveGrids()) {
+        if (grid == cell->gridMark())
+            return grid;
+    }
+    return nullptr;
 }
 
 void AccessibleGrid::installFactory()

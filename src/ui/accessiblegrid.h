@@ -22,6 +22,7 @@ class AccessibleGrid : public QObject {
     Q_OBJECT
 public:
     AccessibleGrid(QWidget *container, const CellArray &cells, int columns, const QString &name);
+    ~AccessibleGrid() override;
 
     QWidget *container() const;
     int columns() const { return columns_; }
@@ -37,6 +38,9 @@ public:
     void setCurrent(int k);
 
     // The grid a widget belongs to as its container or as one of its cells.
+    // Qt asks this for every widget it shows: the answer comes from the few
+    // grids there are and the cell's own mark, never from a walk over a
+    // container's children.
     static AccessibleGrid *ofContainer(const QObject *widget);
     static AccessibleGrid *ofCell(const QObject *widget);
 

@@ -54,6 +54,12 @@ public:
     // carries a connection of its own. Null: the click goes nowhere.
     void setClickHandler(const std::function<void(int)> *handler) { clickHandler_ = handler; }
 
+    // The table a screen reader finds the cell in, if any (`AccessibleGrid`
+    // marks its cells): only compared with the grids that exist, never
+    // followed on its own.
+    const QObject *gridMark() const { return gridMark_; }
+    void setGridMark(const QObject *grid) { gridMark_ = grid; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -68,6 +74,7 @@ private:
     bool imageLoaded_ = true;
     bool pressed_ = false;
     const std::function<void(int)> *clickHandler_ = nullptr;
+    const QObject *gridMark_ = nullptr;
     int shownWidth_ = 0;
     QString spokenName_;
     // Where the cell stands at zoom 1, in twips (`placeTwips`): a member
