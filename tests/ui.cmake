@@ -24,6 +24,15 @@ find_program(READELF readelf REQUIRED)
 add_test(NAME window_starts_no_stream
   COMMAND sh -c "! ${READELF} --dyn-syms -W \"$0\" | grep -q _ZNSt8ios_base4InitC1Ev" $<TARGET_FILE:glintmark-window>)
 
+# The code a start runs still lies together at the front of the window's
+# (the order in src/ui/firstrun.ld names functions that exist). Builds with
+# sanitizers keep the linker's own order.
+if(NOT GLINTMARK_SANITIZE)
+  add_test(NAME window_firstrun_order_holds
+    COMMAND ${CMAKE_COMMAND} -DREADELF=${READELF} -DWINDOW=$<TARGET_FILE:glintmark-window>
+            -DORDER=${PROJECT_SOURCE_DIR}/src/ui/firstrun.ld -P ${CMAKE_CURRENT_SOURCE_DIR}/firstrun_order.cmake)
+endif()
+
 # Nothing in the window decodes a PNG with libpng: its artwork is packed
 # into it as ready pixels when it is built.
 add_test(NAME window_calls_no_png_decoder
