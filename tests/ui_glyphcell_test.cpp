@@ -115,3 +115,33 @@ TEST(CellArray, AClickOnAMemberReachesTheArraysHandlerWithItsIndex)
     QTest::mouseClick(moved.at(5), Qt::LeftButton);
     EXPECT_EQ(heard, (std::vector<int>{6, 5}));
 }
+
+// The thin line around a cell is one pixel on each edge of what the cell
+// shows, at every zoom and where a widened neighbour narrows it, and nothing
+// of it falls inside or beyond.
+TEST(GlyphCellBorder, IsOnePixelOnEachEdgeOfWhatTheCellShows)
+{
+    struct Case {
+        double zoom;
+        int shownTwips; // 0: the whole cell
+    };
+    for (const Case c : {Case{1, 0}, Case{1.5, 0}, Case{2, 0}, Case{1.37, 0}, Case{1, 150}, Case{2, 150}}) {
+        QWidget parent;
+        setZoom(&parent, c.zoom);
+        auto *cell = new GlyphCell(0, &parent);
+        setZoom(&parent, c.zoom);
+        cell->setShownWidth(c.shownTwips);
+        ASSERT_TRUE(cell->hasBorder());
+        const QRect ring = cell->shownRect();
+        const QImage shown = cell->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), cell->size());
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool onRing = ring.contains(x, y)
+                                    && (x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom());
+                EXPECT_EQ(shown.pixel(x, y) == colour::grey.rgb(), onRing)
+                    << c.zoom << "x, shown " << c.shownTwips << ": " << x << "," << y;
+            }
+        }
+    }
+}

@@ -142,8 +142,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
-            if (auto *cell = qobject_cast<GlyphCell *>(widget()); cell && !cell->spokenName().isEmpty())
-                return cell->spokenName();
+            if (auto *cell = qobject_cast<GlyphCell *>(widget())) {
+                if (QString name = cell->spokenName(); !name.isEmpty())
+                    return name;
+            }
         }
         return QAccessibleWidget::text(t);
     }

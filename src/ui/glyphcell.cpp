@@ -1,6 +1,7 @@
 #include "ui/glyphcell.h"
 
 #include "ui/controls.h"
+#include "ui/spokennames.h"
 #include "render/picturecache.h"
 
 #include <QAccessible>
@@ -34,11 +35,33 @@ void GlyphCell::setLook(const CellLook &look)
     update();
 }
 
+QString GlyphCell::spokenName() const
+{
+    if (spokenRow_ < 0)
+        return spokenName_;
+    return cellName(spokenRow_, spokenColumn_, spokenText(spokenGlyph_));
+}
+
 void GlyphCell::setSpokenName(const QString &name)
 {
-    if (name == spokenName_)
+    if (spokenRow_ < 0 && name == spokenName_)
         return;
     spokenName_ = name;
+    spokenRow_ = spokenColumn_ = -1;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void GlyphCell::setSpokenGlyph(int row, int column, const SpokenName &glyph)
+{
+    if (row == spokenRow_ && column == spokenColumn_ && glyph == spokenGlyph_)
+        return;
+    spokenRow_ = row;
+    spokenColumn_ = column;
+    spokenGlyph_ = glyph;
+    spokenName_.clear();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
@@ -71,6 +94,29 @@ QRect GlyphCell::shownRect() const
     // One pixel more: the right line is the neighbour's left line.
     return QRect(0, 0, std::min(width(), shown.width() + 1), height());
 }
+
+namespace {
+
+// The thin single line around a cell: a one-pixel line on each of its four
+// edges. Where a logical pixel is one device pixel the four lines are filled
+// as spans, which costs a fraction of a stroked outline (the field alone
+// draws 160 of them at start); elsewhere a cosmetic pen draws them.
+void drawBorder(QPainter &painter, const QRect &shown)
+{
+    if (painter.device()->devicePixelRatio() != 1) {
+        painter.setPen(QPen(colour::grey, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(shown.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const QColor grey = colour::grey;
+    painter.fillRect(QRect(shown.left(), shown.top(), shown.width(), 1), grey);
+    painter.fillRect(QRect(shown.left(), shown.bottom(), shown.width(), 1), grey);
+    painter.fillRect(QRect(shown.left(), shown.top() + 1, 1, shown.height() - 2), grey);
+    painter.fillRect(QRect(shown.right(), shown.top() + 1, 1, shown.height() - 2), grey);
+}
+
+} // namespace
 
 void GlyphCell::paintEvent(QPaintEvent *)
 {
@@ -107,11 +153,8 @@ void GlyphCell::paintEvent(QPaintEvent *)
             target.moveCenter(QRectF(shown).center().toPoint());
         painter.drawImage(target, image_);
     }
-    if (look_.border) {
-        painter.setPen(QPen(colour::grey, 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(shown.adjusted(0, 0, -1, -1));
-    }
+    if (look_.border)
+        drawBorder(painter, shown);
 }
 
 void GlyphCell::mousePressEvent(QMouseEvent *event)

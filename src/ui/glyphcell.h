@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/glyphs.h"
 #include "core/picture.h"
 
 #include <QImage>
@@ -46,8 +47,12 @@ public:
     // a name set on a widget makes Qt build its accessibility object even
     // when no reader listens, and the window has several hundred cells. A
     // reader that listens hears each change.
-    const QString &spokenName() const { return spokenName_; }
+    QString spokenName() const;
     void setSpokenName(const QString &name);
+    // Names a grid's cell after the glyph it shows and its place (rows and
+    // columns count from 0). The words are put together when a reader asks
+    // for them, not each time the cell changes.
+    void setSpokenGlyph(int row, int column, const SpokenName &glyph);
 
     // Who hears a left click released inside the cell, with the cell's
     // index: one handler that the cells of a palette share, so no cell
@@ -77,6 +82,10 @@ private:
     const QObject *gridMark_ = nullptr;
     int shownWidth_ = 0;
     QString spokenName_;
+    // A grid cell's name, while `spokenRow_` is not -1.
+    SpokenName spokenGlyph_;
+    int spokenRow_ = -1;
+    int spokenColumn_ = -1;
     // Where the cell stands at zoom 1, in twips (`placeTwips`): a member
     // rather than a dynamic property, which would cost each cell its own
     // property table.

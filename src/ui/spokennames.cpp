@@ -24,7 +24,7 @@ QString cellName(int row, int column, const QString &glyph)
 
 void nameCell(GlyphCell *cell, int k, int columns, const SpokenName &glyph)
 {
-    cell->setSpokenName(cellName(k / columns, k % columns, spokenText(glyph)));
+    cell->setSpokenGlyph(k / columns, k % columns, glyph);
 }
 
 } // namespace glintmark::ui
