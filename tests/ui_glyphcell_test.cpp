@@ -5,6 +5,7 @@
 #include "core/glyphs.h"
 #include "render/artwork.h"
 #include "render/picturecache.h"
+#include "ui/captionframe.h"
 #include "ui/cellarray.h"
 #include "ui/controls.h"
 #include "ui/glyphcell.h"
@@ -143,5 +144,31 @@ TEST(GlyphCellBorder, IsOnePixelOnEachEdgeOfWhatTheCellShows)
                     << c.zoom << "x, shown " << c.shownTwips << ": " << x << "," << y;
             }
         }
+    }
+}
+
+// A group's frame: the same one-pixel line just inside its edges, below the
+// caption's middle where it has one, and broken by the caption.
+TEST(CaptionFrameOutline, RunsJustInsideTheFramesEdges)
+{
+    for (const QString caption : {QString(), QStringLiteral("Logo Field")}) {
+        CaptionFrame frame("Frame9", caption, colour::green, colour::black, nullptr);
+        frame.resize(180, 60);
+        const int lineTop = caption.isEmpty() ? 0 : frame.fontMetrics().height() / 2;
+        const QRect ring(0, lineTop, frame.width(), frame.height() - lineTop);
+        const QImage shown = frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto grey = [&shown](int x, int y) { return shown.pixel(x, y) == colour::grey.rgb(); };
+        for (int y = ring.top(); y <= ring.bottom(); ++y) {
+            EXPECT_TRUE(grey(ring.left(), y)) << y;
+            EXPECT_TRUE(grey(ring.right(), y)) << y;
+            for (int x = ring.left() + 1; x < ring.right(); ++x) {
+                if (y != ring.top())
+                    EXPECT_EQ(grey(x, y), y == ring.bottom()) << x << "," << y;
+            }
+        }
+        // The top line runs left of the caption and right of it, not through it.
+        EXPECT_TRUE(grey(3, ring.top()));
+        EXPECT_TRUE(grey(ring.right() - 1, ring.top()));
+        EXPECT_EQ(grey(20, ring.top()), caption.isEmpty());
     }
 }

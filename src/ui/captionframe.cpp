@@ -22,8 +22,7 @@ void CaptionFrame::paintEvent(QPaintEvent *)
     const QFontMetrics metrics = fontMetrics();
     // The line runs through the middle of the caption, as group frames do.
     const int lineTop = caption_.isEmpty() ? 0 : metrics.height() / 2;
-    painter.setPen(QPen(colour::grey, 0));
-    painter.drawRect(0, lineTop, width() - 1, height() - 1 - lineTop);
+    drawOutline(painter, QRect(0, lineTop, width(), height() - lineTop), colour::grey);
     if (caption_.isEmpty())
         return;
     const int left = 6;

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -242,6 +243,20 @@ QColor readableOn(const QColor &designed, const QColor &background, const QColor
 {
     constexpr double kReadable = 4.5;
     return contrastRatio(designed, background) >= kReadable ? designed : themed;
+}
+
+void drawOutline(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    if (painter.device()->devicePixelRatio() != 1) {
+        painter.setPen(QPen(colour, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        return;
+    }
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), colour);
+    painter.fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), colour);
 }
 
 void setBackground(QWidget *widget, const QColor &background)

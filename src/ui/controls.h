@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 
+class QPainter;
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -72,6 +74,13 @@ QColor readableOn(const QColor &designed, const QColor &background, const QColor
 // Paints the widget's own background in `background`; its controls keep
 // their own colours.
 void setBackground(QWidget *widget, const QColor &background);
+
+// A line one pixel wide just inside each edge of `rect`, as a cosmetic pen
+// draws rect.adjusted(0, 0, -1, -1). Where a logical pixel is one device
+// pixel the four lines are filled as spans, a fraction of what a stroked
+// outline costs (the window draws several hundred at start); elsewhere the
+// pen draws them, and stays set.
+void drawOutline(QPainter &painter, const QRect &rect, const QColor &colour);
 
 // A borderless child window of the main frame: black, fixed size. Its caption
 // is kept as the window title although no title bar ever shows it.

@@ -95,29 +95,6 @@ QRect GlyphCell::shownRect() const
     return QRect(0, 0, std::min(width(), shown.width() + 1), height());
 }
 
-namespace {
-
-// The thin single line around a cell: a one-pixel line on each of its four
-// edges. Where a logical pixel is one device pixel the four lines are filled
-// as spans, which costs a fraction of a stroked outline (the field alone
-// draws 160 of them at start); elsewhere a cosmetic pen draws them.
-void drawBorder(QPainter &painter, const QRect &shown)
-{
-    if (painter.device()->devicePixelRatio() != 1) {
-        painter.setPen(QPen(colour::grey, 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(shown.adjusted(0, 0, -1, -1));
-        return;
-    }
-    const QColor grey = colour::grey;
-    painter.fillRect(QRect(shown.left(), shown.top(), shown.width(), 1), grey);
-    painter.fillRect(QRect(shown.left(), shown.bottom(), shown.width(), 1), grey);
-    painter.fillRect(QRect(shown.left(), shown.top() + 1, 1, shown.height() - 2), grey);
-    painter.fillRect(QRect(shown.right(), shown.top() + 1, 1, shown.height() - 2), grey);
-}
-
-} // namespace
-
 void GlyphCell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -154,7 +131,7 @@ void GlyphCell::paintEvent(QPaintEvent *)
         painter.drawImage(target, image_);
     }
     if (look_.border)
-        drawBorder(painter, shown);
+        drawOutline(painter, shown, colour::grey);
 }
 
 void GlyphCell::mousePressEvent(QMouseEvent *event)
