@@ -33,6 +33,14 @@ if(NOT GLINTMARK_SANITIZE)
             -DORDER=${PROJECT_SOURCE_DIR}/src/ui/firstrun.ld -P ${CMAKE_CURRENT_SOURCE_DIR}/firstrun_order.cmake)
 endif()
 
+# No program looks for its libraries anywhere but where the system keeps
+# them: no run path, and so never the working folder.
+foreach(program glintmark glintmark-window glintmark-render)
+  add_test(NAME ${program}_loads_no_library_from_elsewhere
+    COMMAND sh -c "d=$(${READELF} -d -W \"$0\") && echo \"$d\" | grep -q NEEDED && ! echo \"$d\" | grep -q -E 'R(UN)?PATH'"
+            $<TARGET_FILE:${program}>)
+endforeach()
+
 # Nothing in the window decodes a PNG with libpng: its artwork is packed
 # into it as ready pixels when it is built.
 add_test(NAME window_calls_no_png_decoder
