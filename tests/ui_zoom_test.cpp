@@ -34,8 +34,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QSettings>
@@ -89,12 +91,18 @@ protected:
 
     void open(QScreen *screen = screenNamed(kWide.name))
     {
-        frame = std::make_unique<MainFrame>(dialogs, std::filesystem::path(dir.path().toStdString()));
-        frame->setScreen(screen);
-        frame->move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+        make(screen);
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
         settle();
+    }
+
+    // The frame built on `screen`, near its top left corner, not yet shown.
+    void make(QScreen *screen)
+    {
+        frame = std::make_unique<MainFrame>(dialogs, std::filesystem::path(dir.path().toStdString()));
+        frame->setScreen(screen);
+        frame->move(screen->availableGeometry().topLeft() + QPoint(20, 20));
     }
 
     static void settle()
@@ -759,6 +767,65 @@ TEST_F(ZoomTest, TheFrameStartsAtTheLargestStepItsScreenHasRoomFor)
             EXPECT_GE(frame->minimumWidth(), scaledSize(canvas(), kLeastZoom).width());
             expectLaidOutCleanly(frame->clientArea(), {kWidenedLetters}, {"glintmark"}, zoom);
         }
+        frame.reset();
+        QSettings().clear();
+    }
+}
+
+// The places a widget is told it has, by its move and resize events.
+class PlaceLog : public QObject {
+public:
+    explicit PlaceLog(QWidget *watched) { watched->installEventFilter(this); }
+    std::vector<QPoint> moves;
+    std::vector<QSize> resizes;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move)
+            moves.push_back(static_cast<QMoveEvent *>(event)->pos());
+        else if (event->type() == QEvent::Resize)
+            resizes.push_back(static_cast<QResizeEvent *>(event)->size());
+        return false;
+    }
+};
+
+TEST_F(ZoomTest, AtStartTheControlsArePlacedOnceAtTheStartingZoomBeforeTheFrameShows)
+{
+    // The composer's controls take the starting zoom while the frame is
+    // still hidden: coming up, each is told one place, the one it keeps,
+    // and is not moved again once on show.
+    for (const ScreenShape &shape : {kWide, kFullHd, kSmallScaled, kHighDpi}) {
+        QScreen *screen = screenNamed(shape.name);
+        ASSERT_TRUE(screen);
+        make(screen);
+        // Windows, glyph cells, a list, buttons and the title.
+        const std::vector<QWidget *> watched = {frame->special_char_form,
+                                                frame->special_char_form->special.at(0),
+                                                frame->logo_field_form->select.at(41),
+                                                frame->pre_def_form->predef_list,
+                                                frame->info_form->Command1,
+                                                frame->info_form->Option1,
+                                                frame->vorad_logo};
+        std::vector<std::unique_ptr<PlaceLog>> logs;
+        for (QWidget *w : watched)
+            logs.push_back(std::make_unique<PlaceLog>(w));
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        settle();
+        const double zoom = frame->zoom();
+        EXPECT_DOUBLE_EQ(zoom, startingZoom(canvas(), screen->availableGeometry().size()
+                                                           - (frame->frameGeometry().size() - frame->size())
+                                                           - chrome()))
+            << shape.name;
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            const std::string name = watched[i]->objectName().toStdString();
+            const QRect place = scaledRect(designedPlace(watched[i]), zoom);
+            EXPECT_EQ(watched[i]->geometry(), place) << shape.name << " " << name;
+            EXPECT_EQ(logs[i]->moves, std::vector<QPoint>{place.topLeft()}) << shape.name << " " << name;
+            EXPECT_EQ(logs[i]->resizes, std::vector<QSize>{place.size()}) << shape.name << " " << name;
+        }
+        logs.clear();
         frame.reset();
         QSettings().clear();
     }

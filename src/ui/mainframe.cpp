@@ -53,6 +53,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <initializer_list>
 
@@ -416,12 +417,26 @@ void MainFrame::setOuterSize(int widthTwips, int heightTwips)
 
 QSize MainFrame::decorationSize() const
 {
+    // Qt counts the decoration in only once the frame is shown; a window
+    // already made but not yet shown knows what the show will find.
+    if (!isVisible() && windowHandle()) {
+        const QMargins margins = windowHandle()->frameMargins();
+        return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+    }
     return frameGeometry().size() - geometry().size();
 }
 
 void MainFrame::fitOuterSize()
 {
-    if (!isVisible() || !isNormalState() || !wantedOuterSize_.isValid())
+    if (!isVisible())
+        return;
+    sizeForScreen();
+    keepOnScreen();
+}
+
+void MainFrame::sizeForScreen()
+{
+    if (!isNormalState() || !wantedOuterSize_.isValid())
         return;
     clientSize_ = wantedOuterSize_ - decorationSize();
     // Now the decoration is known, the least size is the designed one.
@@ -430,7 +445,6 @@ void MainFrame::fitOuterSize()
     // for, and less than 1x only where not even that fits.
     sizeFrameFor(startingZoom(clientSize_, roomOnScreen(),
                               zoomChoice_ == kFitToWindow ? kMaxZoom : zoomChoice_));
-    keepOnScreen();
 }
 
 void MainFrame::placeChrome()
@@ -543,6 +557,16 @@ void MainFrame::show_edit_layout()
 
 bool MainFrame::event(QEvent *event)
 {
+    // The frame is polished just before it is first shown: sized for its
+    // screen then, the composer's several hundred controls take the starting
+    // zoom while hidden, where a move costs them no events and no repaint,
+    // and the show below finds everything in place. It works the size out
+    // again with what it knows then; only where that differs (a decoration
+    // the window manager gave meanwhile) does the composer move once more.
+    if (event->type() == QEvent::Polish && outerSizePending_ && actions_ && !isVisible()) {
+        fitToScreen();
+        sizeForScreen();
+    }
     // The window manager's decoration is known once the frame is shown on
     // some platforms, only by its first paint on others (X11): the outer
     // size is set again with it.

@@ -259,7 +259,12 @@ private:
     // What the frame holds besides the composer: the tool strip's width
     // and the height of the bars above and below.
     QSize chromeSize() const;
+    // The designed outer size again once the frame is up, with the
+    // decoration the window manager gave it, kept on its screen.
     void fitOuterSize();
+    // A frame in its normal state sized for the composer at its starting
+    // zoom on its screen, with the decoration as known now.
+    void sizeForScreen();
     void placeChrome();
     void showChild(QWidget *window, int leftTwips, int topTwips);
 
